@@ -1,0 +1,58 @@
+// Storage and start values of the game's global data.
+#include "game/globals.hpp"
+
+namespace beluna {
+
+std::array<std::uint16_t, kBufferElements> Backdrop;
+std::array<std::uint16_t, kBufferElements> ComposeBuffer;
+std::array<std::uint16_t, kPanelElements> PanelBuffer;
+std::array<std::uint16_t, kSpriteBankElements> SpriteBank;
+std::array<std::uint16_t, kMonsterBankElements> MonsterBank;
+std::array<std::uint16_t, kFontElements> FontTable;
+std::array<std::int16_t, 4> LaneY;
+std::array<SceneLine, 81> SceneText;
+std::array<std::int16_t, 6> MonsterSpeed;
+std::array<ActorRecord, 32> MonsterTable;
+std::array<ActorRecord, 32> BonusTable;
+std::array<std::int16_t, 5> MenuY;
+std::array<std::string, 5> MenuText;
+
+std::int16_t ShowLog;
+std::int16_t ShowFps;
+std::array<std::string, 9> GameText;
+std::array<std::string, 6> SoundCue;
+std::int16_t MenuChoice;
+std::int16_t PlayMode;
+std::int16_t StoryPage;
+Single FrameStartTime;
+std::int16_t Lives;
+std::int16_t Mana;
+std::int16_t BonusesTaken;
+std::int16_t HeroX;
+std::int16_t HeroY;
+std::int16_t Outcome;
+
+void DimensionGlobals() {
+  Backdrop.fill(0);
+  ComposeBuffer.fill(0);
+  PanelBuffer.fill(0);
+  SpriteBank.fill(0);
+  MonsterBank.fill(0);
+  FontTable.fill(0);
+  LaneY = {0, 45, 105, 170};
+  SceneText.fill(SceneLine{});
+  MonsterSpeed = {0, 1, 2, 3, 1, 2};
+  MonsterTable.fill(ActorRecord{});
+  BonusTable.fill(ActorRecord{});
+  MenuY = {0, 12, 27, 42, 57};
+  MenuText.fill(std::string());
+
+  ShowLog = ShowFps = 0;
+  GameText.fill(std::string());
+  SoundCue.fill(std::string());
+  MenuChoice = PlayMode = StoryPage = 0;
+  FrameStartTime = Single();
+  Lives = Mana = BonusesTaken = HeroX = HeroY = Outcome = 0;
+}
+
+}  // namespace beluna

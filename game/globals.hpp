@@ -1,0 +1,71 @@
+// The game's global data: buffers, banks, tables and the scalars that cross
+// the parts of the game. Arrays whose index range starts at 1 keep an unused
+// element 0 so the code can use the game's own indices.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/real.hpp"
+
+namespace beluna {
+
+// One stored story-page line: 40 characters, its position, and (in a page's
+// first record) the page's line count.
+struct SceneLine {
+  std::array<char, 40> text{};
+  std::int16_t x = 0;
+  std::int16_t y = 0;
+  std::int16_t count = 0;
+};
+
+// A monster or a bonus: x, y (lane baseline), step, flag, kind.
+struct ActorRecord {
+  std::int16_t x = 0;
+  std::int16_t y = 0;
+  std::int16_t step = 0;
+  std::int16_t flag = 0;
+  std::int16_t kind = 0;
+};
+
+inline constexpr int kBufferElements = 32009;  // a 320 x 200 block with header
+inline constexpr int kPanelElements = 4401;
+inline constexpr int kSpriteBankElements = 32001;
+inline constexpr int kMonsterBankElements = 16001;
+inline constexpr int kFontElements = 1025;
+
+extern std::array<std::uint16_t, kBufferElements> Backdrop;
+extern std::array<std::uint16_t, kBufferElements> ComposeBuffer;
+extern std::array<std::uint16_t, kPanelElements> PanelBuffer;
+extern std::array<std::uint16_t, kSpriteBankElements> SpriteBank;
+extern std::array<std::uint16_t, kMonsterBankElements> MonsterBank;
+extern std::array<std::uint16_t, kFontElements> FontTable;
+extern std::array<std::int16_t, 4> LaneY;         // 1..3
+extern std::array<SceneLine, 81> SceneText;       // 0..80
+extern std::array<std::int16_t, 6> MonsterSpeed;  // 1..5
+extern std::array<ActorRecord, 32> MonsterTable;
+extern std::array<ActorRecord, 32> BonusTable;
+extern std::array<std::int16_t, 5> MenuY;         // 1..4
+extern std::array<std::string, 5> MenuText;       // 1..4
+
+extern std::int16_t ShowLog;
+extern std::int16_t ShowFps;
+extern std::array<std::string, 9> GameText;       // 1..8
+extern std::array<std::string, 6> SoundCue;       // 1..5
+extern std::int16_t MenuChoice;
+extern std::int16_t PlayMode;
+extern std::int16_t StoryPage;
+extern Single FrameStartTime;
+extern std::int16_t Lives;
+extern std::int16_t Mana;
+extern std::int16_t BonusesTaken;
+extern std::int16_t HeroX;
+extern std::int16_t HeroY;
+extern std::int16_t Outcome;
+
+// Entry step 1: every array and scalar to its start value (all zero but the
+// three fixed tables).
+void DimensionGlobals();
+
+}  // namespace beluna

@@ -1,0 +1,9 @@
+// The program entry: dimension the global data, seed the random numbers,
+// set the display mode, then load and run the game.
+#pragma once
+
+namespace beluna {
+
+void ProgramEntry();
+
+}  // namespace beluna

@@ -1,0 +1,43 @@
+// The scripted machine of a headless replay: a virtual clock that advances
+// one tick at every idle, keys and shots taken from the replay script.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/headless/replay_script.hpp"
+#include "platform/machine.hpp"
+
+namespace beluna {
+
+struct HeadlessOptions {
+  ReplayScript script;
+  std::uint32_t startSeconds = 12 * 3600;  // time of day of tick 0
+  std::uint64_t maxTicks = 200000;
+  std::string audioPath;                   // empty: no audio capture
+};
+
+// Exit status of a run that reached --max-ticks, and of a broken replay
+// (a malformed script, a shot that cannot be written).
+inline constexpr int kMaxTicksStatus = 3;
+inline constexpr int kReplayErrorStatus = 2;
+
+class HeadlessMachine : public Machine {
+ public:
+  explicit HeadlessMachine(HeadlessOptions options);
+  std::uint32_t Ticks() override;
+  void Idle() override;
+  // Ticks since the run began.
+  std::uint64_t Tick() const { return tick_; }
+  // Acts on the commands of tick 0.
+  void Start() override;
+
+ private:
+  void RunCommandsOfThisTick();
+  HeadlessOptions options_;
+  std::uint32_t startTicks_;
+  std::uint64_t tick_ = 0;
+  std::size_t next_ = 0;
+};
+
+}  // namespace beluna

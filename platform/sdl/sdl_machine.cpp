@@ -1,0 +1,139 @@
+// The window's machine: events to key strings, the clock from the monotonic
+// timer, and an idle that sleeps until the next tick or the next input.
+#include "platform/sdl/sdl_machine.hpp"
+
+#include <SDL.h>
+#include <unistd.h>
+
+#include <ctime>
+
+#include "platform/clock.hpp"
+#include "platform/errors.hpp"
+#include "platform/sdl/key_map.hpp"
+#include "platform/sdl/video.hpp"
+#include "platform/services.hpp"
+
+namespace beluna {
+namespace {
+
+// Milliseconds since local midnight, from the wall clock.
+std::int64_t LocalTimeOfDayMs() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  tm local{};
+  localtime_r(&now.tv_sec, &local);
+  return (local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec) * 1000LL + now.tv_nsec / 1000000;
+}
+
+// SDL itself, shut down after everything made with it is gone.
+struct SdlLibrary {
+  bool ready = false;
+  ~SdlLibrary() {
+    if (ready) SDL_Quit();
+  }
+};
+
+class SdlMachine final : public Machine {
+ public:
+  bool Open(std::string& error) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+      error = SDL_GetError();
+      return false;
+    }
+    library_.ready = true;
+    if (!video_.Open(error)) return false;
+    SDL_StartTextInput();
+    frequency_ = SDL_GetPerformanceFrequency();
+    startCounter_ = SDL_GetPerformanceCounter();
+    startTicks_ = TicksAtTime(LocalTimeOfDayMs());
+    return true;
+  }
+
+  std::uint32_t Ticks() override {
+    return static_cast<std::uint32_t>((startTicks_ + ElapsedTicks()) % kTicksPerDay);
+  }
+
+  void Idle() override {
+    Screen& screen = TheScreen();
+    if (screen.changed) {
+      screen.changed = false;
+      video_.Present(screen);
+    }
+    // Sleep until the deadline of the next tick, waking early for input.
+    const std::uint64_t deadline = CounterAtTick(ElapsedTicks() + 1);
+    for (;;) {
+      const std::uint64_t now = SDL_GetPerformanceCounter();
+      if (now >= deadline) return;
+      const std::uint64_t waitMs = ((deadline - now) * 1000 + frequency_ - 1) / frequency_;
+      SDL_Event event;
+      if (SDL_WaitEventTimeout(&event, static_cast<int>(waitMs)) && Handle(event)) {
+        while (SDL_PollEvent(&event)) Handle(event);
+        return;
+      }
+    }
+  }
+
+  bool InteractiveConsole() override { return isatty(0) && isatty(1); }
+
+ private:
+  std::uint64_t ElapsedTicks() const {
+    const unsigned __int128 elapsed = SDL_GetPerformanceCounter() - startCounter_;
+    return static_cast<std::uint64_t>(elapsed * kTimerHz / (static_cast<unsigned __int128>(kTimerDivisor) * frequency_));
+  }
+
+  std::uint64_t CounterAtTick(std::uint64_t tick) const {
+    const unsigned __int128 scaled = static_cast<unsigned __int128>(tick) * kTimerDivisor * frequency_;
+    return startCounter_ + static_cast<std::uint64_t>((scaled + kTimerHz - 1) / kTimerHz);
+  }
+
+  // Acts on one event; true when it was input the game may be waiting for.
+  bool Handle(const SDL_Event& event) {
+    switch (event.type) {
+      case SDL_QUIT:
+        throw ProgramExit{0};
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+            event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+          video_.Refresh();
+        }
+        return false;
+      case SDL_KEYDOWN: {
+        const SDL_Keysym& key = event.key.keysym;
+        const bool alt = (key.mod & KMOD_ALT) != 0;
+        if (key.scancode == SDL_SCANCODE_F11 ||
+            (alt && (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER))) {
+          if (!event.key.repeat) video_.ToggleFullscreen();
+          return false;
+        }
+        const std::string keyString = KeyStringForKeyDown(key);
+        if (keyString.empty()) return false;
+        TheKeys().Push(keyString);
+        return true;
+      }
+      case SDL_TEXTINPUT: {
+        const std::string keyString = KeyStringForText(event.text.text);
+        if (keyString.empty()) return false;
+        TheKeys().Push(keyString);
+        return true;
+      }
+      default:
+        return false;
+    }
+  }
+
+  SdlLibrary library_;
+  Video video_;
+  std::uint64_t frequency_ = 1;
+  std::uint64_t startCounter_ = 0;
+  std::uint32_t startTicks_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Machine> CreateSdlMachine(std::string& error) {
+  auto machine = std::make_unique<SdlMachine>();
+  if (!machine->Open(error)) return nullptr;
+  return machine;
+}
+
+}  // namespace beluna

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "gfx/pcx.hpp"
+#include "gfx/sprite_bank.hpp"
 #include "platform/real.hpp"
 
 namespace beluna {
@@ -49,6 +51,33 @@ extern std::array<ActorRecord, 32> BonusTable;
 extern std::array<std::int16_t, 5> MenuY;         // 1..4
 extern std::array<std::string, 5> MenuText;       // 1..4
 
+// Pictures of the sprite banks.
+extern std::array<SpriteRecord, 6> MonsterStrip;  // 1..5, MonsterBank
+extern SpriteRecord FireballStrip;
+extern SpriteRecord HeroWalkStrip;
+extern SpriteRecord TeleportStrip;
+extern ImageRecord HeroWaitImage;
+extern ImageRecord HeartImage;
+extern ImageRecord BonusImage;
+extern ImageRecord ManaImage;
+extern ImageRecord HeartGreyImage;
+extern ImageRecord BonusGreyImage;
+extern ImageRecord ManaGreyImage;
+extern ImageRecord WinImage;
+extern ImageRecord SelectorImage;
+extern ImageRecord GroundCave;
+extern ImageRecord GroundStone;
+extern ImageRecord LogoImage;
+extern ImageRecord StarImage;
+extern ImageRecord GroundMid;
+extern ImageRecord GroundLeft;
+extern ImageRecord GroundRight;
+
+// The intro's own palette and fade table.
+extern std::array<ColourRecord, 256> IntroPalette;
+extern std::array<std::uint8_t, 768> DacBuffer;
+extern std::int16_t IntroColours;
+
 extern std::int16_t ShowLog;
 extern std::int16_t ShowFps;
 extern std::array<std::string, 9> GameText;       // 1..8
@@ -64,8 +93,31 @@ extern std::int16_t HeroX;
 extern std::int16_t HeroY;
 extern std::int16_t Outcome;
 
-// Entry step 1: every array and scalar to its start value (all zero but the
-// three fixed tables).
+// The rest of a game's state (set at the start of each game).
+extern std::int16_t HeroDX;
+extern std::int16_t HeroFacing;
+extern std::int16_t BonusesLeft;
+extern std::int16_t InvulnFrames;
+extern std::int16_t FireballOn;
+extern std::int16_t FireballX;
+extern std::int16_t FireballY;
+extern std::int16_t FireballDX;
+extern std::int16_t TeleportOn;
+extern std::int16_t HopTargetY;
+extern std::int16_t GameEnding;
+extern std::int16_t EndDelay;
+extern std::int16_t ManaTimer;
+extern std::int16_t MonsterTimer;
+extern std::int16_t BonusTimer;
+extern std::int16_t MonsterCount;
+extern std::int16_t BonusCount;
+
+// The title screen's walking scene.
+extern std::int16_t TitleWalkX;
+extern std::int16_t TitleWalkDir;
+
+// Every array, record and scalar to its value at program start: all zero
+// but the three fixed tables.
 void DimensionGlobals();
 
 }  // namespace beluna

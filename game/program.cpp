@@ -1,9 +1,9 @@
 // The program entry, step by step.
 #include "game/program.hpp"
 
-#include <cstdio>
-
 #include "game/globals.hpp"
+#include "game/loading.hpp"
+#include "game/title_menu.hpp"
 #include "platform/services.hpp"
 
 namespace beluna {
@@ -13,8 +13,8 @@ void ProgramEntry() {
   SeedRandom(ReadClock().ToDouble());
   ClearScreen();
   SetDisplayMode();
-  std::puts("beluna: start-up stops after the display mode until the loading sequence is built");
-  ExitProgram();
+  RunLoadingSequence();
+  RunTitleMenu();
 }
 
 }  // namespace beluna

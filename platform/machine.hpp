@@ -40,6 +40,16 @@ class Machine {
   // the next clock tick or the next input, whichever comes first. The
   // headless machine advances its virtual clock by one tick here.
   virtual void Idle() = 0;
+  // The mouse as the mouse driver reports it (x 0 to 639, y 0 to 199 in the
+  // 320 x 200 mode, limited to the range set last).
+  struct Mouse {
+    int x = 0;
+    int y = 0;
+    bool left = false;
+    bool right = false;
+  };
+  virtual Mouse ReadMouse() { return {}; }
+  virtual void SetMouseRange(int /*xmin*/, int /*ymin*/, int /*xmax*/, int /*ymax*/) {}
   // True when a person sits at a real console (the fatal report then waits
   // for a key before the program ends).
   virtual bool InteractiveConsole() { return false; }

@@ -6,13 +6,18 @@
 #include <string>
 
 #include "platform/errors.hpp"
+#include "platform/files.hpp"
+#include "platform/music.hpp"
 #include "platform/services.hpp"
 
 namespace beluna {
 namespace {
 
 // Closes what the program may still hold open and silences the sound.
-void EndServices() {}
+void EndServices() {
+  CloseAllFiles();
+  StopMusic();
+}
 
 void WaitForReportKey(Machine& machine) {
   PrintText("", true);

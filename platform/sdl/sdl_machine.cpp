@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <ctime>
 
 #include "platform/clock.hpp"
@@ -73,6 +75,22 @@ class SdlMachine final : public Machine {
     }
   }
 
+  Mouse ReadMouse() override {
+    int wx = 0, wy = 0;
+    const std::uint32_t buttons = SDL_GetMouseState(&wx, &wy);
+    int x = 0, y = 0;
+    video_.ToScreen(wx, wy, x, y);
+    // The driver counts 640 positions across the 320 pixels of this mode.
+    return Mouse{std::clamp(x * 2, mouseRange_.x, mouseRange_.x + mouseRange_.w),
+                 std::clamp(y, mouseRange_.y, mouseRange_.y + mouseRange_.h),
+                 (buttons & SDL_BUTTON_LMASK) != 0, (buttons & SDL_BUTTON_RMASK) != 0};
+  }
+
+  void SetMouseRange(int xmin, int ymin, int xmax, int ymax) override {
+    mouseRange_ = SDL_Rect{std::min(xmin, xmax), std::min(ymin, ymax), std::abs(xmax - xmin),
+                           std::abs(ymax - ymin)};
+  }
+
   bool InteractiveConsole() override { return isatty(0) && isatty(1); }
 
  private:
@@ -126,6 +144,7 @@ class SdlMachine final : public Machine {
   std::uint64_t frequency_ = 1;
   std::uint64_t startCounter_ = 0;
   std::uint32_t startTicks_ = 0;
+  SDL_Rect mouseRange_{0, 0, 639, 199};
 };
 
 }  // namespace

@@ -78,6 +78,7 @@ void Video::Refresh() {
     w = outH * kAspectWidth / kAspectHeight;
   }
   const SDL_Rect dest{(outW - w) / 2, (outH - h) / 2, w, h};
+  picture_ = dest;
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   const int factor = std::clamp((h + kScreenHeight - 1) / kScreenHeight, 1, 8);
@@ -90,6 +91,17 @@ void Video::Refresh() {
     SDL_RenderCopy(renderer_, frame_, nullptr, &dest);
   }
   SDL_RenderPresent(renderer_);
+}
+
+void Video::ToScreen(int windowX, int windowY, int& x, int& y) const {
+  // Mouse positions come in window points; the picture is in output pixels.
+  int winW = 1, winH = 1, outW = 1, outH = 1;
+  SDL_GetWindowSize(window_, &winW, &winH);
+  SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+  const int px = windowX * outW / std::max(winW, 1) - picture_.x;
+  const int py = windowY * outH / std::max(winH, 1) - picture_.y;
+  x = std::clamp(px * kScreenWidth / std::max(picture_.w, 1), 0, kScreenWidth - 1);
+  y = std::clamp(py * kScreenHeight / std::max(picture_.h, 1), 0, kScreenHeight - 1);
 }
 
 void Video::ToggleFullscreen() {

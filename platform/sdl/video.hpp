@@ -25,6 +25,8 @@ class Video {
   // Redraws the last frame (after the window was resized or uncovered).
   void Refresh();
   void ToggleFullscreen();
+  // A window position as a screen pixel, clamped to the screen.
+  void ToScreen(int windowX, int windowY, int& x, int& y) const;
 
  private:
   bool EnsurePrescale(int factor);
@@ -33,6 +35,7 @@ class Video {
   SDL_Texture* frame_ = nullptr;     // 320 x 200, one texel a screen pixel
   SDL_Texture* prescaled_ = nullptr; // whole multiple of the frame
   int prescale_ = 0;
+  SDL_Rect picture_{0, 0, 1, 1};     // where the screen shows, in window pixels
   std::array<std::uint32_t, kScreenWidth * kScreenHeight> rgb_{};
 };
 

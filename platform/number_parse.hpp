@@ -1,0 +1,16 @@
+// Numbers written as text in the data files.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace beluna {
+
+// The value of a numeric field's text: optional sign, digits, point, an
+// exponent with E or D, or the &H / &O forms; the first character that cannot
+// continue the number ends it, no number gives 0. The number is read as a
+// correctly rounded double, then rounded to an integer (ties to even); a
+// result outside -32768 to 32767 is error 6.
+std::int16_t NumericFieldValue(std::string_view text);
+
+}  // namespace beluna

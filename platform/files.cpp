@@ -3,6 +3,7 @@
 
 namespace beluna {
 
+void SetSearchDirectories(std::vector<std::string>) {}
 void CloseAllFiles() {}
 
 }  // namespace beluna

@@ -5,13 +5,16 @@
 //   beluna --headless [--script FILE] [--audio FILE.wav] [--start HH:MM:SS]
 //          [--max-ticks N]     a scripted run without a window
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/program.hpp"
+#include "platform/files.hpp"
 #include "platform/headless/headless_machine.hpp"
 #include "platform/real.hpp"
 #include "platform/run.hpp"
@@ -53,6 +56,17 @@ bool ParseCount(std::string_view text, std::uint64_t& value) {
   return value > 0;
 }
 
+// Where the data directory is looked for: the working directory, beside the
+// program, then where the game is installed.
+std::vector<std::string> DataSearchDirectories() {
+  std::vector<std::string> directories = {"."};
+  std::error_code error;
+  const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error) directories.push_back(self.parent_path().string());
+  directories.push_back(BELUNA_INSTALLED_DATA_PARENT);
+  return directories;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -87,6 +101,7 @@ int main(int argc, char** argv) {
     std::fputs(kNoCoprocessorReport, stdout);
     return kNoCoprocessorStatus;
   }
+  SetSearchDirectories(DataSearchDirectories());
 
   if (!headless) {
     std::string error;

@@ -1,0 +1,115 @@
+// Subprocess runs of the programs and a libpng reader for their shots.
+#include "replay_support.hpp"
+
+#include <fcntl.h>
+#include <png.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+extern char** environ;
+
+namespace beluna::testing {
+
+TempDir::TempDir() {
+  std::random_device random;
+  path_ = std::filesystem::temp_directory_path() /
+          ("beluna-test-" + std::to_string(getpid()) + "-" + std::to_string(random()));
+  std::filesystem::create_directories(path_);
+}
+
+TempDir::~TempDir() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+std::filesystem::path ProgramPath(const std::string& program) {
+  return std::filesystem::path(BELUNA_BINARY_DIR) / program;
+}
+
+std::filesystem::path DataDir() { return std::filesystem::path(BELUNA_BINARY_DIR) / "data"; }
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+RunResult RunHeadless(const std::string& program, const std::string& script,
+                      const std::vector<std::string>& extraArgs,
+                      const std::filesystem::path& workDir) {
+  TempDir scratch;
+  const auto scriptPath = scratch / "script.txt";
+  std::ofstream(scriptPath, std::ios::binary) << script;
+  const auto outPath = scratch / "stdout.txt";
+  const auto errPath = scratch / "stderr.txt";
+
+  std::vector<std::string> args = {ProgramPath(program).string(), "--headless", "--script",
+                                   scriptPath.string()};
+  args.insert(args.end(), extraArgs.begin(), extraArgs.end());
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  const std::filesystem::path dir = workDir.empty() ? std::filesystem::path(BELUNA_BINARY_DIR) : workDir;
+  posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
+
+  RunResult result;
+  pid_t pid = 0;
+  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  result.output = ReadFile(outPath);
+  result.errors = ReadFile(errPath);
+  return result;
+}
+
+Shot ReadShot(const std::filesystem::path& path) {
+  Shot shot;
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) {
+    ADD_FAILURE() << "cannot read " << path;
+    return shot;
+  }
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  if (setjmp(png_jmpbuf(png))) {
+    ADD_FAILURE() << "broken PNG " << path;
+    png_destroy_read_struct(&png, &info, nullptr);
+    std::fclose(file);
+    return Shot{};
+  }
+  png_init_io(png, file);
+  png_read_info(png, info);
+  shot.width = static_cast<int>(png_get_image_width(png, info));
+  shot.height = static_cast<int>(png_get_image_height(png, info));
+  EXPECT_EQ(png_get_color_type(png, info), PNG_COLOR_TYPE_PALETTE);
+  EXPECT_EQ(png_get_bit_depth(png, info), 8);
+  png_colorp palette = nullptr;
+  int entries = 0;
+  png_get_PLTE(png, info, &palette, &entries);
+  for (int i = 0; i < entries; ++i) shot.palette.push_back({palette[i].red, palette[i].green, palette[i].blue});
+  shot.pixels.resize(static_cast<std::size_t>(shot.width) * shot.height);
+  for (int y = 0; y < shot.height; ++y) png_read_row(png, &shot.pixels[static_cast<std::size_t>(y) * shot.width], nullptr);
+  png_destroy_read_struct(&png, &info, nullptr);
+  std::fclose(file);
+  return shot;
+}
+
+}  // namespace beluna::testing

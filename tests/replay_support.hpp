@@ -1,0 +1,57 @@
+// Running the built programs headless from a test, and reading their shots.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace beluna::testing {
+
+struct RunResult {
+  int status = -1;
+  std::string output;  // standard output
+  std::string errors;  // standard error
+};
+
+// A fresh temporary directory, removed when the object goes.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// The built program ("beluna" or "beluna-emu") beside the test binaries.
+std::filesystem::path ProgramPath(const std::string& program);
+// The data directory the build compiled.
+std::filesystem::path DataDir();
+
+// Runs `program --headless --script <script> extraArgs...` in `workDir`
+// (the build directory when empty) and waits for it.
+RunResult RunHeadless(const std::string& program, const std::string& script,
+                      const std::vector<std::string>& extraArgs = {},
+                      const std::filesystem::path& workDir = {});
+
+// An 8-bit indexed PNG shot: the 320 x 200 pixel bytes and the 256 PLTE
+// entries as 8-bit RGB.
+struct Shot {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> pixels;
+  std::vector<std::array<std::uint8_t, 3>> palette;
+  std::uint8_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+};
+// Reads a shot; fails the test (and returns an empty shot) when it cannot.
+Shot ReadShot(const std::filesystem::path& path);
+
+std::string ReadFile(const std::filesystem::path& path);
+
+}  // namespace beluna::testing

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "platform/screen_rgb.hpp"
+
 
 namespace beluna {
 namespace {
@@ -57,13 +59,7 @@ bool Video::EnsurePrescale(int factor) {
 }
 
 void Video::Present(const Screen& screen) {
-  std::array<std::uint32_t, 256> lookup;
-  for (int i = 0; i < 256; ++i) {
-    lookup[i] = 0xFF000000u | (std::uint32_t{WidenComponent(screen.palette[i][0])} << 16) |
-                (std::uint32_t{WidenComponent(screen.palette[i][1])} << 8) |
-                WidenComponent(screen.palette[i][2]);
-  }
-  for (std::size_t i = 0; i < rgb_.size(); ++i) rgb_[i] = lookup[screen.pixels[i]];
+  ScreenToArgb(screen, rgb_.data());
   SDL_UpdateTexture(frame_, nullptr, rgb_.data(), kScreenWidth * 4);
   Refresh();
 }

@@ -11,10 +11,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/note_queue.hpp"
+
 namespace beluna {
 
 inline constexpr int kAudioSampleRate = 48000;
-inline constexpr std::int64_t kSpeakerClockHz = 1193180;
 // The highest tone the voice plays; divisors of higher tones are silence.
 inline constexpr std::int64_t kHighestToneHz = 20000;
 

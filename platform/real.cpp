@@ -1,61 +1,45 @@
-// Hardware implementations of the rounding helpers of the number types.
+// Conversions of the number types to integers: the floating-point unit in
+// beluna, the integer routines in beluna-emu. Both give 0 for a NaN and
+// saturate beyond the int64 range, so the two builds agree on every input.
 #include "platform/real.hpp"
 
+#ifndef BELUNA_SOFT_FLOAT
 #include <cmath>
+#include <limits>
+#endif
 
 namespace beluna {
+
+#ifdef BELUNA_SOFT_FLOAT
+
+std::int64_t Single::RoundToInt() const { return soft::RoundToInt32(v_); }
+std::int64_t Single::Floor() const { return soft::Floor32(v_); }
+std::int64_t Double::RoundToInt() const { return soft::RoundToInt64(v_); }
+std::int64_t Double::Floor() const { return soft::Floor64(v_); }
+
+#else
+
 namespace {
 
-// The IEEE bit pattern nearest to num / den (den > 0, normal results only),
-// formed in integers with one rounding to nearest, ties to even.
-template <int kMantissa, int kExponentBits>
-std::uint64_t RationalBits(std::int64_t num, std::int64_t den) {
-  if (num == 0) return 0;
-  const std::uint64_t sign = num < 0 ? 1 : 0;
-  unsigned __int128 n = static_cast<unsigned __int128>(num < 0 ? -(num + 1) + 1ULL : num);
-  const unsigned __int128 d = static_cast<unsigned __int128>(den);
-  const unsigned __int128 low = static_cast<unsigned __int128>(1) << (kMantissa + 1);
-  const unsigned __int128 high = low << 1;
-  int scale = 0;  // the quotient is q x 2^-scale
-  while (n / d < low) {
-    n <<= 1;
-    ++scale;
-  }
-  unsigned __int128 q = n / d;
-  bool sticky = q * d != n;
-  while (q >= high) {
-    sticky = sticky || (q & 1);
-    q >>= 1;
-    --scale;
-  }
-  // q holds kMantissa + 2 bits: the mantissa, a guard bit and a round bit.
-  std::uint64_t mantissa = static_cast<std::uint64_t>(q >> 2);
-  const unsigned rest = static_cast<unsigned>(q & 3);
-  if (rest > 2 || (rest == 2 && (sticky || (mantissa & 1)))) ++mantissa;
-  int exponent = kMantissa - 1 + 2 - scale;  // of the leading mantissa bit
-  if (mantissa >> kMantissa) {
-    mantissa >>= 1;
-    ++exponent;
-  }
-  const std::int64_t bias = (1 << (kExponentBits - 1)) - 1;
-  const std::uint64_t field = static_cast<std::uint64_t>(exponent + bias);
-  return (sign << (kMantissa - 1 + kExponentBits)) | (field << (kMantissa - 1)) |
-         (mantissa & ((std::uint64_t{1} << (kMantissa - 1)) - 1));
+// An integral value (already rounded) as an int64.
+template <typename T>
+std::int64_t Saturate(T integral) {
+  constexpr T kLimit = T(9223372036854775808.0);  // 2^63, exact in both widths
+  if (integral != integral) return 0;
+  if (integral >= kLimit) return std::numeric_limits<std::int64_t>::max();
+  if (integral < -kLimit) return std::numeric_limits<std::int64_t>::min();
+  return static_cast<std::int64_t>(integral);
 }
 
 }  // namespace
 
-Single Single::Quotient(std::int64_t num, std::int64_t den) {
-  return FromBits(static_cast<std::uint32_t>(RationalBits<24, 8>(num, den)));
-}
+// nearbyint rounds in the current mode, which the program never changes from
+// the default nearest-even.
+std::int64_t Single::RoundToInt() const { return Saturate(std::nearbyint(v_)); }
+std::int64_t Single::Floor() const { return Saturate(std::floor(v_)); }
+std::int64_t Double::RoundToInt() const { return Saturate(std::nearbyint(v_)); }
+std::int64_t Double::Floor() const { return Saturate(std::floor(v_)); }
 
-Double Double::Quotient(std::int64_t num, std::int64_t den) {
-  return FromBits(RationalBits<53, 11>(num, den));
-}
-
-std::int64_t Single::RoundToInt() const { return static_cast<std::int64_t>(std::nearbyint(v_)); }
-std::int64_t Single::Floor() const { return static_cast<std::int64_t>(std::floor(v_)); }
-std::int64_t Double::RoundToInt() const { return static_cast<std::int64_t>(std::nearbyint(v_)); }
-std::int64_t Double::Floor() const { return static_cast<std::int64_t>(std::floor(v_)); }
+#endif
 
 }  // namespace beluna

@@ -23,7 +23,6 @@ constexpr std::uint16_t kSitePathNotFound = 0x0324;
 constexpr std::uint16_t kSiteSystemRefused = 0x0325;
 constexpr std::uint16_t kSiteCannotCreate = 0x0326;
 constexpr std::uint16_t kSiteTooLarge = 0x0327;
-constexpr std::uint16_t kSiteNotOpen = 0x0328;
 
 std::array<OpenFileEntry, kHighestFileNumber + 1> g_files;
 std::vector<std::string> g_directories;

@@ -1,0 +1,63 @@
+// The 8 x 8 font: loading its 2048 bytes and drawing glyphs and strings,
+// clipped at the target's edges.
+#include "gfx/font.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <string>
+
+#include "platform/errors.hpp"
+#include "platform/files.hpp"
+
+namespace beluna {
+namespace {
+
+constexpr int kFontFile = 255;
+constexpr std::size_t kFontBytes = 2048;
+constexpr std::uint16_t kSiteFontTooSmall = 0x0450;
+
+struct FontFile {
+  explicit FontFile(std::string_view name) { OpenFile(name, kFontFile, FileMode::Binary); }
+  ~FontFile() { CloseFile(kFontFile); }
+  FontFile(const FontFile&) = delete;
+  FontFile& operator=(const FontFile&) = delete;
+};
+
+}  // namespace
+
+void LoadFont(std::span<std::uint16_t> font, std::string_view fileName) {
+  ModuleScope scope(Module::Gratools);
+  if (font.size() * 2 < kFontBytes) {
+    Fail(ErrorCode::IllegalFunctionCall, kSiteFontTooSmall,
+         std::string(fileName) + ": font table smaller than 2048 bytes");
+  }
+  const FontFile file(fileName);
+  // A short or missing file leaves its missing glyph rows blank.
+  std::array<std::uint8_t, kFontBytes> bytes{};
+  ReadBytes(kFontFile, 1, bytes);
+  std::memcpy(font.data(), bytes.data(), kFontBytes);
+}
+
+void DrawGlyph(Block target, FontView font, int x, int y, int code, int colour) {
+  if (code < 0 || code > 255 || font.size() * 2 < kFontBytes) return;
+  const BlockSize size = SizeOf(target);
+  const auto* rows = reinterpret_cast<const std::uint8_t*>(font.data()) + 8 * code;
+  std::uint8_t* pixels = Pixels(target);
+  const int firstRow = std::max(0, -y), lastRow = std::min(8, size.height - y);
+  const int firstColumn = std::max(0, -x), lastColumn = std::min(8, size.width - x);
+  for (int r = firstRow; r < lastRow; ++r) {
+    std::uint8_t* out = pixels + static_cast<std::ptrdiff_t>(y + r) * size.width + x;
+    for (int b = firstColumn; b < lastColumn; ++b) {
+      if (rows[r] & (1 << b)) out[b] = static_cast<std::uint8_t>(colour);
+    }
+  }
+}
+
+void DrawText(Block target, FontView font, int x, int y, std::string_view text, int colour) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    DrawGlyph(target, font, x + 8 * static_cast<int>(i), y, static_cast<unsigned char>(text[i]), colour);
+  }
+}
+
+}  // namespace beluna

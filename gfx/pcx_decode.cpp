@@ -1,0 +1,105 @@
+// The PCX reader shared by both picture loaders.
+#include "gfx/pcx_decode.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/errors.hpp"
+#include "platform/files.hpp"
+
+namespace beluna {
+namespace {
+
+// The loaders' own file number, clear of the number 1 that the game's
+// data-file readers use.
+constexpr int kPictureFile = 255;
+constexpr std::int32_t kHeaderSize = 128;
+constexpr std::int32_t kPaletteSize = 768;
+
+constexpr std::uint16_t kSiteTooLong = 0x0410;
+constexpr std::uint16_t kSiteBadSize = 0x0411;
+constexpr std::uint16_t kSiteEndsEarly = 0x0412;
+constexpr std::uint16_t kSiteRunPastRow = 0x0413;
+
+DecodedPicture g_picture;
+std::array<std::uint8_t, kMaxPictureFile> g_file;
+
+// Closes the picture file however the decoding ends.
+struct PictureFile {
+  explicit PictureFile(std::string_view name) { OpenFile(name, kPictureFile, FileMode::Binary); }
+  ~PictureFile() { CloseFile(kPictureFile); }
+  PictureFile(const PictureFile&) = delete;
+  PictureFile& operator=(const PictureFile&) = delete;
+};
+
+int Word(const std::uint8_t* bytes) { return bytes[0] | (bytes[1] << 8); }
+
+[[noreturn]] void Malformed(std::uint16_t site, std::string_view name, const std::string& what) {
+  Fail(ErrorCode::IllegalFunctionCall, site, std::string(name) + ": " + what);
+}
+
+}  // namespace
+
+DecodedPicture& DecodePcx(std::string_view fileName) {
+  DecodedPicture& picture = g_picture;
+  const PictureFile file(fileName);
+  const std::int32_t length = FileLength(kPictureFile);
+  if (length < kPaletteSize) {
+    // The palette would start before the first byte: the read itself fails.
+    std::array<std::uint8_t, 3> entry{};
+    ReadBytes(kPictureFile, length - (kPaletteSize - 1), entry);
+  }
+  if (length > kMaxPictureFile) Malformed(kSiteTooLong, fileName, "file too large for a picture");
+  const std::span<std::uint8_t> bytes(g_file.data(), static_cast<std::size_t>(length));
+  ReadBytes(kPictureFile, 1, bytes);
+
+  std::array<std::uint8_t, kHeaderSize> header{};
+  std::copy_n(bytes.begin(), std::min<std::size_t>(bytes.size(), header.size()), header.begin());
+  const int width = static_cast<std::int16_t>(Word(&header[8])) + 1;
+  const int height = static_cast<std::int16_t>(Word(&header[10])) + 1;
+  if (width < 1 || height < 1) Malformed(kSiteBadSize, fileName, "picture width or height is 0");
+  if (width > kMaxPictureWidth || width * height > kMaxPicturePixels) {
+    Malformed(kSiteBadSize, fileName,
+              "picture of " + std::to_string(width) + " x " + std::to_string(height) + " is too large");
+  }
+  // Rows are encoded to the header's bytes per line; the columns past the
+  // width are padding.
+  const int rowBytes = std::max(width, Word(&header[66]));
+
+  const std::size_t dataEnd = static_cast<std::size_t>(length - kPaletteSize);
+  std::size_t next = kHeaderSize;
+  auto take = [&]() -> int {
+    if (next >= dataEnd) Malformed(kSiteEndsEarly, fileName, "picture data ends early");
+    return bytes[next++];
+  };
+  int highest = 0;
+  for (int y = 0; y < height; ++y) {
+    std::uint8_t* row = picture.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+    for (int x = 0; x < rowBytes;) {
+      int count = 1;
+      int value = take();
+      if (value >= 192) {
+        count = value - 192;
+        value = take();
+        if (x + count > rowBytes) Malformed(kSiteRunPastRow, fileName, "run past the end of a row");
+      }
+      if (x < width) {
+        highest = std::max(highest, value);
+        std::fill_n(row + x, std::min(count, width - x), static_cast<std::uint8_t>(value));
+      }
+      x += count;
+    }
+  }
+  picture.width = width;
+  picture.height = height;
+  picture.highest = highest;
+  const std::uint8_t* palette = bytes.data() + dataEnd;
+  for (int j = 0; j <= highest; ++j) {
+    picture.colours[static_cast<std::size_t>(j)] = {static_cast<std::int16_t>(palette[3 * j] / 4),
+                                                    static_cast<std::int16_t>(palette[3 * j + 1] / 4),
+                                                    static_cast<std::int16_t>(palette[3 * j + 2] / 4)};
+  }
+  return picture;
+}
+
+}  // namespace beluna

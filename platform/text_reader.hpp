@@ -1,0 +1,50 @@
+// Text input from an open file: characters through a read-ahead buffer, and
+// the rules that split them into string fields, numeric field texts and
+// lines. Character 26 ends the data (and is never consumed); characters 0
+// do not exist as far as the readers are concerned.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace beluna {
+
+class TextReader {
+ public:
+  static constexpr int kEnd = -1;
+
+  // Starts reading `fd` from its current position; `name` is named in errors.
+  void Attach(int fd, std::string name);
+  void Detach();
+
+  // The next character without consuming it, or kEnd.
+  int Peek();
+  bool AtEnd() { return Peek() == kEnd; }
+
+  std::string ReadField();
+  // The text of the next numeric field, separators consumed as for a number.
+  std::string ReadNumberFieldText();
+  std::string ReadLine();
+
+  const std::string& Name() const { return name_; }
+
+ private:
+  static constexpr std::size_t kBufferSize = 512;
+  void Consume() { ++next_; }
+  // Skips blanks; error 62 when the data ends first.
+  void SkipBlanksBeforeField(std::uint16_t site);
+  // After a field: blanks, then one comma or one line end.
+  void SkipFieldEnd();
+  // Consumes a carriage return and the line feed right after it.
+  void ConsumeLineEnd();
+
+  int fd_ = -1;
+  std::string name_;
+  std::array<std::uint8_t, kBufferSize> buffer_{};
+  std::size_t next_ = 0;
+  std::size_t filled_ = 0;
+  bool exhausted_ = false;
+};
+
+}  // namespace beluna

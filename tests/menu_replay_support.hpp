@@ -32,18 +32,17 @@ constexpr int AfterKey(int tick) { return tick + 2; }
 constexpr int MenuRow(int row) { return 40 + row; }
 inline constexpr int kMenuY[5] = {0, 12, 27, 42, 57};
 
-// A run whose script names its shot files as {dir}/NAME.png.
+// A run whose script (and arguments) name files in its scratch directory as
+// {dir}/NAME.
 class Replay {
  public:
   explicit Replay(std::string script, std::vector<std::string> args = {"--start", "12:00:00"})
       : script_(std::move(script)), args_(std::move(args)) {}
 
   RunResult Run() {
-    std::string text = script_;
-    for (std::size_t at = text.find("{dir}"); at != std::string::npos; at = text.find("{dir}", at)) {
-      text.replace(at, 5, dir_.path().string());
-    }
-    return RunHeadless("beluna", text, args_);
+    std::vector<std::string> args;
+    for (const std::string& arg : args_) args.push_back(InDir(arg));
+    return RunHeadless("beluna", InDir(script_), args);
   }
   Shot ShotNamed(const std::string& name) const { return ReadShot(dir_ / (name + ".png")); }
   bool HasShot(const std::string& name) const {
@@ -52,6 +51,12 @@ class Replay {
   std::filesystem::path Path(const std::string& name) const { return dir_ / name; }
 
  private:
+  std::string InDir(std::string text) const {
+    for (std::size_t at = text.find("{dir}"); at != std::string::npos; at = text.find("{dir}", at)) {
+      text.replace(at, 5, dir_.path().string());
+    }
+    return text;
+  }
   TempDir dir_;
   std::string script_;
   std::vector<std::string> args_;

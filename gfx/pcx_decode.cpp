@@ -34,8 +34,9 @@ struct PictureFile {
 
 int Word(const std::uint8_t* bytes) { return bytes[0] | (bytes[1] << 8); }
 
-[[noreturn]] void Malformed(std::uint16_t site, std::string_view name, const std::string& what) {
-  Fail(ErrorCode::IllegalFunctionCall, site, std::string(name) + ": " + what);
+[[noreturn]] void Malformed(std::uint16_t site, std::string_view name, const std::string& what,
+                            ErrorCode code = ErrorCode::IllegalFunctionCall) {
+  Fail(code, site, std::string(name) + ": " + what);
 }
 
 }  // namespace
@@ -69,7 +70,9 @@ DecodedPicture& DecodePcx(std::string_view fileName) {
   const std::size_t dataEnd = static_cast<std::size_t>(length - kPaletteSize);
   std::size_t next = kHeaderSize;
   auto take = [&]() -> int {
-    if (next >= dataEnd) Malformed(kSiteEndsEarly, fileName, "picture data ends early");
+    if (next >= dataEnd) {
+      Malformed(kSiteEndsEarly, fileName, "picture data ends early", ErrorCode::InputPastEndOfFile);
+    }
     return bytes[next++];
   };
   int highest = 0;

@@ -6,13 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "game/actors.hpp"
 #include "platform/headless/replay_script.hpp"
 #include "platform/run.hpp"
+#include "play_simulator.hpp"
 #include "play_world.hpp"
+#include "platform/clock.hpp"
 
 namespace beluna::testing {
 namespace {
@@ -87,7 +90,9 @@ class FrameLog : public HeadlessMachine {
 int g_playMode = 1;
 std::uint64_t g_returnTick = 0;
 
+// A game as the program starts one: the random numbers seeded from the clock.
 void PlayOneGame() {
+  SeedRandom(ReadClock().ToDouble());
   PlayMode = static_cast<std::int16_t>(g_playMode);
   PlayGame();
   g_returnTick = static_cast<HeadlessMachine&>(CurrentMachine()).Tick();
@@ -169,8 +174,10 @@ TEST_F(PlayLoop, ManaRefillsEvery48FramesInMode1And72InMode0) {
     std::vector<int> refills;
   };
   for (const Case& c : {Case{1, {72, 120, 168, 216}}, Case{0, {72, 144, 216, 288}}}) {
-    // Two throws take mana from 8 to 2 in frames 1 and 11.
-    ASSERT_EQ(Run("0 key space\n10 key space\n300 quit\n", c.mode), 0);
+    // Two throws take mana from 8 to 2 in frames 1 and 11; the monsters are
+    // taken away as each tick begins so that nothing ends the game.
+    auto noMonsters = [](std::uint64_t) { MonsterCount = 0; };
+    ASSERT_EQ(Run("0 key space\n10 key space\n300 quit\n", c.mode, noMonsters), 0);
     SCOPED_TRACE(::testing::Message() << "play mode " << c.mode);
     EXPECT_EQ(Frame(1).mana, 5);
     EXPECT_EQ(Frame(11).mana, 2);
@@ -350,6 +357,43 @@ TEST_F(PlayLoop, ABlinkAfterAHitShowsTwoFramesAndHidesTwo) {
   // then two hidden and two shown.
   const int shown[] = {1, 0, 0, 1, 1, 0, 0, 1};
   for (int i = 0; i < 8; ++i) EXPECT_EQ(Frame(7 + i).heroPixels > 0, shown[i] == 1) << 7 + i;
+}
+
+// The planner's simulator must follow the loop frame by frame, or the
+// replays it plans go astray.
+TEST_F(PlayLoop, TheSimulatorFollowsTheLoop) {
+  const char* const names[] = {"left", "right", "up", "1", "2", "3", "space", "a"};
+  std::mt19937 rng(7);
+  std::vector<std::string> keys(700);
+  std::string script;
+  for (std::size_t n = 0; n < keys.size(); ++n) {
+    if (rng() % 6 != 0) continue;
+    keys[n] = names[rng() % 8];
+    script += std::to_string(n) + " key " + keys[n] + "\n";
+  }
+  script += std::to_string(keys.size()) + " quit\n";
+  const SpriteRecord teleport = TeleportStrip;
+  ASSERT_EQ(Run(script), 0);
+  TeleportStrip = teleport;
+  PlaySimulator sim;
+  sim.Start(ClockValueAt(TicksAtTime(12 * 3600 * 1000LL)), 1);
+  for (std::size_t n = 0; n < keys.size(); ++n) {
+    std::string key = keys[n];
+    if (key == "space") key = " ";
+    if (key == "left") key = kKeyLeft;
+    if (key == "right") key = kKeyRight;
+    if (key == "up") key = kKeyUp;
+    const bool goesOn = sim.Frame(key);
+    const Seen& real = Seen_().at(n);
+    ASSERT_EQ(HeroX, real.heroX) << "frame " << n + 1;
+    ASSERT_EQ(HeroY, real.heroY) << "frame " << n + 1;
+    ASSERT_EQ(Mana, real.mana) << "frame " << n + 1;
+    ASSERT_EQ(Lives, real.lives) << "frame " << n + 1;
+    ASSERT_EQ(MonsterCount, real.monsters) << "frame " << n + 1;
+    ASSERT_EQ(BonusesTaken, real.bonusesTaken) << "frame " << n + 1;
+    ASSERT_EQ(EndDelay, real.endDelay) << "frame " << n + 1;
+    if (!goesOn) break;
+  }
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // records the palette at every tick and types keys at chosen ticks.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -20,51 +19,13 @@
 namespace beluna {
 namespace {
 
-using Palette = std::array<std::array<std::uint8_t, 3>, 256>;
+using testing::EndRun;
+using testing::g_endTick;
+using testing::g_keyLeft;
+using testing::RecordingMachine;
+using testing::RunRecorded;
 
-// A clock that ticks at every idle from noon; keys typed at their ticks; the
-// palette as shown during each tick.
-class RecordingMachine : public Machine {
- public:
-  explicit RecordingMachine(std::map<std::uint32_t, std::string> keys) : keys_(std::move(keys)) {}
-  void Start() override { TypeKeys(); }
-  std::uint32_t Ticks() override { return kNoon + tick_; }
-  void Idle() override {
-    palettes.push_back(TheScreen().palette);
-    ++tick_;
-    if (tick_ > 10000) throw ProgramExit{3};
-    TypeKeys();
-  }
-  std::uint32_t Tick() const { return tick_; }
-  std::vector<Palette> palettes;  // palettes[t]: shown during tick t
-
- private:
-  static constexpr std::uint32_t kNoon = 786520;
-  void TypeKeys() {
-    const auto key = keys_.find(tick_);
-    if (key != keys_.end()) TheKeys().Push(key->second);
-  }
-  std::map<std::uint32_t, std::string> keys_;
-  std::uint32_t tick_ = 0;
-};
-
-RecordingMachine* g_machine = nullptr;
 int g_result = 0;
-std::uint32_t g_endTick = 0;
-std::string g_keyLeft;
-
-// Runs `entry` on a recording machine; g_endTick is the tick it returned at,
-// g_keyLeft the first key still waiting then.
-int RunRecorded(RecordingMachine& machine, void (*entry)()) {
-  g_machine = &machine;
-  g_keyLeft.clear();
-  return RunProgram(machine, entry);
-}
-
-void EndRun() {
-  g_endTick = g_machine->Tick();
-  g_keyLeft = PollKey();
-}
 
 struct WaitCase {
   const char* name;

@@ -50,6 +50,10 @@ class Machine {
   };
   virtual Mouse ReadMouse() { return {}; }
   virtual void SetMouseRange(int /*xmin*/, int /*ymin*/, int /*xmax*/, int /*ymax*/) {}
+  // Held around every change the game thread makes to the note queue and
+  // the player, which an audio output may be reading on its own thread.
+  virtual void LockAudio() {}
+  virtual void UnlockAudio() {}
   // True when a person sits at a real console (the fatal report then waits
   // for a key before the program ends).
   virtual bool InteractiveConsole() { return false; }

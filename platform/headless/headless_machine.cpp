@@ -1,31 +1,56 @@
-// The virtual clock and the replay of scripted keys, shots and quits.
+// The virtual clock, the replay of scripted keys, shots and quits, and the
+// speaker: each idle plays exactly the samples of one clock tick.
 #include "platform/headless/headless_machine.hpp"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/clock.hpp"
 #include "platform/errors.hpp"
 #include "platform/headless/png_shot.hpp"
+#include "platform/speaker_player.hpp"
 
 namespace beluna {
 
 HeadlessMachine::HeadlessMachine(HeadlessOptions options)
     : options_(std::move(options)),
-      startTicks_(TicksAtTime(static_cast<std::int64_t>(options_.startSeconds) * 1000)) {}
+      startTicks_(TicksAtTime(static_cast<std::int64_t>(options_.startSeconds) * 1000)),
+      speaker_(ThePlayer()) {}
 
 std::uint32_t HeadlessMachine::Ticks() {
   return static_cast<std::uint32_t>((startTicks_ + tick_) % kTicksPerDay);
 }
 
-void HeadlessMachine::Start() { RunCommandsOfThisTick(); }
+void HeadlessMachine::Start() {
+  if (!options_.audioPath.empty()) {
+    std::string error;
+    if (!wav_.Open(options_.audioPath, error)) {
+      std::fprintf(stderr, "beluna: %s\n", error.c_str());
+      throw ProgramExit{kReplayErrorStatus};
+    }
+  }
+  RunCommandsOfThisTick();
+}
 
 void HeadlessMachine::Idle() {
   ++tick_;
+  AdvanceSpeaker();
   RunCommandsOfThisTick();
   if (tick_ >= options_.maxTicks) {
     std::fprintf(stderr, "beluna: the replay reached --max-ticks %llu\n",
                  static_cast<unsigned long long>(options_.maxTicks));
     throw ProgramExit{kMaxTicksStatus};
+  }
+}
+
+void HeadlessMachine::AdvanceSpeaker() {
+  const std::uint64_t end = SamplesInClockTicks(tick_);
+  while (samplesRendered_ < end) {
+    const std::size_t run =
+        static_cast<std::size_t>(std::min<std::uint64_t>(end - samplesRendered_, samples_.size()));
+    speaker_.Render(samples_.data(), run);
+    wav_.Write(samples_.data(), run);
+    samplesRendered_ += run;
   }
 }
 

@@ -1,12 +1,17 @@
 // The scripted machine of a headless replay: a virtual clock that advances
-// one tick at every idle, keys and shots taken from the replay script.
+// one tick at every idle, keys and shots taken from the replay script, and
+// the speaker advanced in step with the clock (and captured to a WAV file
+// with --audio).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
 #include "platform/headless/replay_script.hpp"
+#include "platform/headless/wav_writer.hpp"
 #include "platform/machine.hpp"
+#include "platform/speaker_stream.hpp"
 
 namespace beluna {
 
@@ -25,19 +30,27 @@ inline constexpr int kReplayErrorStatus = 2;
 class HeadlessMachine : public Machine {
  public:
   explicit HeadlessMachine(HeadlessOptions options);
+  // Completes the WAV file, however the run ended.
+  ~HeadlessMachine() override = default;
   std::uint32_t Ticks() override;
   void Idle() override;
   // Ticks since the run began.
   std::uint64_t Tick() const { return tick_; }
-  // Acts on the commands of tick 0.
+  // Opens the audio file and acts on the commands of tick 0.
   void Start() override;
 
  private:
   void RunCommandsOfThisTick();
+  // Plays the speaker up to the end of the current tick.
+  void AdvanceSpeaker();
   HeadlessOptions options_;
   std::uint32_t startTicks_;
   std::uint64_t tick_ = 0;
   std::size_t next_ = 0;
+  SpeakerStream speaker_;
+  WavWriter wav_;
+  std::uint64_t samplesRendered_ = 0;
+  std::array<std::int16_t, 4096> samples_{};
 };
 
 }  // namespace beluna

@@ -1,16 +1,19 @@
 // The window's machine: events to key strings, the clock from the monotonic
-// timer, and an idle that sleeps until the next tick or the next input.
+// timer, an idle that sleeps until the next tick or the next input, and the
+// audio device opened as the game starts.
 #include "platform/sdl/sdl_machine.hpp"
 
 #include <SDL.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
 #include "platform/clock.hpp"
 #include "platform/errors.hpp"
+#include "platform/sdl/audio.hpp"
 #include "platform/sdl/key_map.hpp"
 #include "platform/sdl/video.hpp"
 #include "platform/services.hpp"
@@ -55,24 +58,20 @@ class SdlMachine final : public Machine {
     return static_cast<std::uint32_t>((startTicks_ + ElapsedTicks()) % kTicksPerDay);
   }
 
+  void Start() override {
+    std::string error;
+    if (!audio_.Open(ElapsedTicks(), error)) {
+      std::fprintf(stderr, "beluna: no audio device (%s); the game goes on without sound\n",
+                   error.c_str());
+    }
+  }
+
+  void LockAudio() override { audio_.Lock(); }
+  void UnlockAudio() override { audio_.Unlock(); }
+
   void Idle() override {
-    Screen& screen = TheScreen();
-    if (screen.changed) {
-      screen.changed = false;
-      video_.Present(screen);
-    }
-    // Sleep until the deadline of the next tick, waking early for input.
-    const std::uint64_t deadline = CounterAtTick(ElapsedTicks() + 1);
-    for (;;) {
-      const std::uint64_t now = SDL_GetPerformanceCounter();
-      if (now >= deadline) return;
-      const std::uint64_t waitMs = ((deadline - now) * 1000 + frequency_ - 1) / frequency_;
-      SDL_Event event;
-      if (SDL_WaitEventTimeout(&event, static_cast<int>(waitMs)) && Handle(event)) {
-        while (SDL_PollEvent(&event)) Handle(event);
-        return;
-      }
-    }
+    WaitForTickOrInput();
+    audio_.FollowClock(ElapsedTicks());
   }
 
   Mouse ReadMouse() override {
@@ -94,6 +93,26 @@ class SdlMachine final : public Machine {
   bool InteractiveConsole() override { return isatty(0) && isatty(1); }
 
  private:
+  void WaitForTickOrInput() {
+    Screen& screen = TheScreen();
+    if (screen.changed) {
+      screen.changed = false;
+      video_.Present(screen);
+    }
+    // Sleep until the deadline of the next tick, waking early for input.
+    const std::uint64_t deadline = CounterAtTick(ElapsedTicks() + 1);
+    for (;;) {
+      const std::uint64_t now = SDL_GetPerformanceCounter();
+      if (now >= deadline) return;
+      const std::uint64_t waitMs = ((deadline - now) * 1000 + frequency_ - 1) / frequency_;
+      SDL_Event event;
+      if (SDL_WaitEventTimeout(&event, static_cast<int>(waitMs)) && Handle(event)) {
+        while (SDL_PollEvent(&event)) Handle(event);
+        return;
+      }
+    }
+  }
+
   std::uint64_t ElapsedTicks() const {
     const unsigned __int128 elapsed = SDL_GetPerformanceCounter() - startCounter_;
     return static_cast<std::uint64_t>(elapsed * kTimerHz / (static_cast<unsigned __int128>(kTimerDivisor) * frequency_));
@@ -141,6 +160,7 @@ class SdlMachine final : public Machine {
 
   SdlLibrary library_;
   Video video_;
+  AudioOutput audio_;
   std::uint64_t frequency_ = 1;
   std::uint64_t startCounter_ = 0;
   std::uint32_t startTicks_ = 0;

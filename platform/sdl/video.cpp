@@ -1,8 +1,11 @@
-// Window, renderer and the two-pass scaling of the screen.
+// Window, renderer or surface, and the scaling of the screen.
 #include "platform/sdl/video.hpp"
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
+#include "platform/screen_rgb.hpp"
 
 namespace beluna {
 namespace {
@@ -11,6 +14,20 @@ namespace {
 constexpr int kAspectWidth = 320;
 constexpr int kAspectHeight = 240;
 constexpr int kDefaultScale = 3;
+
+// True when OpenGL is drawn by a software rasteriser rather than a GPU.
+bool SoftwareRasteriser() {
+  using GetString = const unsigned char* (*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (!getString) return false;
+  const unsigned char* name = getString(0x1F01);  // GL_RENDERER
+  if (!name) return false;
+  const std::string renderer(reinterpret_cast<const char*>(name));
+  for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"}) {
+    if (renderer.find(soft) != std::string::npos) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -30,20 +47,39 @@ bool Video::Open(std::string& error) {
     return false;
   }
   SDL_SetWindowMinimumSize(window_, kAspectWidth, kAspectHeight);
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  if (!renderer_) {
+  if (OpenRenderer()) return true;
+  // The surface path: the window's own pixels, pushed without a rasteriser.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (!SDL_GetWindowSurface(window_)) {
     error = SDL_GetError();
     return false;
   }
-  frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                             kScreenWidth, kScreenHeight);
-  if (!frame_) {
-    error = SDL_GetError();
-    return false;
-  }
-  SDL_SetTextureScaleMode(frame_, SDL_ScaleModeNearest);
   return true;
+}
+
+bool Video::OpenRenderer() {
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (renderer_ && !SoftwareRasteriser()) {
+    frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                               kScreenWidth, kScreenHeight);
+    if (frame_) {
+      SDL_SetTextureScaleMode(frame_, SDL_ScaleModeNearest);
+      return true;
+    }
+  }
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  renderer_ = nullptr;
+  return false;
+}
+
+SDL_Rect Video::PictureArea(int outW, int outH) const {
+  // The largest 4:3 area that fits, centred.
+  int w = outW, h = outW * kAspectHeight / kAspectWidth;
+  if (h > outH) {
+    h = outH;
+    w = outH * kAspectWidth / kAspectHeight;
+  }
+  return SDL_Rect{(outW - w) / 2, (outH - h) / 2, std::max(w, 1), std::max(h, 1)};
 }
 
 bool Video::EnsurePrescale(int factor) {
@@ -57,47 +93,73 @@ bool Video::EnsurePrescale(int factor) {
 }
 
 void Video::Present(const Screen& screen) {
-  std::array<std::uint32_t, 256> lookup;
-  for (int i = 0; i < 256; ++i) {
-    lookup[i] = 0xFF000000u | (std::uint32_t{WidenComponent(screen.palette[i][0])} << 16) |
-                (std::uint32_t{WidenComponent(screen.palette[i][1])} << 8) |
-                WidenComponent(screen.palette[i][2]);
-  }
-  for (std::size_t i = 0; i < rgb_.size(); ++i) rgb_[i] = lookup[screen.pixels[i]];
-  SDL_UpdateTexture(frame_, nullptr, rgb_.data(), kScreenWidth * 4);
+  last_ = screen;
   Refresh();
 }
 
 void Video::Refresh() {
+  if (renderer_) {
+    PresentWithRenderer();
+  } else {
+    PresentToSurface();
+  }
+}
+
+void Video::PresentWithRenderer() {
+  ScreenToArgb(last_, rgb_.data());
+  SDL_UpdateTexture(frame_, nullptr, rgb_.data(), kScreenWidth * 4);
   int outW = 0, outH = 0;
   SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-  // The largest 4:3 area that fits the window, centred.
-  int w = outW, h = outW * kAspectHeight / kAspectWidth;
-  if (h > outH) {
-    h = outH;
-    w = outH * kAspectWidth / kAspectHeight;
-  }
-  const SDL_Rect dest{(outW - w) / 2, (outH - h) / 2, w, h};
-  picture_ = dest;
+  picture_ = PictureArea(outW, outH);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  const int factor = std::clamp((h + kScreenHeight - 1) / kScreenHeight, 1, 8);
-  const bool exact = w % kScreenWidth == 0 && h % kScreenHeight == 0 && w / kScreenWidth == h / kScreenHeight;
-  if (!exact && EnsurePrescale(factor) && SDL_SetRenderTarget(renderer_, prescaled_) == 0) {
+  const int factor = std::clamp((picture_.h + kScreenHeight - 1) / kScreenHeight, 1, 8);
+  const bool whole = picture_.w == kScreenWidth * factor && picture_.h == kScreenHeight * factor;
+  if (!whole && EnsurePrescale(factor) && SDL_SetRenderTarget(renderer_, prescaled_) == 0) {
     SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
     SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_RenderCopy(renderer_, prescaled_, nullptr, &dest);
+    SDL_RenderCopy(renderer_, prescaled_, nullptr, &picture_);
   } else {
-    SDL_RenderCopy(renderer_, frame_, nullptr, &dest);
+    SDL_RenderCopy(renderer_, frame_, nullptr, &picture_);
   }
   SDL_RenderPresent(renderer_);
+}
+
+void Video::PresentToSurface() {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (!surface) return;
+  const SDL_Rect area = PictureArea(surface->w, surface->h);
+  const bool resized = area.w != picture_.w || area.h != picture_.h || area.x != picture_.x;
+  picture_ = area;
+  scaler_.Configure(area.w, area.h);
+  if (resized) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+  if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+  const bool direct = surface->format->BytesPerPixel == 4 && surface->format->Rmask == 0xFF0000 &&
+                      surface->format->Gmask == 0x00FF00 && surface->format->Bmask == 0x0000FF;
+  auto* base = static_cast<std::uint8_t*>(surface->pixels) + area.y * surface->pitch +
+               area.x * surface->format->BytesPerPixel;
+  if (direct) {
+    scaler_.Scale(last_, reinterpret_cast<std::uint32_t*>(base), surface->pitch / 4);
+  } else {
+    converted_.resize(static_cast<std::size_t>(area.w) * area.h);
+    scaler_.Scale(last_, converted_.data(), area.w);
+    SDL_ConvertPixels(area.w, area.h, SDL_PIXELFORMAT_ARGB8888, converted_.data(), area.w * 4,
+                      surface->format->format, base, surface->pitch);
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  SDL_UpdateWindowSurface(window_);
 }
 
 void Video::ToScreen(int windowX, int windowY, int& x, int& y) const {
   // Mouse positions come in window points; the picture is in output pixels.
   int winW = 1, winH = 1, outW = 1, outH = 1;
   SDL_GetWindowSize(window_, &winW, &winH);
-  SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+  if (renderer_) {
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+  } else {
+    outW = winW;
+    outH = winH;
+  }
   const int px = windowX * outW / std::max(winW, 1) - picture_.x;
   const int py = windowY * outH / std::max(winH, 1) - picture_.y;
   x = std::clamp(px * kScreenWidth / std::max(picture_.w, 1), 0, kScreenWidth - 1);

@@ -1,0 +1,88 @@
+// The RIFF/WAVE container: a 44-byte header, then the samples little-endian.
+#include "platform/headless/wav_writer.hpp"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/speaker_voice.hpp"
+
+namespace beluna {
+namespace {
+
+constexpr std::size_t kHeaderBytes = 44;
+// The data chunk's size field is 32 bits; samples past it are not written.
+constexpr std::uint64_t kMostSamples = (0xFFFFFFFFull - kHeaderBytes) / 2;
+
+void Put16(std::uint8_t* at, std::uint32_t value) {
+  at[0] = static_cast<std::uint8_t>(value);
+  at[1] = static_cast<std::uint8_t>(value >> 8);
+}
+
+void Put32(std::uint8_t* at, std::uint32_t value) {
+  Put16(at, value & 0xFFFF);
+  Put16(at + 2, value >> 16);
+}
+
+std::array<std::uint8_t, kHeaderBytes> Header(std::uint64_t samples) {
+  const std::uint32_t dataBytes = static_cast<std::uint32_t>(samples * 2);
+  std::array<std::uint8_t, kHeaderBytes> h{'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E',
+                                           'f', 'm', 't', ' ', 0, 0, 0, 0, 0, 0, 0, 0,
+                                           0,   0,   0,   0,   0, 0, 0, 0, 0, 0, 0, 0,
+                                           'd', 'a', 't', 'a', 0, 0, 0, 0};
+  Put32(&h[4], 36 + dataBytes);
+  Put32(&h[16], 16);  // the fmt chunk's size
+  Put16(&h[20], 1);   // PCM
+  Put16(&h[22], 1);   // mono
+  Put32(&h[24], kAudioSampleRate);
+  Put32(&h[28], kAudioSampleRate * 2);  // bytes a second
+  Put16(&h[32], 2);                     // bytes a frame
+  Put16(&h[34], 16);                    // bits a sample
+  Put32(&h[40], dataBytes);
+  return h;
+}
+
+}  // namespace
+
+WavWriter::~WavWriter() { Finish(); }
+
+bool WavWriter::Open(const std::string& path, std::string& error) {
+  Finish();
+  file_ = std::fopen(path.c_str(), "wb");
+  if (file_ == nullptr) {
+    error = "cannot write the audio file " + path;
+    return false;
+  }
+  path_ = path;
+  samples_ = 0;
+  failed_ = false;
+  const auto header = Header(0);
+  failed_ = std::fwrite(header.data(), 1, header.size(), file_) != header.size();
+  return true;
+}
+
+void WavWriter::Write(const std::int16_t* samples, std::size_t count) {
+  if (file_ == nullptr) return;
+  std::array<std::uint8_t, 2048> bytes;
+  while (count > 0 && samples_ < kMostSamples) {
+    std::size_t run = std::min<std::size_t>(count, bytes.size() / 2);
+    run = static_cast<std::size_t>(std::min<std::uint64_t>(run, kMostSamples - samples_));
+    for (std::size_t i = 0; i < run; ++i) Put16(&bytes[2 * i], static_cast<std::uint16_t>(samples[i]));
+    failed_ |= std::fwrite(bytes.data(), 1, 2 * run, file_) != 2 * run;
+    samples += run;
+    count -= run;
+    samples_ += run;
+  }
+}
+
+bool WavWriter::Finish() {
+  if (file_ == nullptr) return true;
+  const auto header = Header(samples_);
+  failed_ |= std::fseek(file_, 0, SEEK_SET) != 0;
+  failed_ |= std::fwrite(header.data(), 1, header.size(), file_) != header.size();
+  failed_ |= std::fclose(file_) != 0;
+  file_ = nullptr;
+  if (failed_) std::fprintf(stderr, "beluna: the audio file %s is incomplete\n", path_.c_str());
+  return !failed_;
+}
+
+}  // namespace beluna

@@ -1,0 +1,55 @@
+// beluna and beluna-emu, run headless with the same script and start time,
+// must end the same way and write byte-identical shots: the loading bar, the
+// intro fade, the menu and a game in play all rest on real arithmetic.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tests/replay_support.hpp"
+
+namespace beluna {
+namespace {
+
+using testing::ReadFile;
+using testing::RunHeadless;
+using testing::TempDir;
+
+// A run through the start-up, the menu and a short game, with a shot every
+// 20 ticks into `dir`.
+std::string Script(const std::filesystem::path& dir) {
+  std::string script;
+  for (int tick = 0; tick <= 1200; tick += 20) {
+    script += std::to_string(tick) + " shot " + (dir / ("shot" + std::to_string(tick) + ".png")).string() + "\n";
+  }
+  script += "300 key space\n400 key enter\n";
+  for (int tick = 420; tick < 1200; tick += 30) {
+    script += std::to_string(tick) + (tick % 60 == 0 ? " key right\n" : " key space\n");
+  }
+  script += "1210 quit\n";
+  return script;
+}
+
+TEST(RealReplay, BothProgramsWriteIdenticalShots) {
+  for (const char* start : {"12:00:00", "23:59:58", "07:31:12"}) {
+    TempDir hw;
+    TempDir emu;
+    const auto a = RunHeadless("beluna", Script(hw.path()), {"--start", start});
+    const auto b = RunHeadless("beluna-emu", Script(emu.path()), {"--start", start});
+    EXPECT_EQ(a.status, b.status) << start;
+    EXPECT_EQ(a.output, b.output) << start;
+    int shots = 0;
+    for (int tick = 0; tick <= 1200; tick += 20) {
+      const std::string name = "shot" + std::to_string(tick) + ".png";
+      const bool inA = std::filesystem::exists(hw / name);
+      ASSERT_EQ(inA, std::filesystem::exists(emu / name)) << start << " " << name;
+      if (!inA) continue;
+      ++shots;
+      EXPECT_EQ(ReadFile(hw / name), ReadFile(emu / name)) << start << " " << name;
+    }
+    EXPECT_GT(shots, 0) << start;
+  }
+}
+
+}  // namespace
+}  // namespace beluna

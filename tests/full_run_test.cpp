@@ -67,6 +67,8 @@ TEST(FullRun, FromStartUpToItemFour) {
   // the prompt appears in colour 19 only once the fade and pause are over.
   const Shot fading = replay.ShotNamed("fading");
   const Shot prompt = replay.ShotNamed("prompt");
+  ASSERT_EQ(fading.palette.size(), 256u);
+  ASSERT_EQ(prompt.palette.size(), 256u);
   int dimmer = 0;
   for (int reg = 20; reg < 256; ++reg) {
     for (int c = 0; c < 3; ++c) {
@@ -81,6 +83,7 @@ TEST(FullRun, FromStartUpToItemFour) {
   // The menu, with the game palette: the key that left the intro did not
   // move the cursor.
   const Shot menu = replay.ShotNamed("menu");
+  ASSERT_EQ(menu.palette.size(), 256u);
   EXPECT_EQ(CursorItem(menu), 1);
   EXPECT_EQ(menu.palette[19], (std::array<std::uint8_t, 3>{255, 255, 255}));
 

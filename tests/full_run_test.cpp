@@ -87,8 +87,8 @@ TEST(FullRun, FromStartUpToItemFour) {
   EXPECT_EQ(CursorItem(menu), 1);
   EXPECT_EQ(menu.palette[19], (std::array<std::uint8_t, 3>{255, 255, 255}));
 
-  // A game: the status strip along the top.
-  EXPECT_GT(CountOf(replay.ShotNamed("play"), 0, 0, 319, 19, 8), 320 * 20 / 2);
+  // A game: the status strip along the top, its top row colour 8 alone.
+  EXPECT_EQ(CountNot(replay.ShotNamed("play"), 0, 0, 319, 0, 8), 0);
 
   // The end panel stays through Enter; Space brings back a fresh menu.
   const Shot panel = replay.ShotNamed("panel");

@@ -105,21 +105,20 @@ TEST(FullRun, FromStartUpToItemFour) {
 }
 
 TEST(FullRun, ArbitraryKeysNeverLeaveAScreenStuck) {
-  // Keys of every kind at random moments, from the intro on; then Esc and
+  // Keys of every kind at random moments, from the intro on, then Esc and
   // Space in turn, which leave any screen: a game (Esc), its end panel
-  // (Space), the story pages (Esc) and the menu (Esc ends the program).
-  const char* const names[] = {"enter", "space", "up",  "down", "left", "right", "f10",
-                               "1",     "2",     "3",   "a",    "Z",    "esc",   "up"};
+  // (Space), the story pages (Esc) and the menu (Esc ends the program). The
+  // random part holds no Esc and more Up than Down, so that most runs get far
+  // before the menu's Esc or item 4 ends them.
+  const char* const names[] = {"enter", "space", "up", "up", "up", "down", "left", "right",
+                               "f10",   "1",     "2",  "3",  "a",  "Z",    "space"};
   constexpr int kRandomTicks = 1500;
   constexpr int kWayOutTicks = 600;
-  for (unsigned seed : {1u, 2u, 3u, 4u}) {
+  for (unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
     std::mt19937 random(seed);
     std::string script = "# random keys\n";
     for (int tick = 1; tick < kRandomTicks; tick += 1 + static_cast<int>(random() % 4)) {
-      const std::size_t pick = random() % std::size(names);
-      // Esc is rare, so that most runs get far before the menu ends them.
-      if (pick == 12 && random() % 4 != 0) continue;
-      script += std::to_string(tick) + " key " + names[pick] + "\n";
+      script += std::to_string(tick) + " key " + names[random() % std::size(names)] + "\n";
     }
     script += "# the way out\n";
     for (int tick = kRandomTicks; tick < kRandomTicks + kWayOutTicks; tick += 3) {

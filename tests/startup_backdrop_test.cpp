@@ -2,6 +2,8 @@
 // colours, read back from the Backdrop block.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 
 #include "game/backdrop.hpp"
@@ -9,9 +11,11 @@
 #include "gfx/image_block.hpp"
 #include "gfx/pcx.hpp"
 #include "gfx/sprite_bank.hpp"
+#include "platform/files.hpp"
 #include "platform/machine.hpp"
 #include "platform/services.hpp"
 #include "platform/text_console.hpp"
+#include "replay_support.hpp"
 #include "startup_fixtures.hpp"
 
 namespace beluna {
@@ -129,6 +133,46 @@ TEST_F(Backdrops, LoaderLogPrintsTheBankUsageOnceAndNoBar) {
   console.Print(expected, "buf:" + BankUsage(SpriteBank, 32000));
   console.LineEnd(expected);
   EXPECT_EQ(TheScreen().pixels, expected.pixels);
+}
+
+// The project's own tiles: every opaque pixel of the tiles drawn last in
+// their area shows at its place, and the sky rows show their band colours.
+TEST(ProjectBackdrop, TilesAtTheirPlacesAndSkyRows) {
+  if (!std::filesystem::exists(testing::DataDir() / "gnd_ston.pcx")) GTEST_SKIP() << "the data directory is not built";
+  DimensionGlobals();
+  ResetServices();
+  StartPalette(20);
+  SetSearchDirectories({BELUNA_BINARY_DIR});
+  CreateBlock(Backdrop, 320, 180, 8);
+  BuildBackdrop();
+  SetSearchDirectories({});
+  const std::uint8_t* backdrop = Pixels(ConstBlock(Backdrop));
+
+  for (int y = 0; y <= 101; ++y) {
+    const int band = y <= 7 ? 8 : 7 - (y - 8) / 14;
+    // Left of the platform and of every sky picture, the band shows bare.
+    EXPECT_EQ(std::count(backdrop + y * 320, backdrop + y * 320 + 24, band), 24) << y;
+  }
+
+  auto expectTile = [&](const ImageRecord& image, int x, int y, const char* what) {
+    const std::uint8_t* pixels = Pixels(ConstBlock(SpriteBank).subspan(static_cast<std::size_t>(image.firstElement)));
+    int wrong = 0;
+    for (int py = 0; py < image.height; ++py) {
+      for (int px = 0; px < image.width; ++px) {
+        const std::uint8_t pixel = pixels[py * image.width + px];
+        if (pixel == kTransparent || x + px >= 320 || y + py >= 180) continue;
+        if (backdrop[(y + py) * 320 + x + px] != pixel) ++wrong;
+      }
+    }
+    EXPECT_EQ(wrong, 0) << what << " at " << x << "," << y;
+  };
+  expectTile(GroundLeft, 24, 42, "gnd_left");
+  for (int i = 0; i <= 5; ++i) expectTile(GroundMid, 40 + i * GroundMid.width, 42, "gnd_mid");
+  expectTile(GroundRight, 280, 42, "gnd_rght");
+  for (int i = 0; i <= 7; ++i) {
+    expectTile(GroundCave, i * GroundCave.width, 102, "gnd_cave");
+    expectTile(GroundStone, i * GroundStone.width, 170, "gnd_ston");
+  }
 }
 
 }  // namespace

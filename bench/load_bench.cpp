@@ -2,7 +2,6 @@
 // intro, the backdrop tiles and sky, the sprites and monster strips) made in
 // a temporary directory, loaded the way the loading sequence does.
 #include <benchmark/benchmark.h>
-
 #include <unistd.h>
 
 #include <array>
@@ -29,16 +28,20 @@ struct PictureSpec {
 };
 
 constexpr PictureSpec kPictures[] = {
-    {"intro", 320, 200, 0, false},
-    {"gnd_cave", 40, 20, 1, false},  {"gnd_ston", 40, 10, 1, false}, {"gnd_mid", 40, 20, 1, false},
-    {"gnd_left", 16, 20, 1, false},  {"caveback", 40, 10, 1, false}, {"sky_1", 80, 30, 1, false},
-    {"sky_2", 64, 24, 1, false},     {"sky_3", 48, 20, 1, false},    {"sky_4", 32, 16, 1, false},
-    {"bln_wait", 96, 40, 4, false},  {"bln_walk", 192, 40, 8, false}, {"teleport", 120, 40, 6, false},
-    {"fireball", 48, 12, 4, false},  {"heart", 19, 17, 1, false},    {"heart_g", 19, 17, 1, false},
-    {"mana", 12, 17, 1, false},      {"mana_g", 12, 17, 1, false},   {"bonus", 13, 11, 1, false},
-    {"bonus_g", 13, 11, 1, false},   {"logo", 219, 40, 1, false},    {"win", 75, 80, 1, false},
-    {"lose", 75, 80, 1, false},      {"menu_arr", 16, 16, 1, false}, {"scene_f", 40, 40, 1, false},
-    {"m_1", 160, 36, 4, true},       {"m_2", 160, 36, 4, true},      {"m_3", 160, 36, 4, true},
+    {"intro", 320, 200, 0, false},   {"gnd_cave", 40, 20, 1, false},
+    {"gnd_ston", 40, 10, 1, false},  {"gnd_mid", 40, 20, 1, false},
+    {"gnd_left", 16, 20, 1, false},  {"caveback", 40, 10, 1, false},
+    {"sky_1", 80, 30, 1, false},     {"sky_2", 64, 24, 1, false},
+    {"sky_3", 48, 20, 1, false},     {"sky_4", 32, 16, 1, false},
+    {"bln_wait", 96, 40, 4, false},  {"bln_walk", 192, 40, 8, false},
+    {"teleport", 120, 40, 6, false}, {"fireball", 48, 12, 4, false},
+    {"heart", 19, 17, 1, false},     {"heart_g", 19, 17, 1, false},
+    {"mana", 12, 17, 1, false},      {"mana_g", 12, 17, 1, false},
+    {"bonus", 13, 11, 1, false},     {"bonus_g", 13, 11, 1, false},
+    {"logo", 219, 40, 1, false},     {"win", 75, 80, 1, false},
+    {"lose", 75, 80, 1, false},      {"menu_arr", 16, 16, 1, false},
+    {"scene_f", 40, 40, 1, false},   {"m_1", 160, 36, 4, true},
+    {"m_2", 160, 36, 4, true},       {"m_3", 160, 36, 4, true},
     {"m_4", 160, 36, 4, true},       {"m_5", 160, 36, 4, true},
 };
 static_assert(std::size(kPictures) == 30);

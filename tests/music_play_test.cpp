@@ -204,6 +204,15 @@ TEST(HeadlessAudio, TheFileIsCompleteAfterAFatalError) {
   EXPECT_EQ(ReadWav(dir / "fault.wav").size(), SamplesInClockTicks(3));
 }
 
+TEST(HeadlessAudio, AnAudioFileThatCannotBeWrittenStopsTheRunBeforeItStarts) {
+  testing::TempDir dir;
+  HeadlessOptions options;
+  options.audioPath = (dir / "missing" / "run.wav").string();
+  HeadlessMachine machine(options);
+  EXPECT_EQ(RunProgram(machine, &CueThenTwentyTicks), kReplayErrorStatus);
+  EXPECT_EQ(machine.Tick(), 0u);
+}
+
 TEST(HeadlessAudio, TheProgramWritesAValidWavUpToItsLastTick) {
   testing::TempDir dir;
   const auto wav = dir / "program.wav";

@@ -56,7 +56,8 @@ void DrawGlyph(Block target, FontView font, int x, int y, int code, int colour) 
 
 void DrawText(Block target, FontView font, int x, int y, std::string_view text, int colour) {
   for (std::size_t i = 0; i < text.size(); ++i) {
-    DrawGlyph(target, font, x + 8 * static_cast<int>(i), y, static_cast<unsigned char>(text[i]), colour);
+    DrawGlyph(target, font, x + 8 * static_cast<int>(i), y, static_cast<unsigned char>(text[i]),
+              colour);
   }
 }
 

@@ -14,8 +14,11 @@ constexpr std::uint16_t kSiteScaleOverflow = 0x0460;
 
 std::int16_t Scaled(std::int16_t component, Single factor) {
   // A 16-bit integer times a single is exact in double precision.
-  const std::int64_t value = (Single::FromInt(component).ToDouble() * factor.ToDouble()).RoundToInt();
-  if (value < -32768 || value > 32767) Fail(ErrorCode::Overflow, kSiteScaleOverflow, "colour scaled out of range");
+  const std::int64_t value =
+      (Single::FromInt(component).ToDouble() * factor.ToDouble()).RoundToInt();
+  if (value < -32768 || value > 32767) {
+    Fail(ErrorCode::Overflow, kSiteScaleOverflow, "colour scaled out of range");
+  }
   return static_cast<std::int16_t>(value);
 }
 
@@ -31,7 +34,8 @@ void UploadPalette() {
   for (int reg = base; reg < next; ++reg) {
     const auto colour = static_cast<std::uint32_t>(SharedColour(reg));
     for (int c = 0; c < 3; ++c) {
-      table[static_cast<std::size_t>(3 * (reg - base) + c)] = static_cast<std::uint8_t>(colour >> (8 * c));
+      table[static_cast<std::size_t>(3 * (reg - base) + c)] =
+          static_cast<std::uint8_t>(colour >> (8 * c));
     }
   }
   SetPalette(table.data(), base, next - base);
@@ -51,8 +55,8 @@ PackedColour PackColour(const ColourRecord& colour) {
 
 std::string PaletteReport() {
   const int base = PaletteBase(), next = NextFreeColour();
-  return "NextFreePal:" + NumberText(static_cast<std::int64_t>(next)) + "\rUsed colors: " +
-         NumberText(static_cast<std::int64_t>(next - base)) + " /" +
+  return "NextFreePal:" + NumberText(static_cast<std::int64_t>(next)) +
+         "\rUsed colors: " + NumberText(static_cast<std::int64_t>(next - base)) + " /" +
          NumberText(static_cast<std::int64_t>(255 - base));
 }
 

@@ -51,7 +51,8 @@ void StartPalette(int base) {
   ModuleScope scope(Module::Gratools);
   if (g_log) PrintText("Start loader", true);
   if (base < 0 || base > 255) {
-    Fail(ErrorCode::IllegalFunctionCall, kSiteBadBase, "palette base " + std::to_string(base) + " out of range");
+    Fail(ErrorCode::IllegalFunctionCall, kSiteBadBase,
+         "palette base " + std::to_string(base) + " out of range");
   }
   g_base = base;
   g_next = base;

@@ -40,7 +40,9 @@ void LoadPcxDirect(Block block, std::string_view fileName, std::span<ColourRecor
   block[1] = static_cast<std::uint16_t>(picture.height);
   std::uint8_t* out = Pixels(block);
   const int count = picture.width * picture.height;
-  for (int i = 0; i < count; ++i) out[i] = static_cast<std::uint8_t>(picture.pixels[static_cast<std::size_t>(i)] + base);
+  for (int i = 0; i < count; ++i) {
+    out[i] = static_cast<std::uint8_t>(picture.pixels[static_cast<std::size_t>(i)] + base);
+  }
   for (int j = 0; j <= picture.highest && j + base < 256; ++j) {
     colours[static_cast<std::size_t>(j)] = picture.colours[static_cast<std::size_t>(j)];
   }

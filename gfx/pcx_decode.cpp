@@ -60,8 +60,9 @@ DecodedPicture& DecodePcx(std::string_view fileName) {
   const int height = static_cast<std::int16_t>(Word(&header[10])) + 1;
   if (width < 1 || height < 1) Malformed(kSiteBadSize, fileName, "picture width or height is 0");
   if (width > kMaxPictureWidth || width * height > kMaxPicturePixels) {
-    Malformed(kSiteBadSize, fileName,
-              "picture of " + std::to_string(width) + " x " + std::to_string(height) + " is too large");
+    Malformed(
+        kSiteBadSize, fileName,
+        "picture of " + std::to_string(width) + " x " + std::to_string(height) + " is too large");
   }
   // Rows are encoded to the header's bytes per line; the columns past the
   // width are padding.
@@ -77,7 +78,8 @@ DecodedPicture& DecodePcx(std::string_view fileName) {
   };
   int highest = 0;
   for (int y = 0; y < height; ++y) {
-    std::uint8_t* row = picture.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+    std::uint8_t* row =
+        picture.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
     for (int x = 0; x < rowBytes;) {
       int count = 1;
       int value = take();
@@ -98,9 +100,10 @@ DecodedPicture& DecodePcx(std::string_view fileName) {
   picture.highest = highest;
   const std::uint8_t* palette = bytes.data() + dataEnd;
   for (int j = 0; j <= highest; ++j) {
-    picture.colours[static_cast<std::size_t>(j)] = {static_cast<std::int16_t>(palette[3 * j] / 4),
-                                                    static_cast<std::int16_t>(palette[3 * j + 1] / 4),
-                                                    static_cast<std::int16_t>(palette[3 * j + 2] / 4)};
+    picture.colours[static_cast<std::size_t>(j)] = {
+        static_cast<std::int16_t>(palette[3 * j] / 4),
+        static_cast<std::int16_t>(palette[3 * j + 1] / 4),
+        static_cast<std::int16_t>(palette[3 * j + 2] / 4)};
   }
   return picture;
 }

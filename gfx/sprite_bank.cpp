@@ -77,12 +77,16 @@ void CheckPictureFits(ConstBank bank, int mode, int width, int height, int frame
   std::int64_t end = 0;
   if (mode == 1) {
     const std::int64_t pixels = static_cast<std::int64_t>(width) * height;
-    if (pixels > kMaxBlockPixels) Reject(kSiteBlockTooLarge, fileName, "picture of more than 32767 pixels");
+    if (pixels > kMaxBlockPixels) {
+      Reject(kSiteBlockTooLarge, fileName, "picture of more than 32767 pixels");
+    }
     end = next + pixels / 2 + 3;
   } else {
     if (frames < 1) Reject(kSiteBadFrames, fileName, "strip of fewer than one frame");
     const std::int64_t pixels = static_cast<std::int64_t>(width / frames) * height;
-    if (pixels > kMaxBlockPixels) Reject(kSiteBlockTooLarge, fileName, "frame of more than 32767 pixels");
+    if (pixels > kMaxBlockPixels) {
+      Reject(kSiteBlockTooLarge, fileName, "frame of more than 32767 pixels");
+    }
     end = next + frames * (pixels / 2 + 3);
   }
   if (end > static_cast<std::int64_t>(bank.size()) || end > kMaxElements) {

@@ -20,8 +20,8 @@ bool IsBadCharacter(unsigned char c) {
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                            [](char x, char y) { return Lower(x) == Lower(y); });
 }
 
 // The entry of `directory` whose name is `part` without regard to case; an
@@ -55,7 +55,8 @@ std::string ShortPart(std::string_view part) {
   if (part == "." || part == "..") return std::string(part);
   const std::size_t dot = part.find('.');
   std::string_view base = part.substr(0, dot);
-  std::string_view extension = dot == std::string_view::npos ? std::string_view() : part.substr(dot + 1);
+  std::string_view extension =
+      dot == std::string_view::npos ? std::string_view() : part.substr(dot + 1);
   if (dot == std::string_view::npos && base.size() > 8) {
     extension = base.substr(8);
     base = base.substr(0, 8);
@@ -80,7 +81,8 @@ bool SplitFileName(std::string_view name, NameParts& result) {
     const auto end = std::find_if(name.begin(), name.end(), IsSeparator);
     const std::string_view part(name.data(), static_cast<std::size_t>(end - name.begin()));
     if (part.empty()) return false;
-    if (std::any_of(part.begin(), part.end(), [](char c) { return IsBadCharacter(static_cast<unsigned char>(c)); })) {
+    if (std::any_of(part.begin(), part.end(),
+                    [](char c) { return IsBadCharacter(static_cast<unsigned char>(c)); })) {
       return false;
     }
     if (part != ".." && std::count(part.begin(), part.end(), '.') > 1) return false;
@@ -106,7 +108,9 @@ LookupResult FindFile(const NameParts& name, const std::vector<std::string>& dir
     if (!directoriesExist) continue;
     std::filesystem::path entry;
     if (FindEntry(current, name.parts.back(), entry)) return {Lookup::Found, entry};
-    if (missing.outcome == Lookup::MissingDirectory) missing = {Lookup::MissingFile, current / name.parts.back()};
+    if (missing.outcome == Lookup::MissingDirectory) {
+      missing = {Lookup::MissingFile, current / name.parts.back()};
+    }
   }
   return missing;
 }

@@ -23,7 +23,6 @@ constexpr std::uint16_t kSitePathNotFound = 0x0324;
 constexpr std::uint16_t kSiteSystemRefused = 0x0325;
 constexpr std::uint16_t kSiteCannotCreate = 0x0326;
 constexpr std::uint16_t kSiteTooLarge = 0x0327;
-constexpr std::uint16_t kSiteNotOpen = 0x0328;
 
 std::array<OpenFileEntry, kHighestFileNumber + 1> g_files;
 std::vector<std::string> g_directories;
@@ -83,8 +82,7 @@ void ReadWhole(int fd, std::string_view name, std::vector<std::uint8_t>& bytes) 
 ErrorCode OpenFailure(int systemError, FileMode mode) {
   switch (systemError) {
     case ENOENT:
-    case ENOTDIR:
-      return ErrorCode::PathNotFound;
+    case ENOTDIR: return ErrorCode::PathNotFound;
     case EMFILE:
     case ENFILE:
     case ENOSPC:
@@ -94,8 +92,7 @@ ErrorCode OpenFailure(int systemError, FileMode mode) {
     case EPERM:
       return mode == FileMode::TextInput ? ErrorCode::PermissionDenied
                                          : ErrorCode::PathFileAccessError;
-    default:
-      return ErrorCode::PathFileAccessError;
+    default: return ErrorCode::PathFileAccessError;
   }
 }
 
@@ -108,9 +105,13 @@ void OpenFile(std::string_view name, int number, FileMode mode) {
     Fail(ErrorCode::BadFileNameOrNumber, kSiteBadNumber, Cause(name, "bad file name or number"));
   }
   NameParts parts;
-  if (!SplitFileName(name, parts)) Fail(ErrorCode::BadFileName, kSiteBadName, Cause(name, "bad file name"));
+  if (!SplitFileName(name, parts)) {
+    Fail(ErrorCode::BadFileName, kSiteBadName, Cause(name, "bad file name"));
+  }
   OpenFileEntry& entry = g_files[static_cast<std::size_t>(number)];
-  if (entry.open) Fail(ErrorCode::FileAlreadyOpen, kSiteAlreadyOpen, Cause(name, "file number in use"));
+  if (entry.open) {
+    Fail(ErrorCode::FileAlreadyOpen, kSiteAlreadyOpen, Cause(name, "file number in use"));
+  }
 
   const LookupResult found = FindFile(parts, g_directories);
   if (found.outcome == Lookup::MissingDirectory) {
@@ -120,7 +121,9 @@ void OpenFile(std::string_view name, int number, FileMode mode) {
   entry.mode = mode;
   entry.bytes.clear();
   if (found.outcome == Lookup::MissingFile) {
-    if (mode == FileMode::TextInput) Fail(ErrorCode::FileNotFound, kSiteNotFound, Cause(name, "file not found"));
+    if (mode == FileMode::TextInput) {
+      Fail(ErrorCode::FileNotFound, kSiteNotFound, Cause(name, "file not found"));
+    }
     // A missing binary file reads as an empty one; nothing is written to disk.
     CheckCouldCreate(found.path, name);
     entry.length = 0;
@@ -158,8 +161,10 @@ void CloseAllFiles() {
 }
 
 OpenFileEntry& OpenEntry(int number, std::uint16_t site) {
-  if (number < 1 || number > kHighestFileNumber || !g_files[static_cast<std::size_t>(number)].open) {
-    Fail(ErrorCode::BadFileNameOrNumber, site, "file number " + std::to_string(number) + " is not open");
+  if (number < 1 || number > kHighestFileNumber ||
+      !g_files[static_cast<std::size_t>(number)].open) {
+    Fail(ErrorCode::BadFileNameOrNumber, site,
+         "file number " + std::to_string(number) + " is not open");
   }
   return g_files[static_cast<std::size_t>(number)];
 }

@@ -20,7 +20,7 @@ struct OpenFileEntry {
   bool open = false;
   FileMode mode = FileMode::TextInput;
   std::string name;
-  int fd = -1;             // text input only
+  int fd = -1;  // text input only
   std::int64_t length = 0;
   TextReader text;
   std::vector<std::uint8_t> bytes;  // binary only: the whole file

@@ -57,9 +57,12 @@ int AtEnd(int number) { return Text(number, kSiteAtEnd).AtEnd() ? -1 : 0; }
 void ReadBytes(int number, std::int32_t position, std::span<std::uint8_t> target) {
   const OpenFileEntry& entry = OpenEntry(number, kSiteReadBytes);
   if (entry.mode != FileMode::Binary) {
-    Fail(ErrorCode::BadFileMode, kSiteReadBytes, entry.name + ": open for text input, read as bytes");
+    Fail(ErrorCode::BadFileMode, kSiteReadBytes,
+         entry.name + ": open for text input, read as bytes");
   }
-  if (position <= 0) Fail(ErrorCode::BadRecordNumber, kSiteBadPosition, entry.name + ": read before the first byte");
+  if (position <= 0) {
+    Fail(ErrorCode::BadRecordNumber, kSiteBadPosition, entry.name + ": read before the first byte");
+  }
   std::fill(target.begin(), target.end(), 0);
   const std::size_t start = static_cast<std::size_t>(position - 1);
   if (start >= entry.bytes.size()) return;

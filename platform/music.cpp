@@ -1,6 +1,7 @@
 // PlayMusic: interprets a music string into the note queue, waiting through
 // the idle call while the queue is full and, in foreground mode, until the
-// tune has (nearly) played out.
+// tune has (nearly) played out: no note left to sound but the last tick of
+// the last one. A silent tail still to come does not hold the caller.
 #include "platform/music.hpp"
 
 #include "platform/machine.hpp"
@@ -40,10 +41,9 @@ class PlayerSink final : public NoteSink {
   }
 };
 
-bool NearlyPlayedOut() {
+bool NotesLeft() {
   AudioLock lock;
-  const SpeakerPlayer& player = ThePlayer();
-  return player.Queue().PendingNotes() <= 1 && player.Remaining() <= 1;
+  return ThePlayer().NotesLeft();
 }
 
 }  // namespace
@@ -57,7 +57,7 @@ void PlayMusic(std::string_view text) {
     if (!player.Queue().Empty()) player.Start();
   }
   if (g_state.mode == PlayMode::Foreground) {
-    while (!NearlyPlayedOut()) Idle();
+    while (NotesLeft()) Idle();
   }
 }
 

@@ -84,6 +84,15 @@ class Reader {
     return InRange(number.value, low, high);
   }
 
+  // A required number, then the dots that may follow it.
+  int RequiredWithDots(int low, int high, int& dots) {
+    const Number number = ReadNumber();
+    if (!number.present) Illegal(kSiteNumber);
+    InRange(number.value, low, high);
+    dots = number.closed ? 0 : Dots();
+    return number.value;
+  }
+
   int Dots() {
     int dots = 0;
     while (TakeIf('.')) ++dots;
@@ -120,10 +129,8 @@ class Interpreter {
     if (c >= 'A' && c <= 'G') return Note(c);
     switch (c) {
       case 'N': {
-        const Number number = reader_.ReadNumber();
-        if (!number.present) Illegal(kSiteNumber);
-        const int n = Reader::InRange(number.value, 0, 84);
-        const int dots = number.closed ? 0 : reader_.Dots();
+        int dots = 0;
+        const int n = reader_.RequiredWithDots(0, 84, dots);
         if (n == 0) return Pause(state_.length, dots);
         return Play(NoteFrequency((n - 1) / 12, (n - 1) % 12 + 1), state_.length, dots);
       }
@@ -143,10 +150,8 @@ class Interpreter {
         state_.tempo = reader_.Required(32, 255);
         return;
       case 'P': {
-        const Number number = reader_.ReadNumber();
-        if (!number.present) Illegal(kSiteNumber);
-        const int length = Reader::InRange(number.value, 0, 64);
-        const int dots = number.closed ? 0 : reader_.Dots();
+        int dots = 0;
+        const int length = reader_.RequiredWithDots(0, 64, dots);
         if (length != 0) Pause(length, dots);
         return;
       }
@@ -202,7 +207,7 @@ class Interpreter {
     Play(NoteFrequency(state_.octave, semitone), length, dots);
   }
 
-  // Player ticks at 400 a second, before the factor 3/2 of the queue.
+  // In units of 1/400 s; the queue's entries last 3/2 as many player ticks.
   std::uint32_t Duration(int length, int dots) const {
     std::uint32_t d = static_cast<std::uint32_t>(96000 / (state_.tempo * length));
     for (std::uint32_t k = d; dots > 0 && k > 0; --dots) {
@@ -226,7 +231,7 @@ class Interpreter {
       sounding = std::max<std::uint32_t>(d * 3 / 4, 1);
       tail = d / 4;
     }
-    sink_.Queue({kNoteKind, TicksOf(sounding), static_cast<std::uint16_t>(1193180 / frequency)});
+    sink_.Queue({kNoteKind, TicksOf(sounding), static_cast<std::uint16_t>(kSpeakerClockHz / frequency)});
     if (tail > 0) sink_.Queue({kTailKind, TicksOf(tail), kSilentDivisor});
   }
 

@@ -18,6 +18,8 @@ struct NoteEntry {
 
 inline constexpr std::uint8_t kNoteKind = 1;
 inline constexpr std::uint8_t kTailKind = 0;
+// The speaker's tone is this clock divided by the entry's divisor.
+inline constexpr std::int64_t kSpeakerClockHz = 1193180;
 // The divisor that makes the speaker's tone lie far above hearing: silence.
 inline constexpr std::uint16_t kSilentDivisor = 18;
 

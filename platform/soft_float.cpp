@@ -205,9 +205,12 @@ typename To::Bits Convert(typename From::Bits a) {
   if (IsNan<From>(a)) {
     // The payload keeps its leading bits, as the hardware conversions do.
     const std::uint64_t payload = a & From::kFracMask;
-    const Bits moved = To::kFrac >= From::kFrac
-                           ? static_cast<Bits>(payload << (To::kFrac - From::kFrac))
-                           : static_cast<Bits>(payload >> (From::kFrac - To::kFrac));
+    Bits moved;
+    if constexpr (To::kFrac >= From::kFrac) {
+      moved = static_cast<Bits>(payload << (To::kFrac - From::kFrac));
+    } else {
+      moved = static_cast<Bits>(payload >> (From::kFrac - To::kFrac));
+    }
     return sign | To::kInf | To::kQuiet | moved;
   }
   if (IsInf<From>(a)) return sign | To::kInf;

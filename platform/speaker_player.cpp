@@ -8,6 +8,7 @@ void SpeakerPlayer::Reset() {
   queue_.Clear();
   remaining_ = 0;
   divisor_ = 0;
+  soundingKind_ = kTailKind;
   running_ = false;
 }
 
@@ -22,6 +23,7 @@ void SpeakerPlayer::Tick() {
     }
     divisor_ = entry.divisor;
     remaining_ = entry.duration;
+    soundingKind_ = entry.kind;
   }
   --remaining_;
 }

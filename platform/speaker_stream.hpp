@@ -22,6 +22,8 @@ class SpeakerStream {
   // The next `count` samples. The caller holds the audio lock (the audio
   // device holds it around its callback).
   void Render(std::int16_t* out, std::size_t count);
+  // True when the speaker is off and has faded out.
+  bool Off() const { return voice_.Off(); }
 
  private:
   SpeakerPlayer& player_;

@@ -11,10 +11,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/note_queue.hpp"
+
 namespace beluna {
 
 inline constexpr int kAudioSampleRate = 48000;
-inline constexpr std::int64_t kSpeakerClockHz = 1193180;
 // The highest tone the voice plays; divisors of higher tones are silence.
 inline constexpr std::int64_t kHighestToneHz = 20000;
 
@@ -23,8 +24,10 @@ class SpeakerVoice {
   // The tone to play from the next sample on; 0 switches the speaker off.
   void SetDivisor(std::uint16_t divisor);
   void Render(std::int16_t* out, std::size_t count);
-  // True when the voice rests: no tone and nothing left in its filter.
-  bool Quiet() const { return level_ == 0 && target_ == 0 && lastIn_ == 0 && out_ == 0; }
+  // True when the speaker is off and its level has ramped down to nothing.
+  bool Off() const { return level_ == 0 && target_ == 0; }
+  // True when the voice rests: off, and nothing left in its filter.
+  bool Quiet() const { return Off() && lastIn_ == 0 && out_ == 0; }
 
  private:
   std::int32_t Sample();

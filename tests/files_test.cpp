@@ -71,14 +71,23 @@ void RunReads(const TextCase& c) {
 TEST(TextFields, StringFields) {
   const TextCase cases[] = {
       {"two lines", "show_log\r\nshow_fps\r\n", {E(0), F("show_log"), F("show_fps"), E(-1)}},
-      {"character 26 ends the data", "show_log\r\nshow_fps\r\n\x1a", {F("show_log"), F("show_fps"), E(-1), Err(Op::Field, 62)}},
-      {"26 in the middle", "ab\x1a" "cd", {F("ab"), E(-1), Err(Op::Line, 62)}},
-      {"line feeds alone neither end nor enter", "show_log\nshow_fps\n", {F("show_logshow_fps"), E(-1)}},
+      {"character 26 ends the data",
+       "show_log\r\nshow_fps\r\n\x1a",
+       {F("show_log"), F("show_fps"), E(-1), Err(Op::Field, 62)}},
+      {"26 in the middle",
+       "ab\x1a"
+       "cd",
+       {F("ab"), E(-1), Err(Op::Line, 62)}},
+      {"line feeds alone neither end nor enter",
+       "show_log\nshow_fps\n",
+       {F("show_logshow_fps"), E(-1)}},
       {"quoted comma", "\"a,b\"", {F("a,b"), E(-1)}},
       {"quoted line end kept", "\"a\r\nb\" , next", {F("a\r\nb"), F("next")}},
       {"quote unterminated", "\"abc", {F("abc"), E(-1)}},
       {"text after the closing quote", "\"ab\"cd,e", {F("ab"), F("cd"), F("e")}},
-      {"blanks trimmed, tabs after kept", "  abc  ,\t x \t,", {F("abc"), F("x \t"), Err(Op::Field, 62)}},
+      {"blanks trimmed, tabs after kept",
+       "  abc  ,\t x \t,",
+       {F("abc"), F("x \t"), Err(Op::Field, 62)}},
       {"empty line", "\r\nx", {F(""), F("x")}},
       {"comma ends", "a,b,,c", {F("a"), F("b"), F(""), F("c")}},
       {"characters 0 ignored", std::string("a\0b,\0c", 6), {F("ab"), F("c")}},
@@ -86,8 +95,12 @@ TEST(TextFields, StringFields) {
       {"empty file", "", {E(-1), Err(Op::Field, 62), Err(Op::Number, 62), Err(Op::Line, 62)}},
       {"CR after LF dropped, no end", "x\n\r\ny\r\nz", {F("xy"), F("z")}},
       {"CR after a dropped CR ends", "x\n\r\rz", {F("x"), F("z")}},
-      {"field of 1000 characters", std::string(1000, 'q') + ",r", {F(std::string(1000, 'q')), F("r")}},
-      {"line end across the buffer", std::string(511, 'a') + "\r\nb", {F(std::string(511, 'a')), F("b")}},
+      {"field of 1000 characters",
+       std::string(1000, 'q') + ",r",
+       {F(std::string(1000, 'q')), F("r")}},
+      {"line end across the buffer",
+       std::string(511, 'a') + "\r\nb",
+       {F(std::string(511, 'a')), F("b")}},
   };
   for (const auto& c : cases) RunReads(c);
 }
@@ -120,7 +133,9 @@ TEST(TextFields, Lines) {
       {"CR alone ends", "a\rb", {L("a"), L("b")}},
       {"characters 0 dropped", std::string("a\0b\r\n", 5), {L("ab")}},
       {"no skipping between reads", "1,rest of line\r\nnext", {N(1), L("rest of line"), L("next")}},
-      {"line of 2000 characters", std::string(2000, 'z') + "\r\n", {L(std::string(2000, 'z')), E(-1)}},
+      {"line of 2000 characters",
+       std::string(2000, 'z') + "\r\n",
+       {L(std::string(2000, 'z')), E(-1)}},
   };
   for (const auto& c : cases) RunReads(c);
 }
@@ -170,7 +185,9 @@ TEST(BinaryFiles, MissingFileReadsEmptyAndCreatesNothing) {
 TEST(BinaryFiles, LengthOfEmptyAndTextFiles) {
   FileFixture dir;
   dir.Write("empty", "");
-  dir.Write("text", "ab\x1a" "cd");
+  dir.Write("text",
+            "ab\x1a"
+            "cd");
   OpenFile("empty", 1, FileMode::Binary);
   EXPECT_EQ(FileLength(1), 0);
   OpenFile("text", 2, FileMode::TextInput);
@@ -190,9 +207,15 @@ TEST(BinaryFiles, LargerThanAnyGameFileIsRefused) {
 
 TEST(FileNames, ShortForm) {
   const std::pair<const char*, const char*> cases[] = {
-      {"options", "options"},       {"font.8x8", "font.8x8"},   {"abcdefghijk", "abcdefgh.ijk"},
-      {"abcdefghijklmn", "abcdefgh.ijk"}, {"longfilename.text", "longfile.tex"}, {"abc.", "abc"},
-      {".x", ".x"},                 {"..", ".."},               {".", "."},
+      {"options", "options"},
+      {"font.8x8", "font.8x8"},
+      {"abcdefghijk", "abcdefgh.ijk"},
+      {"abcdefghijklmn", "abcdefgh.ijk"},
+      {"longfilename.text", "longfile.tex"},
+      {"abc.", "abc"},
+      {".x", ".x"},
+      {"..", ".."},
+      {".", "."},
   };
   for (const auto& [name, expected] : cases) EXPECT_EQ(ShortPart(name), expected) << name;
 }
@@ -252,24 +275,70 @@ TEST(FileErrors, EveryNumber) {
       {"empty name", [] { OpenFile("", 1, FileMode::TextInput); }, 52},
       {"number 0", [] { OpenFile("t.txt", 0, FileMode::TextInput); }, 52},
       {"number 256", [] { OpenFile("t.txt", 256, FileMode::Binary); }, 52},
-      {"number 255 is fine", [] { OpenFile("t.txt", 255, FileMode::TextInput); CloseFile(255); }, 0},
+      {"number 255 is fine",
+       [] {
+         OpenFile("t.txt", 255, FileMode::TextInput);
+         CloseFile(255);
+       },
+       0},
       {"field of a closed number", [] { ReadField(7); }, 52},
       {"bytes of a closed number", [&] { ReadBytes(7, 1, one); }, 52},
       {"length of a closed number", [] { FileLength(7); }, 52},
       {"end test of a closed number", [] { AtEnd(300); }, 52},
-      {"close of a closed number", [] { CloseFile(7); CloseFile(0); CloseFile(999); }, 0},
+      {"close of a closed number",
+       [] {
+         CloseFile(7);
+         CloseFile(0);
+         CloseFile(999);
+       },
+       0},
       {"missing text file", [] { OpenFile("none.txt", 1, FileMode::TextInput); }, 53},
       {"missing directory, text", [] { OpenFile("nodir\\x", 1, FileMode::TextInput); }, 76},
       {"missing directory, binary", [] { OpenFile("nodir\\x", 1, FileMode::Binary); }, 76},
       {"file used as a directory", [] { OpenFile("t.txt\\x", 1, FileMode::TextInput); }, 76},
       {"directory opened as text", [] { OpenFile("DATA", 1, FileMode::TextInput); }, 75},
-      {"bytes of a text file", [&] { OpenFile("t.txt", 1, FileMode::TextInput); ReadBytes(1, 1, one); }, 54},
-      {"field of a binary file", [] { OpenFile("b.bin", 1, FileMode::Binary); ReadField(1); }, 54},
-      {"number of a binary file", [] { OpenFile("b.bin", 1, FileMode::Binary); ReadNumberField(1); }, 54},
-      {"line of a binary file", [] { OpenFile("b.bin", 1, FileMode::Binary); ReadLine(1); }, 54},
-      {"end test of a binary file", [] { OpenFile("b.bin", 1, FileMode::Binary); AtEnd(1); }, 54},
-      {"number in use", [] { OpenFile("t.txt", 1, FileMode::TextInput); OpenFile("b.bin", 1, FileMode::Binary); }, 55},
-      {"bytes before the first", [&] { OpenFile("b.bin", 1, FileMode::Binary); ReadBytes(1, 0, one); }, 63},
+      {"bytes of a text file",
+       [&] {
+         OpenFile("t.txt", 1, FileMode::TextInput);
+         ReadBytes(1, 1, one);
+       },
+       54},
+      {"field of a binary file",
+       [] {
+         OpenFile("b.bin", 1, FileMode::Binary);
+         ReadField(1);
+       },
+       54},
+      {"number of a binary file",
+       [] {
+         OpenFile("b.bin", 1, FileMode::Binary);
+         ReadNumberField(1);
+       },
+       54},
+      {"line of a binary file",
+       [] {
+         OpenFile("b.bin", 1, FileMode::Binary);
+         ReadLine(1);
+       },
+       54},
+      {"end test of a binary file",
+       [] {
+         OpenFile("b.bin", 1, FileMode::Binary);
+         AtEnd(1);
+       },
+       54},
+      {"number in use",
+       [] {
+         OpenFile("t.txt", 1, FileMode::TextInput);
+         OpenFile("b.bin", 1, FileMode::Binary);
+       },
+       55},
+      {"bytes before the first",
+       [&] {
+         OpenFile("b.bin", 1, FileMode::Binary);
+         ReadBytes(1, 0, one);
+       },
+       63},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ErrorNumberOf(c.operation), c.error) << c.what;
@@ -281,8 +350,10 @@ TEST(FileErrors, BadNames) {
   FileFixture dir;
   dir.Write("ok.txt", "x");
   for (const char* name : {"a*b", "a?b", "a\"b", "a+b", "a,b", "a;b", "a<b", "a=b", "a>b", "a[b",
-                           "a]b", "a|b", "ab:c", "a.b.c", "DATA\\a.b.c", "a\x01" "b", "DATA\\\\x",
-                           "DATA\\", "C:"}) {
+                           "a]b", "a|b", "ab:c", "a.b.c", "DATA\\a.b.c",
+                           "a\x01"
+                           "b",
+                           "DATA\\\\x", "DATA\\", "C:"}) {
     EXPECT_EQ(ErrorNumberOf([&] { OpenFile(name, 1, FileMode::TextInput); }), 64) << name;
     EXPECT_EQ(ErrorNumberOf([&] { OpenFile(name, 1, FileMode::Binary); }), 64) << name;
   }

@@ -67,6 +67,8 @@ TEST(FullRun, FromStartUpToItemFour) {
   // the prompt appears in colour 19 only once the fade and pause are over.
   const Shot fading = replay.ShotNamed("fading");
   const Shot prompt = replay.ShotNamed("prompt");
+  ASSERT_EQ(fading.palette.size(), 256u);
+  ASSERT_EQ(prompt.palette.size(), 256u);
   int dimmer = 0;
   for (int reg = 20; reg < 256; ++reg) {
     for (int c = 0; c < 3; ++c) {
@@ -81,11 +83,12 @@ TEST(FullRun, FromStartUpToItemFour) {
   // The menu, with the game palette: the key that left the intro did not
   // move the cursor.
   const Shot menu = replay.ShotNamed("menu");
+  ASSERT_EQ(menu.palette.size(), 256u);
   EXPECT_EQ(CursorItem(menu), 1);
   EXPECT_EQ(menu.palette[19], (std::array<std::uint8_t, 3>{255, 255, 255}));
 
-  // A game: the status strip along the top.
-  EXPECT_GT(CountOf(replay.ShotNamed("play"), 0, 0, 319, 19, 8), 320 * 20 / 2);
+  // A game: the status strip along the top, its top row colour 8 alone.
+  EXPECT_EQ(CountNot(replay.ShotNamed("play"), 0, 0, 319, 0, 8), 0);
 
   // The end panel stays through Enter; Space brings back a fresh menu.
   const Shot panel = replay.ShotNamed("panel");
@@ -102,21 +105,20 @@ TEST(FullRun, FromStartUpToItemFour) {
 }
 
 TEST(FullRun, ArbitraryKeysNeverLeaveAScreenStuck) {
-  // Keys of every kind at random moments, from the intro on; then Esc and
+  // Keys of every kind at random moments, from the intro on, then Esc and
   // Space in turn, which leave any screen: a game (Esc), its end panel
-  // (Space), the story pages (Esc) and the menu (Esc ends the program).
-  const char* const names[] = {"enter", "space", "up",  "down", "left", "right", "f10",
-                               "1",     "2",     "3",   "a",    "Z",    "esc",   "up"};
+  // (Space), the story pages (Esc) and the menu (Esc ends the program). The
+  // random part holds no Esc and more Up than Down, so that most runs get far
+  // before the menu's Esc or item 4 ends them.
+  const char* const names[] = {"enter", "space", "up", "up", "up", "down", "left", "right",
+                               "f10",   "1",     "2",  "3",  "a",  "Z",    "space"};
   constexpr int kRandomTicks = 1500;
   constexpr int kWayOutTicks = 600;
-  for (unsigned seed : {1u, 2u, 3u, 4u}) {
+  for (unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
     std::mt19937 random(seed);
     std::string script = "# random keys\n";
     for (int tick = 1; tick < kRandomTicks; tick += 1 + static_cast<int>(random() % 4)) {
-      const std::size_t pick = random() % std::size(names);
-      // Esc is rare, so that most runs get far before the menu ends them.
-      if (pick == 12 && random() % 4 != 0) continue;
-      script += std::to_string(tick) + " key " + names[pick] + "\n";
+      script += std::to_string(tick) + " key " + names[random() % std::size(names)] + "\n";
     }
     script += "# the way out\n";
     for (int tick = kRandomTicks; tick < kRandomTicks + kWayOutTicks; tick += 3) {

@@ -137,8 +137,8 @@ TEST(MenuKeys, BothPlayItemsStartAGameAndComeBackToAFreshMenu) {
                   " shot {dir}/fresh\n" + std::to_string(pick + 23) + " quit\n");
     ASSERT_EQ(replay.Run().status, 0) << c.what;
     const Shot play = replay.ShotNamed("play");
-    // Play shows the status strip, 320 x 20 in colour 8 behind its pictures.
-    EXPECT_GT(CountOf(play, 0, 0, 319, 19, 8), 320 * 20 / 2) << c.what;
+    // Play shows the status strip, whose top row is its colour 8 alone.
+    EXPECT_EQ(CountNot(play, 0, 0, 319, 0, 8), 0) << c.what;
     EXPECT_EQ(CursorItem(play), 0) << c.what;
     // The end panel's box over the last frame of play.
     EXPECT_EQ(CountNot(replay.ShotNamed("panel"), 70, 60, 250, 60, 10), 0) << c.what;

@@ -44,10 +44,8 @@ class Replay {
     for (const std::string& arg : args_) args.push_back(InDir(arg));
     return RunHeadless("beluna", InDir(script_), args);
   }
-  Shot ShotNamed(const std::string& name) const { return ReadShot(dir_ / (name + ".png")); }
-  bool HasShot(const std::string& name) const {
-    return std::filesystem::exists(dir_ / (name + ".png"));
-  }
+  Shot ShotNamed(const std::string& name) const { return ReadShot(dir_ / name); }
+  bool HasShot(const std::string& name) const { return std::filesystem::exists(dir_ / name); }
   std::filesystem::path Path(const std::string& name) const { return dir_ / name; }
 
  private:

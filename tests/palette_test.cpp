@@ -37,7 +37,8 @@ void LoadColours(const FileFixture& dir, int colours) {
   PcxPicture p{colours, 1, {}};
   for (int j = 0; j < colours; ++j) {
     p.pixels.push_back(static_cast<std::uint8_t>(j));
-    p.palette[static_cast<std::size_t>(j)] = {static_cast<std::uint8_t>(4 * (j & 63)), static_cast<std::uint8_t>(40 + 4 * (j >> 6)), 200};
+    p.palette[static_cast<std::size_t>(j)] = {static_cast<std::uint8_t>(4 * (j & 63)),
+                                              static_cast<std::uint8_t>(40 + 4 * (j >> 6)), 200};
   }
   dir.Write("p.pcx", EncodePcx(p));
   std::vector<std::uint16_t> bank(32001);

@@ -29,14 +29,16 @@ bool ReadPpm(const std::filesystem::path& path, Rgb8Image& image) {
   file.get();
   if (magic != "P6" || maxval != 255 || !file) return false;
   image.pixels.resize(static_cast<std::size_t>(image.width * image.height));
-  file.read(reinterpret_cast<char*>(image.pixels.data()), static_cast<std::streamsize>(image.pixels.size() * 3));
+  file.read(reinterpret_cast<char*>(image.pixels.data()),
+            static_cast<std::streamsize>(image.pixels.size() * 3));
   return static_cast<bool>(file);
 }
 
 void WritePpm(const std::filesystem::path& path, const Rgb8Image& image) {
   std::ofstream file(path, std::ios::binary);
   file << "P6\n" << image.width << " " << image.height << "\n255\n";
-  file.write(reinterpret_cast<const char*>(image.pixels.data()), static_cast<std::streamsize>(image.pixels.size() * 3));
+  file.write(reinterpret_cast<const char*>(image.pixels.data()),
+             static_cast<std::streamsize>(image.pixels.size() * 3));
 }
 
 // A picture of `colours` distinct colours (components multiples of 4 so that
@@ -46,7 +48,8 @@ Rgb8Image Pattern(int width, int height, int colours) {
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       const int k = (y * width + x * 7 + y * 3) % colours;
-      image.pixels.push_back({static_cast<std::uint8_t>((k & 63) * 4), static_cast<std::uint8_t>(((k >> 6) * 50 + 8) & 0xFC),
+      image.pixels.push_back({static_cast<std::uint8_t>((k & 63) * 4),
+                              static_cast<std::uint8_t>(((k >> 6) * 50 + 8) & 0xFC),
                               static_cast<std::uint8_t>(((k * 11) & 63) * 4)});
     }
   }
@@ -69,7 +72,8 @@ constexpr Encoder kEncoders[] = {
 TEST(PcxEncoders, DecodeLikeTheToolsReadBack) {
   const struct {
     int width, height, colours;
-  } sizes[] = {{1, 1, 2}, {7, 3, 2}, {8, 2, 16}, {33, 5, 100}, {40, 9, 200}, {17, 16, 256}, {64, 4, 256}, {219, 40, 236}};
+  } sizes[] = {{1, 1, 2},    {7, 3, 2},     {8, 2, 16},   {33, 5, 100},
+               {40, 9, 200}, {17, 16, 256}, {64, 4, 256}, {219, 40, 236}};
   for (const Encoder& encoder : kEncoders) {
     if (!Shell(std::string("command -v ") + encoder.tool + " >/dev/null")) {
       ADD_FAILURE() << encoder.tool << " is not installed (scripts/setup.sh installs it)";

@@ -88,7 +88,8 @@ TEST_F(Pcx, DirectLoadDropsColoursPastRegister255) {
 TEST_F(Pcx, DecodingRules) {
   std::array<Rgb, 256> palette{};
   for (int j = 0; j < 4; ++j) {
-    palette[static_cast<std::size_t>(j)] = {static_cast<std::uint8_t>(j), static_cast<std::uint8_t>(252 + j), 130};
+    palette[static_cast<std::size_t>(j)] = {static_cast<std::uint8_t>(j),
+                                            static_cast<std::uint8_t>(252 + j), 130};
   }
   struct Case {
     const char* what;
@@ -100,7 +101,10 @@ TEST_F(Pcx, DecodingRules) {
   padded.bytesPerLine = 4;
   padded.padding = 200;
   const Case cases[] = {
-      {"run byte 192 sets nothing, its value counts", RawPcx(1, 1, "\xC0\x09\x03"sv, palette), {3}, 10},
+      {"run byte 192 sets nothing, its value counts",
+       RawPcx(1, 1, "\xC0\x09\x03"sv, palette),
+       {3},
+       10},
       {"run of 63", RawPcx(63, 1, "\xFF\x02"sv, palette), std::vector<std::uint8_t>(63, 2), 3},
       {"single bytes below 192", RawPcx(2, 2, "\x01\x00\xBF\x03"sv, palette), {1, 0, 191, 3}, 192},
       {"value 192 or more in a run of 1", RawPcx(2, 1, "\xC1\xC8\x05"sv, palette), {200, 5}, 201},
@@ -114,7 +118,9 @@ TEST_F(Pcx, DecodingRules) {
     dir.Write("p.pcx", c.file);
     const Loaded l = Direct("p.pcx");
     EXPECT_EQ(l.count, c.count);
-    for (std::size_t i = 0; i < c.pixels.size(); ++i) EXPECT_EQ(l.At(static_cast<int>(i)), c.pixels[i]) << i;
+    for (std::size_t i = 0; i < c.pixels.size(); ++i) {
+      EXPECT_EQ(l.At(static_cast<int>(i)), c.pixels[i]) << i;
+    }
   }
   dir.Write("p.pcx", RawPcx(2, 2, "\x00\x01\x02\x03"sv, palette));
   const Loaded l = Direct("p.pcx");
@@ -265,8 +271,10 @@ TEST_F(Pcx, MalformedFilesEndWithAnErrorNamingThem) {
       {"height 0", RawPcx(1, 0, "\x00"sv), 5},
       {"larger than any picture", RawPcx(400, 200, ""sv), 5},
       {"wider than a block header", RawPcx(9000, 1, ""sv), 5},
-      {"larger than its block", EncodePcx(Picture(200, 200, std::vector<std::uint8_t>(40000, 1))), 5},
-      {"more than 32767 pixels in a bank", EncodePcx(Picture(200, 200, std::vector<std::uint8_t>(40000, 1))), 5, false},
+      {"larger than its block", EncodePcx(Picture(200, 200, std::vector<std::uint8_t>(40000, 1))),
+       5},
+      {"more than 32767 pixels in a bank",
+       EncodePcx(Picture(200, 200, std::vector<std::uint8_t>(40000, 1))), 5, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -293,7 +301,11 @@ TEST_F(Pcx, MalformedFilesEndWithAnErrorNamingThem) {
     for (std::size_t i = block.size(); i < buffer.size(); ++i) ASSERT_EQ(buffer[i], 0xEEEE);
     std::filesystem::remove(dir.path() / "data/bad.pcx");
     // The loader's file is closed again.
-    EXPECT_EQ(testing::ErrorNumberOf([] { OpenFile("data\\x", 255, FileMode::Binary); CloseFile(255); }), 0);
+    EXPECT_EQ(testing::ErrorNumberOf([] {
+                OpenFile("data\\x", 255, FileMode::Binary);
+                CloseFile(255);
+              }),
+              0);
   }
   EXPECT_TRUE(dir.Entries() == std::vector<std::string>{"data"}) << "nothing is created";
 }
@@ -305,12 +317,37 @@ TEST_F(Pcx, LoadsThatDoNotFitTheirBank) {
     std::function<void(Bank)> load;
   };
   const Case cases[] = {
-      {"image past the end", [](Bank b) { ImageRecord i; LoadImage(b, i, "p.pcx", 0, 0); }},
-      {"strip past the end", [](Bank b) { SpriteRecord s; LoadStrip(b, s, "p.pcx", 2, 9, 0, 0); }},
-      {"strip of 0 frames", [](Bank b) { SpriteRecord s; LoadStripOpaque(b, s, "p.pcx", 0, 9); }},
-      {"sample outside", [](Bank b) { ImageRecord i; LoadImage(b, i, "p.pcx", 8, 0); }},
-      {"negative sample", [](Bank b) { ImageRecord i; LoadImage(b, i, "p.pcx", 0, -2); }},
-      {"bank not reset", [](Bank b) { b[0] = 0xFFFF; ImageRecord i; LoadImageOpaque(b, i, "p.pcx"); }},
+      {"image past the end",
+       [](Bank b) {
+         ImageRecord i;
+         LoadImage(b, i, "p.pcx", 0, 0);
+       }},
+      {"strip past the end",
+       [](Bank b) {
+         SpriteRecord s;
+         LoadStrip(b, s, "p.pcx", 2, 9, 0, 0);
+       }},
+      {"strip of 0 frames",
+       [](Bank b) {
+         SpriteRecord s;
+         LoadStripOpaque(b, s, "p.pcx", 0, 9);
+       }},
+      {"sample outside",
+       [](Bank b) {
+         ImageRecord i;
+         LoadImage(b, i, "p.pcx", 8, 0);
+       }},
+      {"negative sample",
+       [](Bank b) {
+         ImageRecord i;
+         LoadImage(b, i, "p.pcx", 0, -2);
+       }},
+      {"bank not reset",
+       [](Bank b) {
+         b[0] = 0xFFFF;
+         ImageRecord i;
+         LoadImageOpaque(b, i, "p.pcx");
+       }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

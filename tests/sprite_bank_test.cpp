@@ -20,7 +20,9 @@ PcxPicture Pattern(int width, int height) {
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) p.pixels.push_back(static_cast<std::uint8_t>((x + 3 * y) % 7));
   }
-  for (int j = 0; j < 256; ++j) p.palette[static_cast<std::size_t>(j)] = {static_cast<std::uint8_t>(4 * j), 8, 12};
+  for (int j = 0; j < 256; ++j) {
+    p.palette[static_cast<std::size_t>(j)] = {static_cast<std::uint8_t>(4 * j), 8, 12};
+  }
   return p;
 }
 
@@ -113,7 +115,8 @@ TEST_F(Banks, StripFramesAndRecord) {
     EXPECT_EQ(bank[static_cast<std::size_t>(at) + 1], 3);
     for (int y = 0; y < 3; ++y) {
       for (int x = 0; x < 12; ++x) {
-        ASSERT_EQ(BytesAt(at + 2)[y * 12 + x], Reg((f * 12 + x + 3 * y) % 7)) << f << " " << x << " " << y;
+        ASSERT_EQ(BytesAt(at + 2)[y * 12 + x], Reg((f * 12 + x + 3 * y) % 7))
+            << f << " " << x << " " << y;
       }
     }
   }
@@ -125,7 +128,8 @@ TEST_F(Banks, DrawsPickTheirBlockAndForm) {
   SpriteRecord s;
   LoadStrip(bank, s, "s.pcx", 3, 9, 0, 0);  // index 0 becomes transparent
   s.currentFrame = 2;
-  const ConstBlock frame2 = ConstBlock(bank).subspan(static_cast<std::size_t>(s.firstElement + 2 * s.elementsPerFrame));
+  const ConstBlock frame2 =
+      ConstBlock(bank).subspan(static_cast<std::size_t>(s.firstElement + 2 * s.elementsPerFrame));
   using SpriteDraw = void (*)(Block, ConstBank, const SpriteRecord&, int, int);
   using ImageDraw = void (*)(Block, ConstBank, int, int, int);
   const struct {
@@ -137,11 +141,13 @@ TEST_F(Banks, DrawsPickTheirBlockAndForm) {
       {"plain", DrawSprite, DrawImage, false, false},
       {"mirrored", DrawSpriteMirrored, DrawImageMirrored, true, false},
       {"transparent", DrawSpriteTransparent, DrawImageTransparent, false, true},
-      {"mirrored transparent", DrawSpriteMirroredTransparent, DrawImageMirroredTransparent, true, true},
+      {"mirrored transparent", DrawSpriteMirroredTransparent, DrawImageMirroredTransparent, true,
+       true},
   };
   for (const auto& d : draws) {
     SCOPED_TRACE(d.what);
-    std::vector<std::uint16_t> expected(ElementsFor(9, 5)), bySprite(expected.size()), byImage(expected.size());
+    std::vector<std::uint16_t> expected(ElementsFor(9, 5)), bySprite(expected.size()),
+        byImage(expected.size());
     for (auto* t : {&expected, &bySprite, &byImage}) CreateBlock(*t, 9, 5, 7);
     if (d.mirrored) {
       DrawBlockMirrored(expected, frame2, 3, 2, d.transparent);

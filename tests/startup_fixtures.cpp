@@ -4,6 +4,10 @@
 #include <vector>
 
 #include "game/globals.hpp"
+#include "platform/builtin_charset.hpp"
+#include "platform/errors.hpp"
+#include "platform/run.hpp"
+#include "platform/services.hpp"
 
 namespace beluna::testing {
 
@@ -92,6 +96,86 @@ void WriteDataSet(const FileFixture& files, const std::string& options, int intr
                                                   static_cast<std::uint8_t>(4 * ((63 - j) % 64))};
   }
   files.Write("data/intro.pcx", EncodePcx(intro));
+}
+
+namespace {
+
+constexpr std::uint32_t kNoon = 786520;
+constexpr std::uint32_t kRunawayTicks = 10000;
+RecordingMachine* g_recording = nullptr;
+
+}  // namespace
+
+std::uint32_t g_endTick = 0;
+std::string g_keyLeft;
+
+void RecordingMachine::Start() { TypeKeys(); }
+
+std::uint32_t RecordingMachine::Ticks() { return kNoon + tick_; }
+
+void RecordingMachine::Idle() {
+  palettes.push_back(TheScreen().palette);
+  ++tick_;
+  if (tick_ > kRunawayTicks) throw ProgramExit{3};
+  TypeKeys();
+}
+
+void RecordingMachine::TypeKeys() {
+  const auto key = keys_.find(tick_);
+  if (key != keys_.end()) TheKeys().Push(key->second);
+}
+
+int RunRecorded(RecordingMachine& machine, void (*entry)()) {
+  g_recording = &machine;
+  g_keyLeft.clear();
+  return RunProgram(machine, entry);
+}
+
+void EndRun() {
+  g_endTick = g_recording->Tick();
+  g_keyLeft = PollKey();
+}
+
+namespace {
+
+bool CellShows(const Screen& screen, int row, int column, int code) {
+  for (int r = 0; r < 8; ++r) {
+    const std::uint8_t bits = kBuiltinCharset[static_cast<std::size_t>(code * 8 + r)];
+    const std::uint8_t* cell = &screen.pixels[static_cast<std::size_t>((row * 8 + r) * kScreenWidth + column * 8)];
+    for (int b = 0; b < 8; ++b) {
+      if (cell[b] != ((bits >> b) & 1 ? 15 : 0)) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool CharsetIsBlank() {
+  for (std::uint8_t byte : kBuiltinCharset) {
+    if (byte != 0) return false;
+  }
+  return true;
+}
+
+std::vector<std::string> ScreenLines(const Screen& screen) {
+  std::vector<std::string> lines;
+  for (int row = 0; row < 25; ++row) {
+    std::string line;
+    for (int column = 0; column < 40; ++column) {
+      char shown = ' ';
+      for (int code = 33; code < 127 && !CellShows(screen, row, column, ' '); ++code) {
+        if (CellShows(screen, row, column, code)) {
+          shown = static_cast<char>(code);
+          break;
+        }
+      }
+      line += shown;
+    }
+    line.erase(line.find_last_not_of(' ') + 1);
+    lines.push_back(line);
+  }
+  return lines;
 }
 
 }  // namespace beluna::testing

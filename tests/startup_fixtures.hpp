@@ -4,8 +4,11 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
+#include <vector>
 
+#include "platform/machine.hpp"
 #include "toolkit_support.hpp"
 
 namespace beluna::testing {
@@ -42,5 +45,39 @@ void WriteSpritePictures(const FileFixture& files);
 // A whole data directory: options (`options`), texts, sounds, scenes, font,
 // every picture, and a 320 x 200 intro of `introColours` colours.
 void WriteDataSet(const FileFixture& files, const std::string& options, int introColours = 8);
+
+using Palette = std::array<std::array<std::uint8_t, 3>, 256>;
+
+// A clock that ticks at every idle from noon, keys typed at their ticks, and
+// the palette as shown during each tick.
+class RecordingMachine : public Machine {
+ public:
+  explicit RecordingMachine(std::map<std::uint32_t, std::string> keys) : keys_(std::move(keys)) {}
+  void Start() override;
+  std::uint32_t Ticks() override;
+  void Idle() override;
+  std::uint32_t Tick() const { return tick_; }
+  std::vector<Palette> palettes;  // palettes[t]: shown during tick t
+
+ private:
+  void TypeKeys();
+  std::map<std::uint32_t, std::string> keys_;
+  std::uint32_t tick_ = 0;
+};
+
+// Runs `entry` on `machine` and returns the exit status. An entry that calls
+// EndRun leaves the tick it ended at in g_endTick and the first key still
+// waiting then in g_keyLeft.
+int RunRecorded(RecordingMachine& machine, void (*entry)());
+void EndRun();
+extern std::uint32_t g_endTick;
+extern std::string g_keyLeft;
+
+// The text printed on the screen's 25 character rows, read back cell by cell
+// from the built-in character set; cells that hold no character read as
+// blanks, and trailing blanks are dropped.
+std::vector<std::string> ScreenLines(const Screen& screen);
+// True while the build has no built-in character set to print with.
+bool CharsetIsBlank();
 
 }  // namespace beluna::testing

@@ -20,7 +20,8 @@ FileFixture::~FileFixture() {
 void FileFixture::Write(const std::string& name, std::string_view bytes) const {
   const auto path = dir_.path() / name;
   std::filesystem::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(path, std::ios::binary)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 std::vector<std::string> FileFixture::Entries() const {
@@ -67,7 +68,9 @@ std::string Header(int width, int height, int bytesPerLine) {
 
 std::string Trailer(const std::array<Rgb, 256>& palette) {
   std::string trailer(1, '\x0C');
-  for (const Rgb& c : palette) trailer.append({static_cast<char>(c[0]), static_cast<char>(c[1]), static_cast<char>(c[2])});
+  for (const Rgb& c : palette) {
+    trailer.append({static_cast<char>(c[0]), static_cast<char>(c[1]), static_cast<char>(c[2])});
+  }
   return trailer;
 }
 
@@ -78,7 +81,10 @@ std::string EncodePcx(const PcxPicture& picture) {
   std::string data;
   for (int y = 0; y < picture.height; ++y) {
     std::vector<std::uint8_t> row(static_cast<std::size_t>(rowBytes), picture.padding);
-    for (int x = 0; x < picture.width; ++x) row[static_cast<std::size_t>(x)] = picture.pixels[static_cast<std::size_t>(y * picture.width + x)];
+    for (int x = 0; x < picture.width; ++x) {
+      row[static_cast<std::size_t>(x)] =
+          picture.pixels[static_cast<std::size_t>(y * picture.width + x)];
+    }
     for (std::size_t x = 0; x < row.size();) {
       std::size_t run = 1;
       while (x + run < row.size() && run < 63 && row[x + run] == row[x]) ++run;
@@ -87,11 +93,12 @@ std::string EncodePcx(const PcxPicture& picture) {
       x += run;
     }
   }
-  return Header(picture.width, picture.height, picture.bytesPerLine) + data + Trailer(picture.palette);
+  return Header(picture.width, picture.height, picture.bytesPerLine) + data +
+         Trailer(picture.palette);
 }
 
-std::string RawPcx(int width, int height, std::string_view data, const std::array<Rgb, 256>& palette,
-                   int bytesPerLine) {
+std::string RawPcx(int width, int height, std::string_view data,
+                   const std::array<Rgb, 256>& palette, int bytesPerLine) {
   return Header(width, height, bytesPerLine) + std::string(data) + Trailer(palette);
 }
 

@@ -49,8 +49,8 @@ struct PcxPicture {
 };
 std::string EncodePcx(const PcxPicture& picture);
 // A PCX file of the given header size, raw pixel data and palette.
-std::string RawPcx(int width, int height, std::string_view data, const std::array<Rgb, 256>& palette = {},
-                   int bytesPerLine = 0);
+std::string RawPcx(int width, int height, std::string_view data,
+                   const std::array<Rgb, 256>& palette = {}, int bytesPerLine = 0);
 
 // Runs a shell command; true when it exits with status 0.
 bool Shell(const std::string& command);

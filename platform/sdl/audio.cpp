@@ -7,16 +7,29 @@ namespace beluna {
 namespace {
 
 constexpr Uint16 kBufferSamples = 512;  // about 11 ms
+constexpr Uint32 kBufferMs = 1000 * kBufferSamples / kAudioSampleRate + 1;
 
 }  // namespace
 
 AudioOutput::AudioOutput() : stream_(ThePlayer()) {}
 
 AudioOutput::~AudioOutput() {
-  if (device_ != 0) {
-    SDL_CloseAudioDevice(device_);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (device_ == 0) return;
+  // The program's end has stopped the player; let the fade-out reach the
+  // speaker before the device goes, so the sound does not end in a click.
+  for (int wait = 0;; ++wait) {
+    Lock();
+    const bool off = stream_.Off();
+    Unlock();
+    if (off) {
+      if (wait > 0) SDL_Delay(2 * kBufferMs);  // the buffers already rendered
+      break;
+    }
+    if (wait == 10) break;
+    SDL_Delay(kBufferMs);
   }
+  SDL_CloseAudioDevice(device_);
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool AudioOutput::Open(std::uint64_t clockTicks, std::string& error) {

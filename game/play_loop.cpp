@@ -1,8 +1,222 @@
-// Interim: the play loop arrives with the game.
+// One game: the set-up, the frame loop (compose, show, advance the actors,
+// one key, pace to the clock), the end panel and the wait for Space.
 #include "game/play_loop.hpp"
 
-namespace beluna {
+#include <cstdint>
+#include <string>
+#include <string_view>
 
-void PlayGame() {}
+#include "game/actors.hpp"
+#include "game/globals.hpp"
+#include "game/status_panels.hpp"
+#include "gfx/frame_counter.hpp"
+#include "gfx/image_block.hpp"
+#include "gfx/sprite_bank.hpp"
+#include "platform/services.hpp"
+
+namespace beluna {
+namespace {
+
+using namespace std::string_view_literals;
+
+constexpr int kFieldWidth = 320;
+constexpr int kFieldHeight = 180;
+constexpr int kFieldScreenY = 20;
+constexpr int kStripHeight = 20;
+constexpr int kStripColour = 8;
+constexpr int kWalkStep = 2;
+constexpr int kLeftWall = 11;
+constexpr int kRightWall = 310;
+constexpr int kWalkDrop = 3;
+constexpr int kMaxMana = 8;
+constexpr int kMaxMonsters = 15;
+constexpr int kQuit = 2;
+
+constexpr std::string_view kKeyEsc = "\x1b"sv;
+constexpr std::string_view kKeySpace = " "sv;
+constexpr std::string_view kKeyLane1 = "1"sv;
+constexpr std::string_view kKeyLane2 = "2"sv;
+constexpr std::string_view kKeyLane3 = "3"sv;
+constexpr std::string_view kKeyLeft = "\0K"sv;
+constexpr std::string_view kKeyRight = "\0M"sv;
+constexpr std::string_view kKeyUp = "\0H"sv;
+constexpr std::string_view kKeyDown = "\0P"sv;
+constexpr std::string_view kKeyF10 = "\0D"sv;  // scan code 68
+
+std::int16_t Short(int value) { return static_cast<std::int16_t>(value); }
+
+void StartGameState() {
+  HeroX = 160;
+  HeroY = LaneY[2];
+  HeroDX = 0;
+  HeroFacing = 1;
+  Lives = 3;
+  Mana = kMaxMana;
+  BonusesTaken = 0;
+  BonusesLeft = 15;
+  InvulnFrames = 0;
+  FireballOn = 0;
+  TeleportOn = 0;
+  GameEnding = 0;
+  EndDelay = 0;
+  Outcome = 0;
+  ManaTimer = 72;
+  MonsterTimer = 48;
+  BonusTimer = 64;
+  MonsterCount = 0;
+  BonusCount = 0;
+}
+
+// After a hit she blinks (two frames shown, two hidden); once the end delay
+// runs she has teleported away.
+void DrawHeroine() {
+  if (InvulnFrames % 4 >= 2 || EndDelay != 0) return;
+  const bool plain = HeroFacing == 1;
+  if (HeroDX == 0) {
+    const int y = HeroY - HeroWaitImage.height;
+    if (plain) {
+      DrawImageTransparent(ComposeBuffer, SpriteBank, HeroWaitImage.firstElement, HeroX, y);
+    } else {
+      DrawImageMirroredTransparent(ComposeBuffer, SpriteBank, HeroWaitImage.firstElement, HeroX, y);
+    }
+  } else {
+    const int y = HeroY - HeroWalkStrip.height + kWalkDrop;
+    if (plain) {
+      DrawSpriteTransparent(ComposeBuffer, SpriteBank, HeroWalkStrip, HeroX, y);
+    } else {
+      DrawSpriteMirroredTransparent(ComposeBuffer, SpriteBank, HeroWalkStrip, HeroX, y);
+    }
+  }
+}
+
+void ComposeAndShowFrame() {
+  CopyBlock(Backdrop, ComposeBuffer, kFieldWidth, kFieldHeight);
+  CreateBlock(PanelBuffer, kFieldWidth, kStripHeight, kStripColour);
+  DrawBonuses();
+  DrawMonsters();
+  DrawHeroine();
+  if (FireballOn == 1) DrawFireball();
+  if (TeleportOn == 1) DrawTeleport();
+  DrawStatusStrip();
+  DrawFpsOverlay();
+  CountFrame();
+  PutBlock(0, kFieldScreenY, ComposeBuffer);
+  PutBlock(0, 0, PanelBuffer);
+}
+
+void AdvanceActors() {
+  AnimateActors();
+  if (TeleportOn == 1) StepTeleport();
+  if (FireballOn == 1) MoveFireball();
+  if (InvulnFrames > 0) InvulnFrames = Short(InvulnFrames - 1);
+  UpdateMonsters();
+  if (GameEnding == 0) CollectBonuses();
+  CompactTable(MonsterTable, MonsterCount);
+  CompactTable(BonusTable, BonusCount);
+}
+
+void CountDownTimers() {
+  ManaTimer = Short(ManaTimer - 1);
+  if (ManaTimer == 0) {
+    ManaTimer = Short(PlayMode == 1 ? 48 : 72);
+    if (Mana < kMaxMana) Mana = Short(Mana + 1);
+  }
+  MonsterTimer = Short(MonsterTimer - 1);
+  if (MonsterTimer == 0) {
+    MonsterTimer = 48;
+    if (MonsterCount < kMaxMonsters) {
+      SpawnMonster(MonsterTable[MonsterCount]);
+      MonsterCount = Short(MonsterCount + 1);
+    }
+  }
+  BonusTimer = Short(BonusTimer - 1);
+  if (BonusTimer == 0) {
+    BonusTimer = 64;
+    if (BonusesLeft > 0) {
+      SpawnBonus(BonusTable[BonusCount]);
+      BonusCount = Short(BonusCount + 1);
+      BonusesLeft = Short(BonusesLeft - 1);
+    }
+  }
+}
+
+// The key that ends the pause is used up and does nothing else.
+void Pause() {
+  while (PollKey().empty()) Idle();
+}
+
+void ActOnKey(std::string_view key) {
+  if (key == kKeyLane1) {
+    HopToLane(LaneY[1]);
+  } else if (key == kKeyLane2) {
+    HopToLane(LaneY[2]);
+  } else if (key == kKeyLane3) {
+    HopToLane(LaneY[3]);
+  } else if (key == kKeyLeft) {
+    HeroDX = -kWalkStep;
+    HeroFacing = -1;
+  } else if (key == kKeyRight) {
+    HeroDX = kWalkStep;
+    HeroFacing = 1;
+  } else if (key == kKeyF10) {
+    Pause();
+  } else if (key == kKeySpace) {
+    ThrowFireball(HeroFacing);
+  } else if (key == kKeyUp || key == kKeyDown) {
+    HeroDX = 0;
+  }
+}
+
+// Every frame of play, whatever the key: the side walls stop her walk.
+void WallsAndWalk() {
+  if (HeroX < kLeftWall && HeroDX < 0) HeroDX = 0;
+  if (HeroX >= kRightWall - HeroWaitImage.width && HeroDX > 0) HeroDX = 0;
+  HeroX = Short(HeroX + HeroDX);
+}
+
+// Runs frames until the end delay runs out or Esc quits.
+void RunFrames() {
+  for (;;) {
+    FrameStartTime = ReadClock();
+    ComposeAndShowFrame();
+    AdvanceActors();
+    CountDownTimers();
+    const std::string key = PollKey();
+    if (GameEnding == 0) {
+      if (key == kKeyEsc) {
+        Outcome = kQuit;
+        return;
+      }
+      ActOnKey(key);
+      WallsAndWalk();
+    }
+    // At most one key acts per frame.
+    while (!PollKey().empty()) {
+    }
+    if (EndDelay > 0) {
+      EndDelay = Short(EndDelay - 1);
+      if (EndDelay == 0) return;
+    }
+    while (ReadClock() == FrameStartTime) Idle();
+  }
+}
+
+void WaitForSpace() {
+  std::string key;
+  do {
+    while ((key = PollKey()).empty()) Idle();
+  } while (key != kKeySpace);
+}
+
+}  // namespace
+
+void PlayGame() {
+  StartGameState();
+  ClearScreen();
+  ResetFrameCounter();
+  RunFrames();
+  ShowEndPanel(Outcome);
+  WaitForSpace();
+}
 
 }  // namespace beluna

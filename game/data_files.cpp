@@ -1,0 +1,172 @@
+// Readers of the options, text table, sound list and scene files; the
+// sprite picture list; the loading bar.
+#include "game/data_files.hpp"
+
+#include <span>
+#include <string>
+
+#include "game/framed_box.hpp"
+#include "game/globals.hpp"
+#include "gfx/font.hpp"
+#include "gfx/image_block.hpp"
+#include "gfx/sprite_bank.hpp"
+#include "platform/errors.hpp"
+#include "platform/files.hpp"
+#include "platform/number_text.hpp"
+#include "platform/real.hpp"
+#include "platform/services.hpp"
+
+namespace beluna {
+namespace {
+
+// Every data file is read as file number 1, one at a time.
+constexpr int kFile = 1;
+constexpr int kLinesPerPage = 16;
+constexpr int kProgressSteps = 30;
+constexpr int kFullBarWidth = 266;
+
+constexpr std::uint16_t kSiteSceneTooLong = 0x0810;
+constexpr std::uint16_t kSiteProgressOverflow = 0x0811;
+
+// A product of two 16-bit integers that must itself fit 16 bits.
+std::int16_t Product16(int a, int b) {
+  const std::int32_t product = a * b;
+  if (product < -32768 || product > 32767) {
+    Fail(ErrorCode::Overflow, kSiteProgressOverflow, "loading bar step out of range");
+  }
+  return static_cast<std::int16_t>(product);
+}
+
+// counter x factor / 30, the division in single precision, rounded.
+int ProgressShare(int counter, int factor) {
+  const Single product = Single::FromInt(Product16(counter, factor));
+  return static_cast<int>((product / Single::FromInt(kProgressSteps)).RoundToInt());
+}
+
+enum class PictureKind { Strip, Image, Grey, Opaque };
+
+struct SpritePicture {
+  const char* file;
+  PictureKind kind;
+  bool monster;          // MonsterBank, else SpriteBank
+  SpriteRecord* strip;   // for strips
+  ImageRecord* image;    // for single pictures
+  int frames;
+  int rate;
+};
+
+void LoadSpritePicture(const SpritePicture& picture) {
+  const Bank bank = picture.monster ? Bank(MonsterBank) : Bank(SpriteBank);
+  switch (picture.kind) {
+    case PictureKind::Strip:
+      LoadStrip(bank, *picture.strip, picture.file, picture.frames, picture.rate, 0, 0);
+      break;
+    case PictureKind::Image:
+      LoadImage(bank, *picture.image, picture.file, 0, 0);
+      break;
+    case PictureKind::Grey:
+      LoadImageGrey(bank, *picture.image, picture.file, 0, 0);
+      break;
+    case PictureKind::Opaque:
+      LoadImageOpaque(bank, *picture.image, picture.file);
+      break;
+  }
+}
+
+}  // namespace
+
+void LoadOptions() {
+  ShowFps = 0;
+  OpenFile("DATA\\options", kFile, FileMode::TextInput);
+  while (AtEnd(kFile) == 0) {
+    const std::string word = ReadField(kFile);
+    if (word == "show_log") ShowLog = 1;
+    if (word == "show_fps") ShowFps = 1;
+  }
+  CloseFile(kFile);
+}
+
+void LoadTexts() {
+  OpenFile("DATA\\texts.dat", kFile, FileMode::TextInput);
+  for (int i = 1; i <= 8; ++i) GameText[i] = ReadLine(kFile);
+  for (int i = 1; i <= 4; ++i) MenuText[i] = ReadLine(kFile);
+  CloseFile(kFile);
+}
+
+void LoadSounds() {
+  OpenFile("DATA\\sounds", kFile, FileMode::TextInput);
+  for (int i = 1; i <= 5; ++i) {
+    ReadField(kFile);
+    SoundCue[i] = "MB" + ReadField(kFile);
+  }
+  CloseFile(kFile);
+}
+
+void LoadScene(std::string_view fileName, int page) {
+  OpenFile(fileName, kFile, FileMode::TextInput);
+  const std::int16_t count = ReadNumberField(kFile);
+  // A page owns sixteen records; more lines would run into the next page.
+  if (count > kLinesPerPage) {
+    Fail(ErrorCode::IllegalFunctionCall, kSiteSceneTooLong,
+         std::string(fileName) + ": " + std::to_string(count) + " lines, a page holds at most " +
+             std::to_string(kLinesPerPage));
+  }
+  const int first = kLinesPerPage * (page - 1);
+  SceneText[first].count = count;
+  for (int i = 0; i < count; ++i) {
+    SceneLine& line = SceneText[first + i];
+    ReadLine(kFile, std::span<char>(line.text));
+    line.x = ReadNumberField(kFile);
+    line.y = ReadNumberField(kFile);
+  }
+  CloseFile(kFile);
+}
+
+void LoadSprites() {
+  using enum PictureKind;
+  const SpritePicture pictures[] = {
+      {"data\\m_1.pcx", Strip, true, &MonsterStrip[1], nullptr, 6, 9},
+      {"data\\m_2.pcx", Strip, true, &MonsterStrip[2], nullptr, 6, 9},
+      {"data\\m_3.pcx", Strip, true, &MonsterStrip[3], nullptr, 4, 9},
+      {"data\\m_4.pcx", Strip, true, &MonsterStrip[4], nullptr, 5, 9},
+      {"data\\m_5.pcx", Strip, true, &MonsterStrip[5], nullptr, 6, 9},
+      {"data\\fireball.pcx", Strip, false, &FireballStrip, nullptr, 5, 9},
+      {"data\\bln_walk.pcx", Strip, false, &HeroWalkStrip, nullptr, 11, 9},
+      {"data\\bln_wait.pcx", Image, false, nullptr, &HeroWaitImage, 1, 0},
+      {"data\\teleport.pcx", Strip, false, &TeleportStrip, nullptr, 9, 18},
+      {"data\\heart.pcx", Image, false, nullptr, &HeartImage, 1, 0},
+      {"data\\bonus.pcx", Image, false, nullptr, &BonusImage, 1, 0},
+      {"data\\mana.pcx", Image, false, nullptr, &ManaImage, 1, 0},
+      {"data\\heart.pcx", Grey, false, nullptr, &HeartGreyImage, 1, 0},
+      {"data\\bonus.pcx", Grey, false, nullptr, &BonusGreyImage, 1, 0},
+      {"data\\mana.pcx", Grey, false, nullptr, &ManaGreyImage, 1, 0},
+      {"data\\win.pcx", Image, false, nullptr, &WinImage, 1, 0},
+      {"data\\selector.pcx", Image, false, nullptr, &SelectorImage, 1, 0},
+      {"data\\gnd_cave.pcx", Image, false, nullptr, &GroundCave, 1, 0},
+      {"data\\gnd_ston.pcx", Image, false, nullptr, &GroundStone, 1, 0},
+      {"data\\logo.pcx", Opaque, false, nullptr, &LogoImage, 1, 0},
+      {"data\\star.pcx", Image, false, nullptr, &StarImage, 1, 0},
+  };
+  std::int16_t progress = 9;
+  for (const SpritePicture& picture : pictures) {
+    LoadSpritePicture(picture);
+    ShowProgress(progress);
+  }
+  for (int page = 1; page <= 5; ++page) {
+    LoadScene("DATA\\scene" + std::to_string(page) + ".txt", page);
+  }
+}
+
+void ShowProgress(std::int16_t& counter) {
+  if (ShowLog != 0) return;
+  CreateBlock(ComposeBuffer, 320, 30, 0);
+  DrawFramedBox(20, 280, 0, 30);
+  FillRect(ComposeBuffer, 27, 7, ProgressShare(counter, kFullBarWidth), 16, 8);
+  const std::string caption =
+      GameText[1] + NumberText(static_cast<std::int64_t>(ProgressShare(counter, 100))) + "%";
+  DrawText(ComposeBuffer, FontTable, 100, 10, caption, 19);
+  PutBlock(0, 50, ComposeBuffer);
+  ++counter;
+}
+
+}  // namespace beluna

@@ -1,0 +1,9 @@
+// The intro: the full-screen picture fading in from black, a pause, and the
+// key prompt. A key during any wait leaves it at once.
+#pragma once
+
+namespace beluna {
+
+void RunIntro();
+
+}  // namespace beluna

@@ -1,0 +1,135 @@
+// The whole program as a player meets it: start-up and the intro, the menu,
+// a game, the story pages, and the end by item 4, checked by shots at the
+// moments that matter; and long runs of arbitrary keys that must always
+// leave a way out and end with status 0.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "menu_replay_support.hpp"
+
+namespace beluna::testing {
+namespace {
+
+const char* const kPlayedScript = R"(
+# Start-up and the intro, left alone: the fade runs to tick 40, the pause
+# to tick 76, then the prompt waits for a key.
+20 shot {dir}/fading
+78 shot {dir}/prompt
+# Any key leaves the intro without reaching the menu.
+80 key down
+82 shot {dir}/menu
+# Down to item 2 and back up, then item 1 starts a game.
+90 key down
+94 key up
+98 key enter
+110 shot {dir}/play
+# Walk right, throw a fireball, hop to lane 1, pause with F10 and go on.
+112 key right
+120 key space
+130 key 1
+150 key f10
+160 key a
+# Esc leaves the game; the end panel swallows Enter and waits for Space.
+170 key esc
+175 shot {dir}/panel
+180 key enter
+182 shot {dir}/panel_still
+185 key space
+187 shot {dir}/menu_again
+# Item 3: the story pages from page 1, one page down, Esc back.
+195 key down
+198 key down
+201 key enter
+204 shot {dir}/page1
+206 key down
+209 shot {dir}/page2
+212 key esc
+215 shot {dir}/menu_third
+# Item 4 ends the program.
+220 key down
+223 key down
+226 key down
+229 key enter
+# Never written: the program has ended.
+240 shot {dir}/never
+)";
+
+TEST(FullRun, FromStartUpToItemFour) {
+  Replay replay(kPlayedScript);
+  const RunResult result = replay.Run();
+  ASSERT_EQ(result.status, 0) << result.errors;
+  EXPECT_EQ(result.output, "");
+  EXPECT_FALSE(replay.HasShot("never"));
+
+  // The intro fills the screen with its picture, dimmed while it fades in;
+  // the prompt appears in colour 19 only once the fade and pause are over.
+  const Shot fading = replay.ShotNamed("fading");
+  const Shot prompt = replay.ShotNamed("prompt");
+  ASSERT_EQ(fading.palette.size(), 256u);
+  ASSERT_EQ(prompt.palette.size(), 256u);
+  int dimmer = 0;
+  for (int reg = 20; reg < 256; ++reg) {
+    for (int c = 0; c < 3; ++c) {
+      EXPECT_LE(fading.palette[reg][c], prompt.palette[reg][c]) << "register " << reg;
+      dimmer += fading.palette[reg][c] < prompt.palette[reg][c];
+    }
+  }
+  EXPECT_GT(dimmer, 0);
+  EXPECT_EQ(CountOf(fading, 180, 180, 319, 187, 19), 0);
+  EXPECT_GT(CountOf(prompt, 180, 180, 319, 187, 19), 0);
+
+  // The menu, with the game palette: the key that left the intro did not
+  // move the cursor.
+  const Shot menu = replay.ShotNamed("menu");
+  ASSERT_EQ(menu.palette.size(), 256u);
+  EXPECT_EQ(CursorItem(menu), 1);
+  EXPECT_EQ(menu.palette[19], (std::array<std::uint8_t, 3>{255, 255, 255}));
+
+  // A game: the status strip along the top, its top row colour 8 alone.
+  EXPECT_EQ(CountNot(replay.ShotNamed("play"), 0, 0, 319, 0, 8), 0);
+
+  // The end panel stays through Enter; Space brings back a fresh menu.
+  const Shot panel = replay.ShotNamed("panel");
+  EXPECT_EQ(CountNot(panel, 70, 60, 250, 60, 10), 0);
+  EXPECT_TRUE(SameScreen(panel, replay.ShotNamed("panel_still")));
+  EXPECT_TRUE(SameScreen(replay.ShotNamed("menu_again"), menu));
+
+  // The story pages open at page 1 and Esc brings back a fresh menu.
+  EXPECT_EQ(TextMismatches(replay.ShotNamed("page1"), 100, 20, TextLine(7) + "  1 / 5", 18, 10),
+            0);
+  EXPECT_EQ(TextMismatches(replay.ShotNamed("page2"), 100, 20, TextLine(7) + "  2 / 5", 18, 10),
+            0);
+  EXPECT_TRUE(SameScreen(replay.ShotNamed("menu_third"), menu));
+}
+
+TEST(FullRun, ArbitraryKeysNeverLeaveAScreenStuck) {
+  // Keys of every kind at random moments, from the intro on, then Esc and
+  // Space in turn, which leave any screen: a game (Esc), its end panel
+  // (Space), the story pages (Esc) and the menu (Esc ends the program). The
+  // random part holds no Esc and more Up than Down, so that most runs get far
+  // before the menu's Esc or item 4 ends them.
+  const char* const names[] = {"enter", "space", "up", "up", "up", "down", "left", "right",
+                               "f10",   "1",     "2",  "3",  "a",  "Z",    "space"};
+  constexpr int kRandomTicks = 1500;
+  constexpr int kWayOutTicks = 600;
+  for (unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+    std::mt19937 random(seed);
+    std::string script = "# random keys\n";
+    for (int tick = 1; tick < kRandomTicks; tick += 1 + static_cast<int>(random() % 4)) {
+      script += std::to_string(tick) + " key " + names[random() % std::size(names)] + "\n";
+    }
+    script += "# the way out\n";
+    for (int tick = kRandomTicks; tick < kRandomTicks + kWayOutTicks; tick += 3) {
+      script += std::to_string(tick) + (tick % 2 ? " key esc\n" : " key space\n");
+    }
+    Replay replay(script, {"--start", "12:00:00", "--max-ticks",
+                           std::to_string(kRandomTicks + kWayOutTicks + 100)});
+    const RunResult result = replay.Run();
+    EXPECT_EQ(result.status, 0) << "seed " << seed << ": " << result.errors << result.output;
+  }
+}
+
+}  // namespace
+}  // namespace beluna::testing

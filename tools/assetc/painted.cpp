@@ -53,7 +53,9 @@ Picture Logo(const MasterPalette& pal, const FontBytes& font) {
     for (int x = 0; x < p.width; ++x) {
       if (!in(x, y)) continue;
       const double t = (y - kTop) / 27.0;
-      Colour c = t < 0.5 ? (Dither(x, y, t * 2) ? mid : gold) : (Dither(x, y, (t - 0.5) * 2) ? dark : mid);
+      // Three bands of gold, each meeting the next in a short dithered seam.
+      Colour c = t < 0.42 ? gold : t < 0.52 ? (Dither(x, y, 0.5) ? mid : gold)
+               : t < 0.74 ? mid : t < 0.84 ? (Dither(x, y, 0.5) ? dark : mid) : dark;
       if (!in(x - 1, y) || !in(x, y - 1)) c = pal.Named("white");
       else if (!in(x + 1, y) || !in(x, y + 1)) c = dark;
       p.At(x, y) = c;

@@ -49,9 +49,9 @@ enum class PictureKind { Strip, Image, Grey, Opaque };
 struct SpritePicture {
   const char* file;
   PictureKind kind;
-  bool monster;          // MonsterBank, else SpriteBank
-  SpriteRecord* strip;   // for strips
-  ImageRecord* image;    // for single pictures
+  bool monster;         // MonsterBank, else SpriteBank
+  SpriteRecord* strip;  // for strips
+  ImageRecord* image;   // for single pictures
   int frames;
   int rate;
 };
@@ -104,7 +104,9 @@ void LoadSounds() {
 }
 
 void LoadScene(std::string_view fileName, int page) {
-  if (page < 1 || page > 5) Fail(ErrorCode::IllegalFunctionCall, kSiteBadPage, std::string(fileName) + ": no such story page");
+  if (page < 1 || page > 5)
+    Fail(ErrorCode::IllegalFunctionCall, kSiteBadPage,
+         std::string(fileName) + ": no such story page");
   OpenFile(fileName, kFile, FileMode::TextInput);
   const std::int16_t count = ReadNumberField(kFile);
   // A page owns sixteen records; more lines would run into the next page.

@@ -1,0 +1,95 @@
+// beluna_assetc: the asset compiler.
+//
+//   beluna_assetc data ASSETS OUTDIR      compile assets/ into the data directory
+//   beluna_assetc charset FONT OUT.cpp    the built-in character set from the font
+//   beluna_assetc sheet ASSETS OUT.png    a contact sheet of every picture at 3x
+//
+// A source that breaks a rule is reported with its file and line, the exit
+// status is 1 and nothing is written: the data directory is built beside
+// its place and swapped in only when complete.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <system_error>
+
+#include "tools/assetc/content.hpp"
+#include "tools/assetc/contact_sheet.hpp"
+#include "tools/assetc/font.hpp"
+#include "tools/assetc/source_error.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace beluna::assetc;
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+// Replaces `target` with the finished `staged` file or directory.
+void SwapIn(const fs::path& staged, const fs::path& target) {
+  const fs::path old = target.string() + ".old";
+  fs::remove_all(old);
+  if (fs::exists(target)) fs::rename(target, old);
+  fs::rename(staged, target);
+  fs::remove_all(old);
+}
+
+void CompileData(const std::string& assets, const fs::path& out) {
+  const Content content = CompileContent(assets);
+  const fs::path staged = out.string() + ".tmp";
+  fs::remove_all(staged);
+  fs::create_directories(staged);
+  for (const auto& [name, bytes] : content.files) {
+    WriteFile(staged / name, std::string(bytes.begin(), bytes.end()));
+  }
+  SwapIn(staged, out);
+}
+
+void CompileCharset(const std::string& fontPath, const fs::path& out) {
+  const std::string source = CharsetSource(ReadFont(fontPath));
+  // An unchanged file keeps its time stamp, so the libraries that compile
+  // it are not rebuilt for every asset edit.
+  std::ifstream current(out, std::ios::binary);
+  std::stringstream held;
+  held << current.rdbuf();
+  if (current && held.str() == source) return;
+  fs::create_directories(out.parent_path());
+  const fs::path staged = out.string() + ".tmp";
+  WriteFile(staged, source);
+  fs::rename(staged, out);
+}
+
+int Usage() {
+  std::fprintf(stderr,
+               "usage: beluna_assetc data ASSETS OUTDIR\n"
+               "       beluna_assetc charset FONT OUT.cpp\n"
+               "       beluna_assetc sheet ASSETS OUT.png\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) return Usage();
+  const std::string mode = argv[1];
+  try {
+    if (mode == "data") {
+      CompileData(argv[2], argv[3]);
+    } else if (mode == "charset") {
+      CompileCharset(argv[2], argv[3]);
+    } else if (mode == "sheet") {
+      WriteContactSheet(CompileContent(argv[2]), argv[3]);
+    } else {
+      return Usage();
+    }
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "beluna_assetc: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}

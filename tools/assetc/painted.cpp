@@ -1,0 +1,262 @@
+// The logo (the font's letters, enlarged and gilded), clouds, the moon and
+// the intro, a moonlit valley with the heroine and the logo.
+#include "tools/assetc/painted.hpp"
+
+#include <cmath>
+#include <vector>
+
+#include "tools/assetc/paint_kit.hpp"
+
+namespace beluna::assetc {
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+
+Picture Logo(const MasterPalette& pal, const FontBytes& font) {
+  const Colour black = pal.Named("black");
+  Picture p = MakePicture(218, 40, black);
+  constexpr int kScale = 4;
+  constexpr const char* kWord = "BELUNA";
+  constexpr int kTop = 5;
+  constexpr int kStep = 30;
+  const int left = (p.width - (6 * kStep - 2)) / 2;
+  // The letters' shape, with the outer corners of each enlarged pixel cut.
+  std::vector<std::uint8_t> mask(static_cast<std::size_t>(p.width * p.height), 0);
+  auto glyphBit = [&](int g, int col, int row) {
+    if (col < 0 || col > 7 || row < 0 || row > 7) return false;
+    return ((font[static_cast<std::size_t>(g * 8 + row)] >> col) & 1) != 0;
+  };
+  for (int i = 0; i < 6; ++i) {
+    const int g = kWord[i];
+    for (int row = 0; row < 7; ++row) {
+      for (int col = 0; col < 8; ++col) {
+        if (!glyphBit(g, col, row)) continue;
+        for (int dy = 0; dy < kScale; ++dy) {
+          for (int dx = 0; dx < kScale; ++dx) {
+            const int sx = dx < 2 ? -1 : 1, sy = dy < 2 ? -1 : 1;
+            const bool corner = !glyphBit(g, col + sx, row) && !glyphBit(g, col, row + sy);
+            const int ex = sx < 0 ? dx : kScale - 1 - dx, ey = sy < 0 ? dy : kScale - 1 - dy;
+            if (corner && ex + ey < 2) continue;
+            const int x = left + i * kStep + col * kScale + dx, y = kTop + row * kScale + dy;
+            mask[static_cast<std::size_t>(y * p.width + x)] = 1;
+          }
+        }
+      }
+    }
+  }
+  auto in = [&](int x, int y) {
+    return x >= 0 && y >= 0 && x < p.width && y < p.height &&
+           mask[static_cast<std::size_t>(y * p.width + x)] != 0;
+  };
+  const Colour gold = pal.Named("gold"), mid = pal.Named("gold_mid"), dark = pal.Named("gold_dark");
+  for (int y = 0; y < p.height; ++y) {
+    for (int x = 0; x < p.width; ++x) {
+      if (!in(x, y)) continue;
+      const double t = (y - kTop) / 27.0;
+      Colour c = t < 0.5 ? (Dither(x, y, t * 2) ? mid : gold) : (Dither(x, y, (t - 0.5) * 2) ? dark : mid);
+      if (!in(x - 1, y) || !in(x, y - 1)) c = pal.Named("white");
+      else if (!in(x + 1, y) || !in(x, y + 1)) c = dark;
+      p.At(x, y) = c;
+    }
+  }
+  const Colour outline = pal.Named("outline");
+  Outline(p, black, outline);
+  Outline(p, black, pal.Named("robe_dark"));
+  // A few sparkles around the word.
+  const int sparkles[][2] = {{12, 8}, {205, 10}, {200, 33}, {16, 31}, {108, 2}};
+  for (const auto& s : sparkles) {
+    p.At(s[0], s[1]) = pal.Named("white");
+    p.At(s[0] - 1, s[1]) = p.At(s[0] + 1, s[1]) = pal.Named("spark");
+    p.At(s[0], s[1] - 1) = p.At(s[0], s[1] + 1) = pal.Named("spark");
+  }
+  return p;
+}
+
+// A cloud of overlapping puffs, lit from above.
+Picture Cloud(const MasterPalette& pal, int width, int height, std::uint32_t seed) {
+  const Colour key = pal.Key();
+  Picture p = MakePicture(width, height, key);
+  Random rnd(seed);
+  const Colour light = pal.Named("cloud"), mid = pal.Named("cloud_mid"), dark = pal.Named("cloud_dark");
+  const int puffs = width / 9;
+  for (int i = 0; i < puffs; ++i) {
+    const double t = (i + 0.5) / puffs;
+    const double r = height * (0.22 + 0.2 * std::sin(t * kPi)) + rnd.Next() * 2;
+    const double cx = 4 + r * 0.8 + t * (width - 8 - 1.6 * r);
+    const double cy = height - r - 2 - rnd.Next() * 2 * std::sin(t * kPi);
+    FillEllipse(p, cx, cy, r * 1.15, r, [&](int x, int y) {
+      const double v = (y + 0.5 - cy) / r;
+      const double u = (x + 0.5 - cx) / r;
+      if (v > 0.55 || (v > 0.2 && !Dither(x, y, 0.5))) return dark;
+      return v - u * 0.3 < -0.35 ? light : mid;
+    });
+  }
+  // A flat underside.
+  for (int x = 0; x < width; ++x) {
+    for (int y = height - 2; y < height; ++y) p.At(x, y) = key;
+  }
+  p.At(0, 0) = key;
+  return p;
+}
+
+Picture Moon(const MasterPalette& pal) {
+  const Colour key = pal.Key();
+  Picture p = MakePicture(36, 36, key);
+  const Colour light = pal.Named("moon"), mid = pal.Named("moon_mid"), dark = pal.Named("moon_dark");
+  FillEllipse(p, 18, 18, 15.5, 15.5, [&](int x, int y) {
+    const double u = (x + 0.5 - 18) / 15.5, v = (y + 0.5 - 18) / 15.5;
+    const double l = -0.7 * u - 0.5 * v;
+    return l > -0.35 ? light : (l > -0.7 || Dither(x, y, 0.5) ? mid : dark);
+  });
+  const double craters[][3] = {{13, 12, 3.2}, {22, 20, 4}, {11, 23, 2.2}, {24, 10, 1.8}, {17, 28, 1.6}};
+  for (const auto& c : craters) {
+    FillEllipse(p, c[0], c[1], c[2], c[2] * 0.85, mid);
+    FillEllipse(p, c[0] + 0.6, c[1] + 0.5, c[2] * 0.6, c[2] * 0.5, dark);
+  }
+  return p;
+}
+
+// ---- the intro --------------------------------------------------------
+
+Colour Rgb(int r, int g, int b) {
+  return {static_cast<std::uint8_t>(r / 4), static_cast<std::uint8_t>(g / 4), static_cast<std::uint8_t>(b / 4)};
+}
+
+// Height of a ridge at x: a sum of waves.
+double Ridge(double x, double base, double a, double f, double phase) {
+  return base - a * (0.55 * std::sin(x * f + phase) + 0.3 * std::sin(x * f * 2.3 + phase * 1.7) +
+                     0.15 * std::sin(x * f * 5.1 + phase * 0.3));
+}
+
+Picture Intro(const std::map<std::string, Picture>& earlier, const MasterPalette& pal) {
+  Picture p = MakePicture(320, 200, Colour{});
+  // Sky: deep blue at the top to a warm glow at the horizon, in dithered
+  // bands.
+  const Colour stops[] = {Rgb(8, 8, 36), Rgb(20, 16, 64), Rgb(48, 28, 96), Rgb(112, 52, 112),
+                          Rgb(200, 96, 100), Rgb(240, 160, 110)};
+  constexpr int kBands = 28;
+  std::vector<Colour> band;
+  for (int i = 0; i < kBands; ++i) {
+    const double t = i / (kBands - 1.0) * 5.0;
+    const int s = std::min(4, static_cast<int>(t));
+    band.push_back(Mix(stops[s], stops[s + 1], t - s));
+  }
+  for (int y = 0; y < 200; ++y) {
+    const double t = std::min(1.0, y / 150.0) * (kBands - 1);
+    const int b = std::min(kBands - 2, static_cast<int>(t));
+    for (int x = 0; x < 320; ++x) p.At(x, y) = band[static_cast<std::size_t>(b + (Dither(x, y, t - b) ? 1 : 0))];
+  }
+  // Stars, thinning out towards the horizon.
+  Random rnd(5);
+  for (int i = 0; i < 150; ++i) {
+    const int x = static_cast<int>(rnd.Next() * 320), y = static_cast<int>(rnd.Next() * rnd.Next() * 110);
+    const double b = rnd.Next();
+    p.At(x, y) = b > 0.7 ? Rgb(255, 255, 255) : (b > 0.35 ? Rgb(200, 210, 255) : Rgb(140, 140, 200));
+    if (b > 0.93 && x > 1 && x < 318 && y > 1) {
+      p.At(x - 1, y) = p.At(x + 1, y) = p.At(x, y - 1) = p.At(x, y + 1) = Rgb(150, 170, 240);
+    }
+  }
+  // The moon with its halo.
+  const double mx = 248, my = 52;
+  for (int ring = 3; ring >= 1; --ring) {
+    const double r = 28 + ring * 7;
+    FillEllipse(p, mx, my, r, r, [&](int x, int y) {
+      const Colour halo = Mix(p.At(x, y), Rgb(255, 240, 210), 0.09 * (4 - ring));
+      return Dither(x, y, 0.75) ? halo : p.At(x, y);
+    });
+  }
+  FillEllipse(p, mx, my, 27, 27, [&](int x, int y) {
+    const double u = (x + 0.5 - mx) / 27, v = (y + 0.5 - my) / 27;
+    const double l = -0.6 * u - 0.6 * v;
+    return l > -0.2 ? Rgb(255, 250, 225) : (l > -0.55 ? Rgb(240, 226, 170) : Rgb(205, 185, 130));
+  });
+  const double craters[][3] = {{238, 44, 5}, {258, 60, 7}, {236, 64, 3.5}, {260, 38, 3}, {248, 72, 2.6}};
+  for (const auto& c : craters) {
+    FillEllipse(p, c[0], c[1], c[2], c[2] * 0.85, Rgb(225, 208, 150));
+    FillEllipse(p, c[0] + 1, c[1] + 1, c[2] * 0.6, c[2] * 0.5, Rgb(196, 176, 120));
+  }
+  // Mountains, far to near, each lit along its crest by the moon.
+  struct Layer {
+    double base, amp, freq, phase;
+    Colour body, crest;
+  };
+  const Layer layers[] = {
+      {128, 30, 0.021, 1.0, Rgb(88, 56, 112), Rgb(128, 92, 140)},
+      {150, 24, 0.033, 4.0, Rgb(52, 32, 80), Rgb(92, 64, 112)},
+      {172, 16, 0.05, 2.2, Rgb(28, 18, 48), Rgb(60, 44, 84)},
+  };
+  int li = 0;
+  for (const Layer& l : layers) {
+    for (int x = 0; x < 320; ++x) {
+      const int top = static_cast<int>(Ridge(x, l.base, l.amp, l.freq, l.phase));
+      for (int y = std::max(0, top); y < 200; ++y) {
+        p.At(x, y) = y < top + 2 && x > 120 + li * 20 ? l.crest : l.body;
+      }
+    }
+    // The castle stands on the middle ridge.
+    if (li == 1) {
+      const Colour wall = Rgb(36, 22, 58), lit = Rgb(255, 210, 110);
+      const int base = static_cast<int>(Ridge(90, l.base, l.amp, l.freq, l.phase)) + 4;
+      auto rect = [&](int x0, int y0, int x1, int y1, Colour c) {
+        for (int y = y0; y <= y1; ++y)
+          for (int x = x0; x <= x1; ++x) p.At(x, y) = c;
+      };
+      rect(70, base - 22, 112, base, wall);
+      for (int x = 70; x <= 112; x += 6) rect(x, base - 25, x + 2, base - 23, wall);
+      const int towers[][3] = {{64, 40, 10}, {86, 56, 12}, {108, 36, 9}};
+      for (const auto& t : towers) {
+        rect(t[0], base - t[1], t[0] + t[2], base, wall);
+        for (int k = 0; k <= t[2] / 2 + 2; ++k) {
+          rect(t[0] - 1 + k, base - t[1] - 12 + k * 12 * 2 / (t[2] + 4), t[0] + t[2] + 1 - k,
+               base - t[1] - 12 + k * 12 * 2 / (t[2] + 4), wall);
+        }
+        rect(t[0] + t[2] / 2 - 1, base - t[1] + 8, t[0] + t[2] / 2, base - t[1] + 11, lit);
+      }
+      rect(80, base - 12, 81, base - 10, lit);
+      rect(98, base - 14, 99, base - 12, lit);
+    }
+    ++li;
+  }
+  // The foreground hill, dark enough for the white prompt at the bottom right.
+  for (int x = 0; x < 320; ++x) {
+    const int top = static_cast<int>(166 - 26 * std::exp(-((x - 40) * (x - 40)) / 4000.0) + 2 * std::sin(x * 0.2));
+    for (int y = top; y < 200; ++y) p.At(x, y) = y < top + 1 ? Rgb(40, 30, 64) : Rgb(14, 10, 26);
+  }
+  // The heroine on the hill, twice her size, in the moonlight.
+  const Picture& hero = earlier.at("bln_wait");
+  const Colour key = pal.Key();
+  const int hx = 30, hy = 143 - hero.height * 2;
+  for (int y = 0; y < hero.height; ++y) {
+    for (int x = 0; x < hero.width; ++x) {
+      const Colour c = hero.At(x, y);
+      if (c == key) continue;
+      const Colour night = Mix(c, Rgb(40, 30, 90), 0.35);
+      for (int d = 0; d < 4; ++d) p.At(hx + x * 2 + d % 2, hy + y * 2 + d / 2) = night;
+    }
+  }
+  // The logo across the sky, without its black ground.
+  const Picture& logo = earlier.at("logo");
+  const Colour black = pal.Named("black");
+  for (int y = 0; y < logo.height; ++y) {
+    for (int x = 0; x < logo.width; ++x) {
+      const Colour c = logo.At(x, y);
+      if (!(c == black) && !(c == pal.Named("robe_dark"))) p.At(x + 8, y + 6) = c;
+    }
+  }
+  return p;
+}
+
+}  // namespace
+
+std::optional<Picture> PaintPicture(std::string_view name, const MasterPalette& palette,
+                                    const FontBytes& font,
+                                    const std::map<std::string, Picture>& earlier) {
+  if (name == "logo") return Logo(palette, font);
+  if (name == "sky1") return Cloud(palette, 80, 26, 1);
+  if (name == "sky2") return Moon(palette);
+  if (name == "sky4") return Cloud(palette, 62, 22, 4);
+  if (name == "intro") return Intro(earlier, palette);
+  return std::nullopt;
+}
+
+}  // namespace beluna::assetc

@@ -110,7 +110,8 @@ TEST(HeadlessMachine, FatalErrorGivesReportAndStatus1) {
 TEST(HeadlessProgram, ShotIsIndexedPngWithTheWholePalette) {
   TempDir dir;
   const auto shot = dir / "start.png";
-  const auto result = RunHeadless("beluna", "0 shot " + shot.string() + "\n");
+  // The program now runs on into the intro; the run ends at tick 1.
+  const auto result = RunHeadless("beluna", "0 shot " + shot.string() + "\n1 quit\n");
   EXPECT_EQ(result.status, 0) << result.errors;
   const testing::Shot png = ReadShot(shot);
   ASSERT_EQ(png.width, 320);

@@ -71,11 +71,17 @@ TEST_F(StoryPages, EveryPageHasItsFrameRulesCaptionAndHelpLine) {
   for (int page = 1; page <= 5; ++page) {
     const Shot shot = Page(page);
     ASSERT_FALSE(shot.pixels.empty()) << "page " << page;
-    EXPECT_EQ(CountNot(shot, 10, 10, 310, 10, 10), 0) << "box top, page " << page;
-    EXPECT_EQ(CountNot(shot, 13, 13, 307, 13, 13), 0) << "middle ring, page " << page;
-    EXPECT_EQ(CountNot(shot, 310, 10, 310, 190, 10), 0) << "box right, page " << page;
-    EXPECT_EQ(CountNot(shot, 20, 32, 300, 32, 18), 0) << "upper rule, page " << page;
-    EXPECT_EQ(CountNot(shot, 20, 167, 300, 167, 18), 0) << "lower rule, page " << page;
+    // Frame and rules, where scene text (colour 19) does not cross them.
+    auto off = [&](int x1, int y1, int x2, int y2, std::uint8_t colour) {
+      return CountPixels(shot, x1, y1, x2, y2,
+                         [colour](std::uint8_t v) { return v != colour && v != 19; });
+    };
+    EXPECT_EQ(off(10, 10, 310, 10, 10), 0) << "box top, page " << page;
+    EXPECT_EQ(off(13, 13, 307, 13, 13), 0) << "middle ring, page " << page;
+    EXPECT_EQ(off(310, 10, 310, 190, 10), 0) << "box right, page " << page;
+    EXPECT_EQ(off(10, 190, 310, 190, 10), 0) << "box bottom, page " << page;
+    EXPECT_EQ(off(20, 32, 300, 32, 18), 0) << "upper rule, page " << page;
+    EXPECT_EQ(off(20, 167, 300, 167, 18), 0) << "lower rule, page " << page;
     // "<caption>  2 / 5": the numbers in the game's form, one blank before.
     const std::string caption =
         TextLine(7) + "  " + std::to_string(page) + " / 5";

@@ -104,6 +104,17 @@ TEST(FullRun, FromStartUpToItemFour) {
   EXPECT_TRUE(SameScreen(replay.ShotNamed("menu_third"), menu));
 }
 
+TEST(FullRun, BothDeliverablesShowTheSameSession) {
+  Replay hardware(kPlayedScript);
+  Replay emulated(kPlayedScript);
+  ASSERT_EQ(hardware.Run("beluna").status, 0);
+  ASSERT_EQ(emulated.Run("beluna-emu").status, 0);
+  for (const char* name : {"fading", "prompt", "menu", "play", "panel", "menu_again", "page1",
+                           "page2", "menu_third"}) {
+    EXPECT_TRUE(SameScreen(hardware.ShotNamed(name), emulated.ShotNamed(name))) << name;
+  }
+}
+
 TEST(FullRun, ArbitraryKeysNeverLeaveAScreenStuck) {
   // Keys of every kind at random moments, from the intro on, then Esc and
   // Space in turn, which leave any screen: a game (Esc), its end panel

@@ -39,10 +39,11 @@ class Replay {
   explicit Replay(std::string script, std::vector<std::string> args = {"--start", "12:00:00"})
       : script_(std::move(script)), args_(std::move(args)) {}
 
-  RunResult Run() {
+  // Runs "beluna" or "beluna-emu".
+  RunResult Run(const std::string& program = "beluna") {
     std::vector<std::string> args;
     for (const std::string& arg : args_) args.push_back(InDir(arg));
-    return RunHeadless("beluna", InDir(script_), args);
+    return RunHeadless(program, InDir(script_), args);
   }
   Shot ShotNamed(const std::string& name) const { return ReadShot(dir_ / name); }
   bool HasShot(const std::string& name) const { return std::filesystem::exists(dir_ / name); }

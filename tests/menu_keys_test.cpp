@@ -150,5 +150,43 @@ TEST(MenuKeys, BothPlayItemsStartAGameAndComeBackToAFreshMenu) {
   }
 }
 
+// Full mana slots of the status strip: those that look like slot 0.
+int FullManaSlots(const Shot& shot) {
+  const Size mana = PictureSize("mana.pcx");
+  auto same = [&](int slot) {
+    for (int y = 3; y < 3 + mana.height; ++y) {
+      for (int x = 0; x < mana.width; ++x) {
+        if (shot.At(3 + slot * (mana.width + 2) + x, y) != shot.At(3 + x, y)) return false;
+      }
+    }
+    return true;
+  };
+  int full = 0;
+  for (int slot = 0; slot < 8; ++slot) full += same(slot);
+  return full;
+}
+
+TEST(MenuKeys, ItemOneRefillsManaFasterThanItemTwo) {
+  // Two fireballs at once bring mana down to 2; both modes refill one point
+  // in frame 72, but only the quick mode (item 1) refills the next in frame
+  // 120; the calm one waits until frame 144.
+  struct Case {
+    const char* what;
+    std::vector<std::string> keys;
+    int full;
+  };
+  const Case cases[] = {{"item 1", {"enter"}, 4}, {"item 2", {"down", "enter"}, 3}};
+  for (const Case& c : cases) {
+    const int start = 10 + 3 * static_cast<int>(c.keys.size() - 1);
+    Replay replay(SkipIntro() + Keys(10, 3, c.keys) + "# two throws in frames 5 and 8\n" +
+                  Keys(start + 4, 3, {"space", "space"}) + std::to_string(start + 40) +
+                  " shot {dir}/early\n" + std::to_string(start + 131) + " shot {dir}/later\n" +
+                  std::to_string(start + 132) + " quit\n");
+    ASSERT_EQ(replay.Run().status, 0) << c.what;
+    EXPECT_EQ(FullManaSlots(replay.ShotNamed("early")), 2) << c.what;
+    EXPECT_EQ(FullManaSlots(replay.ShotNamed("later")), c.full) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace beluna::testing

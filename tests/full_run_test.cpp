@@ -97,10 +97,8 @@ TEST(FullRun, FromStartUpToItemFour) {
   EXPECT_TRUE(SameScreen(replay.ShotNamed("menu_again"), menu));
 
   // The story pages open at page 1 and Esc brings back a fresh menu.
-  EXPECT_EQ(TextMismatches(replay.ShotNamed("page1"), 100, 20, TextLine(7) + "  1 / 5", 18, 10),
-            0);
-  EXPECT_EQ(TextMismatches(replay.ShotNamed("page2"), 100, 20, TextLine(7) + "  2 / 5", 18, 10),
-            0);
+  EXPECT_EQ(TextMismatches(replay.ShotNamed("page1"), 100, 20, TextLine(7) + "  1 / 5", 18, 10), 0);
+  EXPECT_EQ(TextMismatches(replay.ShotNamed("page2"), 100, 20, TextLine(7) + "  2 / 5", 18, 10), 0);
   EXPECT_TRUE(SameScreen(replay.ShotNamed("menu_third"), menu));
 }
 

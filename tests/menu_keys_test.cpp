@@ -30,8 +30,8 @@ TEST(MenuKeys, CursorMovesAndStopsAtBothEnds) {
   const std::vector<std::string> keys = {"up",   "down", "down", "down", "down",
                                          "down", "up",   "up",   "up",   "up"};
   const int expected[] = {1, 2, 3, 4, 4, 4, 3, 2, 1, 1};
-  std::string script = SkipIntro() + "# up at the top, down to the end and past it, back up\n" +
-                       Keys(10, 4, keys);
+  std::string script =
+      SkipIntro() + "# up at the top, down to the end and past it, back up\n" + Keys(10, 4, keys);
   for (std::size_t i = 0; i < keys.size(); ++i) {
     script += std::to_string(AfterKey(10 + 4 * static_cast<int>(i))) + " shot {dir}/after" +
               std::to_string(i) + "\n";
@@ -130,11 +130,11 @@ TEST(MenuKeys, BothPlayItemsStartAGameAndComeBackToAFreshMenu) {
   for (const Case& c : cases) {
     const int pick = 10 + 3 * static_cast<int>(c.keys.size() - 1);
     Replay replay(SkipIntro() + "3 shot {dir}/menu\n" + Keys(10, 3, c.keys) +
-                  "# a moment of play, Esc, the end panel and Space\n" +
-                  std::to_string(pick + 5) + " shot {dir}/play\n" + std::to_string(pick + 10) +
-                  " key esc\n" + std::to_string(pick + 14) + " shot {dir}/panel\n" +
-                  std::to_string(pick + 20) + " key space\n" + std::to_string(pick + 22) +
-                  " shot {dir}/fresh\n" + std::to_string(pick + 23) + " quit\n");
+                  "# a moment of play, Esc, the end panel and Space\n" + std::to_string(pick + 5) +
+                  " shot {dir}/play\n" + std::to_string(pick + 10) + " key esc\n" +
+                  std::to_string(pick + 14) + " shot {dir}/panel\n" + std::to_string(pick + 20) +
+                  " key space\n" + std::to_string(pick + 22) + " shot {dir}/fresh\n" +
+                  std::to_string(pick + 23) + " quit\n");
     ASSERT_EQ(replay.Run().status, 0) << c.what;
     const Shot play = replay.ShotNamed("play");
     // Play shows the status strip, whose top row is its colour 8 alone.

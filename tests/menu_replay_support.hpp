@@ -51,7 +51,8 @@ class Replay {
 
  private:
   std::string InDir(std::string text) const {
-    for (std::size_t at = text.find("{dir}"); at != std::string::npos; at = text.find("{dir}", at)) {
+    for (std::size_t at = text.find("{dir}"); at != std::string::npos;
+         at = text.find("{dir}", at)) {
       text.replace(at, 5, dir_.path().string());
     }
     return text;

@@ -70,11 +70,12 @@ inline Picture LoadPicture(const std::string& name, int frames = 1) {
 
 // Opaque pixels of frame `frame` drawn with its top-left at screen (x, y)
 // that the shot does not show in their colour; pixels off the screen are
-// not counted.
+// not counted. -1 when no opaque pixel of the frame is on the screen.
 inline int Mismatches(const Shot& shot, const Picture& picture, int frame, int x, int y,
                       bool mirrored) {
   const int fw = picture.FrameWidth();
   int wrong = 0;
+  int seen = 0;
   for (int row = 0; row < picture.height; ++row) {
     for (int col = 0; col < fw; ++col) {
       if (!picture.Opaque(frame * fw + col, row)) continue;
@@ -82,12 +83,14 @@ inline int Mismatches(const Shot& shot, const Picture& picture, int frame, int x
       if (sx < 0 || sy < 0 || sx >= shot.width || sy >= shot.height) continue;
       const Rgb want = picture.rgb[picture.pixels[row * picture.width + frame * fw + col]];
       wrong += shot.palette[shot.At(sx, sy)] != want;
+      ++seen;
     }
   }
-  return wrong;
+  return seen == 0 ? -1 : wrong;
 }
 
-// True when some frame of the picture is drawn exactly there.
+// True when some frame of the picture (one with pixels to show) is drawn
+// exactly there.
 inline bool Shows(const Shot& shot, const Picture& picture, int x, int y, bool mirrored = false) {
   if (shot.pixels.empty()) return false;
   for (int f = 0; f < picture.frames; ++f) {

@@ -91,7 +91,7 @@ const std::vector<PictureLimit>& PictureLimits() {
       {"bonus", 1, 13, 11, Transparent},     // fifteen zigzag slots, rows 1 and 9
       {"mana", 1, 12, 17, Transparent},      // eight slots from x 3, before the hearts
       {"win", 1, 75, 80, Transparent},       // left of the end panel's texts
-      {"selector", 1, 35, 20, Transparent},  // at x 105, left of the captions at 140
+      {"selector", 1, 35, 15, Transparent},  // at x 105, left of the captions; items 15 rows apart
       {"logo", 1, 219, 40, Opaque},          // the logo panel
       {"star", 1, 55, 100, Transparent},     // at (245, 50) on the story page
       {"intro", 1, 320, 200, Direct},        // full screen

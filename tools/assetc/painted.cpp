@@ -53,7 +53,9 @@ Picture Logo(const MasterPalette& pal, const FontBytes& font) {
     for (int x = 0; x < p.width; ++x) {
       if (!in(x, y)) continue;
       const double t = (y - kTop) / 27.0;
-      Colour c = t < 0.5 ? (Dither(x, y, t * 2) ? mid : gold) : (Dither(x, y, (t - 0.5) * 2) ? dark : mid);
+      // Three bands of gold, each meeting the next in a short dithered seam.
+      Colour c = t < 0.42 ? gold : t < 0.52 ? (Dither(x, y, 0.5) ? mid : gold)
+               : t < 0.74 ? mid : t < 0.84 ? (Dither(x, y, 0.5) ? dark : mid) : dark;
       if (!in(x - 1, y) || !in(x, y - 1)) c = pal.Named("white");
       else if (!in(x + 1, y) || !in(x, y + 1)) c = dark;
       p.At(x, y) = c;
@@ -158,12 +160,10 @@ Picture Intro(const std::map<std::string, Picture>& earlier, const MasterPalette
   }
   // The moon with its halo.
   const double mx = 248, my = 52;
+  // Each ring lightens the sky under it a little more.
   for (int ring = 3; ring >= 1; --ring) {
-    const double r = 28 + ring * 7;
-    FillEllipse(p, mx, my, r, r, [&](int x, int y) {
-      const Colour halo = Mix(p.At(x, y), Rgb(255, 240, 210), 0.09 * (4 - ring));
-      return Dither(x, y, 0.75) ? halo : p.At(x, y);
-    });
+    const double r = 28 + ring * 6;
+    FillEllipse(p, mx, my, r, r, [&](int x, int y) { return Mix(p.At(x, y), Rgb(255, 240, 210), 0.07); });
   }
   FillEllipse(p, mx, my, 27, 27, [&](int x, int y) {
     const double u = (x + 0.5 - mx) / 27, v = (y + 0.5 - my) / 27;

@@ -5,18 +5,20 @@
 //
 // The script never lets the program end while it is being played, though
 // it tracks nothing of the game's state. Only Esc on the menu and Enter or
-// Space on its last item end the program, and the menu only comes back by
-// a Space that closes an end panel; from there it takes every key in order,
-// with its cursor on the first item. So:
-//   - Esc always comes on the tick after an Enter: whatever takes the Enter
-//     (the menu starts a game with it, play and the end panel ignore it),
-//     the Esc that follows ends a game, closes a story page, or is ignored;
-//   - Down always comes with an Up on the next tick, or with an Enter and
-//     an Up (the second item, a calm game), so the cursor never goes beyond
-//     the second item, except in one fixed pattern that opens the story
-//     pages, turns one and closes them with Esc;
-//   - nothing comes during the intro but Space, and the script starts its
-//     random keys once the menu is up.
+// Space on its last item end the program. The menu comes back only after a
+// Space that closes an end panel or the Esc that closes the story pages;
+// from there it takes every key in order, its cursor on the first item.
+// So keys come singly or in fixed patterns, one key a tick, and:
+//   - Esc comes only on the tick after an Enter, or last in the story
+//     pattern: the menu starts a game at the Enter, so the Esc ends it;
+//     play and the end panel ignore the Enter, and the Esc ends the game or
+//     is ignored;
+//   - Down comes only with an Up on the next tick, or with an Enter and an
+//     Up (a calm game from the second item), except in the story pattern
+//     (Down Down Enter Up Down Esc: open the pages, turn one, close them),
+//     so the cursor never rests beyond the second item;
+//   - nothing comes during the intro but Space, and the random keys start
+//     once the menu is up.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>

@@ -1,0 +1,81 @@
+// Plans a won game with the play tests' simulator and writes it out as a
+// readable replay script: every key with what it does, every bonus taken
+// and every monster felled, in frames and ticks.
+#include "replay_suite_won.hpp"
+
+#include <string>
+#include <vector>
+
+#include "play_shots.hpp"
+
+namespace beluna::testing {
+namespace {
+
+std::string Line(int tick, const std::string& command) {
+  return std::to_string(tick) + " " + command + "\n";
+}
+
+std::string Doing(const std::string& key) {
+  if (key == kKeyLeft) return "walk left";
+  if (key == kKeyRight) return "walk right";
+  if (key == kKeyUp) return "stop";
+  if (key == " ") return "throw a fireball the way she faces";
+  return "hop to lane " + key + ", where a bonus lies";
+}
+
+}  // namespace
+
+std::string PlanWonScript() {
+  const GamePictures pictures;
+  std::vector<std::string> keys;
+  {
+    SimulatedGame planning(pictures);
+    keys = WinPlanner(planning.sim).Plan();
+  }
+  if (keys.empty()) return {};
+
+  std::string script =
+      "# A won game. Written by the replay suite's planner (BELUNA_UPDATE_EXPECTED=1,\n"
+      "# see docs/replays.md), which plays the game's own logic at --start\n"
+      "# 12:00:00 and backs up whenever a monster would hit her.\n"
+      "#\n"
+      "# Space leaves the intro in tick 1 and the menu's first frame is drawn\n"
+      "# then; Enter on item 1 starts the game, whose frame n is drawn in tick\n"
+      "# n + " + std::to_string(kEnterTick - 1) + ". A key at tick T is read by the frame drawn in tick T.\n" +
+      Line(1, "key space") + Line(kEnterTick, "key enter");
+  SimulatedGame game(pictures);
+  bool playShot = false;
+  const int last = static_cast<int>(keys.size());
+  for (int n = 1; n <= last; ++n) {
+    const std::string& key = keys[static_cast<std::size_t>(n - 1)];
+    if (!key.empty()) {
+      script += "# frame " + std::to_string(n) + ": " + Doing(key) + "\n" +
+                Line(FrameTick(n), "key " + KeyName(key));
+    }
+    const int taken = BonusesTaken, monsters = MonsterCount, ending = GameEnding;
+    game.sim.Frame(key);
+    if (BonusesTaken > taken) {
+      script += "# frame " + std::to_string(n) + ": bonus " + std::to_string(BonusesTaken) +
+                " of 15 taken\n";
+    }
+    if (MonsterCount < monsters) script += "# frame " + std::to_string(n) + ": a monster falls\n";
+    if (GameEnding > ending) {
+      script += "# frame " + std::to_string(n) +
+                ": the game is won; the teleport takes her and the loop runs on a while\n";
+    }
+    if (!playShot && BonusesTaken == 8) {
+      playShot = true;
+      script += "# A play frame half way: eight bonuses in the strip.\n" +
+                Line(ShotTick(n + 1), "shot {dir}/play.png");
+    }
+  }
+  script += "# The loop ends in frame " + std::to_string(last) +
+            "; the won panel shows in the next tick and waits for Space.\n" +
+            Line(ShotTick(last), "shot {dir}/panel.png") +
+            Line(ShotTick(last) + 1, "key space") +
+            "# A fresh menu; Esc ends the program.\n" +
+            Line(ShotTick(last) + 3, "shot {dir}/menu.png") + Line(ShotTick(last) + 4, "key esc");
+  return script;
+}
+
+}  // namespace beluna::testing

@@ -19,7 +19,8 @@ namespace {
 // A private data directory, searched by the file rules, removed at exit.
 const std::filesystem::path& DataDirectory() {
   static const std::filesystem::path& root = *new std::filesystem::path([] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "beluna-data-fuzz-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "beluna-data-fuzz-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) std::abort();
     std::filesystem::create_directory(std::filesystem::path(pattern) / "data");
     SetSearchDirectories({pattern});

@@ -42,10 +42,14 @@ void BuildBackdrop() {
     const char* file;
   };
   const Picture pictures[] = {
-      {&GroundMid, "data\\gnd_mid.pcx"},   {&GroundLeft, "data\\gnd_left.pcx"},
-      {&GroundRight, "data\\gnd_rght.pcx"}, {&GroundCave, "data\\gnd_cave.pcx"},
-      {&GroundStone, "data\\gnd_ston.pcx"}, {&caveBack, "data\\caveback.pcx"},
-      {&sky1, "data\\sky1.pcx"},            {&sky2, "data\\sky2.pcx"},
+      {&GroundMid, "data\\gnd_mid.pcx"},
+      {&GroundLeft, "data\\gnd_left.pcx"},
+      {&GroundRight, "data\\gnd_rght.pcx"},
+      {&GroundCave, "data\\gnd_cave.pcx"},
+      {&GroundStone, "data\\gnd_ston.pcx"},
+      {&caveBack, "data\\caveback.pcx"},
+      {&sky1, "data\\sky1.pcx"},
+      {&sky2, "data\\sky2.pcx"},
       {&sky4, "data\\sky4.pcx"},
   };
   std::int16_t progress = 0;

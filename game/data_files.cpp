@@ -27,6 +27,7 @@ constexpr int kFullBarWidth = 266;
 
 constexpr std::uint16_t kSiteSceneTooLong = 0x0810;
 constexpr std::uint16_t kSiteProgressOverflow = 0x0811;
+constexpr std::uint16_t kSiteBadPage = 0x0812;
 
 // A product of two 16-bit integers that must itself fit 16 bits.
 std::int16_t Product16(int a, int b) {
@@ -48,9 +49,9 @@ enum class PictureKind { Strip, Image, Grey, Opaque };
 struct SpritePicture {
   const char* file;
   PictureKind kind;
-  bool monster;          // MonsterBank, else SpriteBank
-  SpriteRecord* strip;   // for strips
-  ImageRecord* image;    // for single pictures
+  bool monster;         // MonsterBank, else SpriteBank
+  SpriteRecord* strip;  // for strips
+  ImageRecord* image;   // for single pictures
   int frames;
   int rate;
 };
@@ -103,6 +104,9 @@ void LoadSounds() {
 }
 
 void LoadScene(std::string_view fileName, int page) {
+  if (page < 1 || page > 5)
+    Fail(ErrorCode::IllegalFunctionCall, kSiteBadPage,
+         std::string(fileName) + ": no such story page");
   OpenFile(fileName, kFile, FileMode::TextInput);
   const std::int16_t count = ReadNumberField(kFile);
   // A page owns sixteen records; more lines would run into the next page.

@@ -31,7 +31,8 @@ constexpr int kCursorX = 105;
 constexpr int kCaptionX = 140;
 constexpr int kCaptionColour = 19;
 constexpr int kGroundTiles = 8;
-// The walkers stand on row 149; the walk turns beyond these x values.
+// The walkers stand on row 149. The walk starts at -150, turns left once
+// past 350 and right again once below -150.
 constexpr int kWalkBaseline = 149;
 constexpr int kWalkStartX = -150;
 constexpr int kWalkTurnRight = 350;

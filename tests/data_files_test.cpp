@@ -1,5 +1,7 @@
 // The data-file readers, the sprite picture list and the loading bar, run
 // in-process against fixture files.
+#include "game/data_files.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "game/data_files.hpp"
 #include "game/framed_box.hpp"
 #include "game/globals.hpp"
 #include "gfx/font.hpp"
@@ -85,9 +86,9 @@ TEST_F(DataFiles, OptionsFailuresNameTheFile) {
 
 TEST_F(DataFiles, TextTableKeepsWholeLines) {
   const std::vector<std::string> lines = {
-      "Loading",        "Press any",      "key, please",    "\"Well done!\"", "Lost, all lost",
-      "  Left early  ", "Page",           "Esc, \"Enter\"",  "Play",           "Practice",
-      "Story",          "Quit",           "never read"};
+      "Loading",        "Press any", "key, please",    "\"Well done!\"", "Lost, all lost",
+      "  Left early  ", "Page",      "Esc, \"Enter\"", "Play",           "Practice",
+      "Story",          "Quit",      "never read"};
   std::string text;
   for (const std::string& line : lines) text += line + "\r\n";
   files.Write("DATA/TEXTS.DAT", text);
@@ -173,7 +174,8 @@ TEST_F(DataFiles, SceneWithNoLines) {
 
 std::string SceneOfLines(int count) {
   std::string text = std::to_string(count) + "\r\n";
-  for (int i = 0; i < count; ++i) text += "line " + std::to_string(i) + "\r\n10," + std::to_string(i) + "\r\n";
+  for (int i = 0; i < count; ++i)
+    text += "line " + std::to_string(i) + "\r\n10," + std::to_string(i) + "\r\n";
   return text;
 }
 
@@ -235,7 +237,8 @@ TEST_F(DataFiles, ProgressBarWidthsAndPercentages) {
     std::int16_t counter = step;
     ShowProgress(counter);
     EXPECT_EQ(counter, step + 1);
-    const std::vector<std::uint16_t> shown(ComposeBuffer.begin(), ComposeBuffer.begin() + ElementsFor(320, 30));
+    const std::vector<std::uint16_t> shown(ComposeBuffer.begin(),
+                                           ComposeBuffer.begin() + ElementsFor(320, 30));
     // Row 20 lies below the caption: the bar ends exactly at its width.
     const std::uint8_t* row = Pixels(ConstBlock(ComposeBuffer)) + 20 * 320;
     EXPECT_EQ(std::count(row + 27, row + 294, 8), width[step]);
@@ -255,13 +258,15 @@ TEST_F(DataFiles, ProgressDrawsNothingWithTheLoaderLog) {
   ShowProgress(counter);
   EXPECT_EQ(counter, 5);
   EXPECT_EQ(ComposeBuffer, before);
-  EXPECT_TRUE(std::all_of(TheScreen().pixels.begin(), TheScreen().pixels.end(), [](auto p) { return p == 0; }));
+  EXPECT_TRUE(std::all_of(TheScreen().pixels.begin(), TheScreen().pixels.end(),
+                          [](auto p) { return p == 0; }));
 }
 
 TEST_F(DataFiles, SpritesLoadIntoTheirBanksAndRecords) {
   testing::WriteSpritePictures(files);
   for (int page = 1; page <= 5; ++page) {
-    files.Write("data/scene" + std::to_string(page) + ".txt", "1\r\npage " + std::to_string(page) + "\r\n8,9\r\n");
+    files.Write("data/scene" + std::to_string(page) + ".txt",
+                "1\r\npage " + std::to_string(page) + "\r\n8,9\r\n");
   }
   GameText[1] = "Loading";
   ResetBank(SpriteBank);
@@ -287,10 +292,9 @@ TEST_F(DataFiles, SpritesLoadIntoTheirBanksAndRecords) {
   EXPECT_EQ(TeleportStrip.rate, 18);
 
   // The single pictures follow in the listed order.
-  const ImageRecord* order[] = {&HeartImage,     &BonusImage,    &ManaImage,
-                                &HeartGreyImage, &BonusGreyImage, &ManaGreyImage, &WinImage,
-                                &SelectorImage,  &GroundCave,     &GroundStone,   &LogoImage,
-                                &StarImage};
+  const ImageRecord* order[] = {&HeartImage,     &BonusImage,    &ManaImage, &HeartGreyImage,
+                                &BonusGreyImage, &ManaGreyImage, &WinImage,  &SelectorImage,
+                                &GroundCave,     &GroundStone,   &LogoImage, &StarImage};
   EXPECT_GT(HeroWaitImage.firstElement, HeroWalkStrip.firstElement);
   EXPECT_GT(TeleportStrip.firstElement, HeroWaitImage.firstElement);
   EXPECT_GT(HeartImage.firstElement, TeleportStrip.firstElement);
@@ -301,7 +305,8 @@ TEST_F(DataFiles, SpritesLoadIntoTheirBanksAndRecords) {
   // Grey copies: the same picture with grey colours; the logo keeps its
   // top-left colour opaque.
   auto pixel = [](const ImageRecord& image, int x, int y) {
-    return Pixels(ConstBlock(SpriteBank).subspan(static_cast<std::size_t>(image.firstElement)))[y * image.width + x];
+    return Pixels(ConstBlock(SpriteBank)
+                      .subspan(static_cast<std::size_t>(image.firstElement)))[y * image.width + x];
   };
   EXPECT_EQ(HeartGreyImage.width, HeartImage.width);
   EXPECT_EQ(pixel(HeartImage, 0, 0), kTransparent);
@@ -314,9 +319,11 @@ TEST_F(DataFiles, SpritesLoadIntoTheirBanksAndRecords) {
 
   // The last bar step drawn is 97 %, and the scenes are read.
   std::int16_t last = 29;
-  const auto shown = std::vector<std::uint16_t>(ComposeBuffer.begin(), ComposeBuffer.begin() + ElementsFor(320, 30));
+  const auto shown = std::vector<std::uint16_t>(ComposeBuffer.begin(),
+                                                ComposeBuffer.begin() + ElementsFor(320, 30));
   ShowProgress(last);
-  EXPECT_EQ(shown, std::vector<std::uint16_t>(ComposeBuffer.begin(), ComposeBuffer.begin() + ElementsFor(320, 30)));
+  EXPECT_EQ(shown, std::vector<std::uint16_t>(ComposeBuffer.begin(),
+                                              ComposeBuffer.begin() + ElementsFor(320, 30)));
   for (int page = 1; page <= 5; ++page) {
     EXPECT_EQ(StoredText(16 * (page - 1)), Text40("page " + std::to_string(page)));
   }

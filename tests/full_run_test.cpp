@@ -97,11 +97,20 @@ TEST(FullRun, FromStartUpToItemFour) {
   EXPECT_TRUE(SameScreen(replay.ShotNamed("menu_again"), menu));
 
   // The story pages open at page 1 and Esc brings back a fresh menu.
-  EXPECT_EQ(TextMismatches(replay.ShotNamed("page1"), 100, 20, TextLine(7) + "  1 / 5", 18, 10),
-            0);
-  EXPECT_EQ(TextMismatches(replay.ShotNamed("page2"), 100, 20, TextLine(7) + "  2 / 5", 18, 10),
-            0);
+  EXPECT_EQ(TextMismatches(replay.ShotNamed("page1"), 100, 20, TextLine(7) + "  1 / 5", 18, 10), 0);
+  EXPECT_EQ(TextMismatches(replay.ShotNamed("page2"), 100, 20, TextLine(7) + "  2 / 5", 18, 10), 0);
   EXPECT_TRUE(SameScreen(replay.ShotNamed("menu_third"), menu));
+}
+
+TEST(FullRun, BothDeliverablesShowTheSameSession) {
+  Replay hardware(kPlayedScript);
+  Replay emulated(kPlayedScript);
+  ASSERT_EQ(hardware.Run("beluna").status, 0);
+  ASSERT_EQ(emulated.Run("beluna-emu").status, 0);
+  for (const char* name : {"fading", "prompt", "menu", "play", "panel", "menu_again", "page1",
+                           "page2", "menu_third"}) {
+    EXPECT_TRUE(SameScreen(hardware.ShotNamed(name), emulated.ShotNamed(name))) << name;
+  }
 }
 
 TEST(FullRun, ArbitraryKeysNeverLeaveAScreenStuck) {

@@ -30,8 +30,8 @@ TEST(MenuKeys, CursorMovesAndStopsAtBothEnds) {
   const std::vector<std::string> keys = {"up",   "down", "down", "down", "down",
                                          "down", "up",   "up",   "up",   "up"};
   const int expected[] = {1, 2, 3, 4, 4, 4, 3, 2, 1, 1};
-  std::string script = SkipIntro() + "# up at the top, down to the end and past it, back up\n" +
-                       Keys(10, 4, keys);
+  std::string script =
+      SkipIntro() + "# up at the top, down to the end and past it, back up\n" + Keys(10, 4, keys);
   for (std::size_t i = 0; i < keys.size(); ++i) {
     script += std::to_string(AfterKey(10 + 4 * static_cast<int>(i))) + " shot {dir}/after" +
               std::to_string(i) + "\n";
@@ -130,11 +130,11 @@ TEST(MenuKeys, BothPlayItemsStartAGameAndComeBackToAFreshMenu) {
   for (const Case& c : cases) {
     const int pick = 10 + 3 * static_cast<int>(c.keys.size() - 1);
     Replay replay(SkipIntro() + "3 shot {dir}/menu\n" + Keys(10, 3, c.keys) +
-                  "# a moment of play, Esc, the end panel and Space\n" +
-                  std::to_string(pick + 5) + " shot {dir}/play\n" + std::to_string(pick + 10) +
-                  " key esc\n" + std::to_string(pick + 14) + " shot {dir}/panel\n" +
-                  std::to_string(pick + 20) + " key space\n" + std::to_string(pick + 22) +
-                  " shot {dir}/fresh\n" + std::to_string(pick + 23) + " quit\n");
+                  "# a moment of play, Esc, the end panel and Space\n" + std::to_string(pick + 5) +
+                  " shot {dir}/play\n" + std::to_string(pick + 10) + " key esc\n" +
+                  std::to_string(pick + 14) + " shot {dir}/panel\n" + std::to_string(pick + 20) +
+                  " key space\n" + std::to_string(pick + 22) + " shot {dir}/fresh\n" +
+                  std::to_string(pick + 23) + " quit\n");
     ASSERT_EQ(replay.Run().status, 0) << c.what;
     const Shot play = replay.ShotNamed("play");
     // Play shows the status strip, whose top row is its colour 8 alone.
@@ -147,6 +147,44 @@ TEST(MenuKeys, BothPlayItemsStartAGameAndComeBackToAFreshMenu) {
     const Shot fresh = replay.ShotNamed("fresh");
     EXPECT_EQ(CursorItem(fresh), 1) << c.what;
     EXPECT_TRUE(SameScreen(fresh, replay.ShotNamed("menu"))) << c.what;
+  }
+}
+
+// Full mana slots of the status strip: those that look like slot 0.
+int FullManaSlots(const Shot& shot) {
+  const Size mana = PictureSize("mana.pcx");
+  auto same = [&](int slot) {
+    for (int y = 3; y < 3 + mana.height; ++y) {
+      for (int x = 0; x < mana.width; ++x) {
+        if (shot.At(3 + slot * (mana.width + 2) + x, y) != shot.At(3 + x, y)) return false;
+      }
+    }
+    return true;
+  };
+  int full = 0;
+  for (int slot = 0; slot < 8; ++slot) full += same(slot);
+  return full;
+}
+
+TEST(MenuKeys, ItemOneRefillsManaFasterThanItemTwo) {
+  // Two fireballs at once bring mana down to 2; both modes refill one point
+  // in frame 72, but only the quick mode (item 1) refills the next in frame
+  // 120; the calm one waits until frame 144.
+  struct Case {
+    const char* what;
+    std::vector<std::string> keys;
+    int full;
+  };
+  const Case cases[] = {{"item 1", {"enter"}, 4}, {"item 2", {"down", "enter"}, 3}};
+  for (const Case& c : cases) {
+    const int start = 10 + 3 * static_cast<int>(c.keys.size() - 1);
+    Replay replay(SkipIntro() + Keys(10, 3, c.keys) + "# two throws in frames 5 and 8\n" +
+                  Keys(start + 4, 3, {"space", "space"}) + std::to_string(start + 40) +
+                  " shot {dir}/early\n" + std::to_string(start + 131) + " shot {dir}/later\n" +
+                  std::to_string(start + 132) + " quit\n");
+    ASSERT_EQ(replay.Run().status, 0) << c.what;
+    EXPECT_EQ(FullManaSlots(replay.ShotNamed("early")), 2) << c.what;
+    EXPECT_EQ(FullManaSlots(replay.ShotNamed("later")), c.full) << c.what;
   }
 }
 

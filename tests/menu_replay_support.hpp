@@ -39,10 +39,11 @@ class Replay {
   explicit Replay(std::string script, std::vector<std::string> args = {"--start", "12:00:00"})
       : script_(std::move(script)), args_(std::move(args)) {}
 
-  RunResult Run() {
+  // Runs "beluna" or "beluna-emu".
+  RunResult Run(const std::string& program = "beluna") {
     std::vector<std::string> args;
     for (const std::string& arg : args_) args.push_back(InDir(arg));
-    return RunHeadless("beluna", InDir(script_), args);
+    return RunHeadless(program, InDir(script_), args);
   }
   Shot ShotNamed(const std::string& name) const { return ReadShot(dir_ / name); }
   bool HasShot(const std::string& name) const { return std::filesystem::exists(dir_ / name); }
@@ -50,7 +51,8 @@ class Replay {
 
  private:
   std::string InDir(std::string text) const {
-    for (std::size_t at = text.find("{dir}"); at != std::string::npos; at = text.find("{dir}", at)) {
+    for (std::size_t at = text.find("{dir}"); at != std::string::npos;
+         at = text.find("{dir}", at)) {
       text.replace(at, 5, dir_.path().string());
     }
     return text;
@@ -91,21 +93,26 @@ inline int CountOf(const Shot& shot, int x1, int y1, int x2, int y2, std::uint8_
   return CountPixels(shot, x1, y1, x2, y2, [colour](std::uint8_t v) { return v == colour; });
 }
 
-// The menu item whose cursor shows: the only item with picture pixels
-// where its cursor goes (0 when none or more than one has).
+// The menu item whose cursor shows, or 0 when no single cursor does. The
+// cursor's topmost drawn row lies in its item's 15 rows (its picture may
+// start with a few blank rows and reach into the next item), and nothing
+// else draws in the cursor's columns of the box.
 inline int CursorItem(const Shot& shot) {
   const Size selector = PictureSize("selector.pcx");
-  int found = 0;
-  for (int item = 1; item <= 4; ++item) {
-    const int top = MenuRow(kMenuY[item]);
-    // Items are 15 rows apart; a taller cursor reaches into the next one.
-    const int rows = std::min(selector.height, 15);
-    if (CountNot(shot, 105, top, 105 + selector.width - 1, top + rows - 1, 10) > 0) {
-      if (found != 0) return 0;
-      found = item;
-    }
+  const int x1 = 105, x2 = 105 + selector.width - 1;
+  int top = -1;
+  for (int y = MenuRow(9); y <= MenuRow(81) && top < 0; ++y) {
+    if (CountNot(shot, x1, y, x2, y, 10) > 0) top = y;
   }
-  return found;
+  int item = 0;
+  for (int i = 1; i <= 4; ++i) {
+    if (top >= MenuRow(kMenuY[i])) item = i;
+  }
+  if (item == 0 || top >= MenuRow(kMenuY[item]) + 15) return 0;
+  const int y1 = MenuRow(kMenuY[item]), y2 = y1 + selector.height - 1;
+  if (CountNot(shot, x1, y2 + 1, x2, MenuRow(81), 10) > 0) return 0;
+  if (CountNot(shot, x1, MenuRow(9), x2, y1 - 1, 10) > 0) return 0;
+  return item;
 }
 
 // The screen rows in which only the walking scene draws: below the box and

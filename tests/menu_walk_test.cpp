@@ -51,9 +51,9 @@ std::vector<Rect> VisibleWalkers(int n, Size hero, Size monster) {
 class MenuWalk : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    std::string script =
-        "# leave the intro during its first fade step\n" +
-        std::to_string(kSkipIntroTick) + " key space\n# a shot of every menu frame\n";
+    std::string script = "# leave the intro during its first fade step\n" +
+                         std::to_string(kSkipIntroTick) +
+                         " key space\n# a shot of every menu frame\n";
     for (int n = 1; n <= kLastFrame; ++n) {
       script += std::to_string(FrameShot(n)) + " shot {dir}/frame" + std::to_string(n) + "\n";
     }

@@ -114,7 +114,8 @@ TEST_F(Backdrops, NinePicturesInOrderWithTheFirstNineBarSteps) {
   // The cave background and the three sky pictures follow the stone.
   const std::int32_t afterStone = GroundStone.firstElement + 40 * 6 / 2 + 3;
   const std::int32_t nextFree = SpriteBank[0] * 256 + SpriteBank[1];
-  EXPECT_EQ(nextFree, afterStone + (40 * 10 / 2 + 3) + (10 * 6 / 2 + 3) + (20 * 5 / 2 + 3) + (30 * 4 / 2 + 3));
+  EXPECT_EQ(nextFree, afterStone + (40 * 10 / 2 + 3) + (10 * 6 / 2 + 3) + (20 * 5 / 2 + 3) +
+                          (30 * 4 / 2 + 3));
   // The last bar drawn is the ninth step: 27 %, 71 pixels.
   const std::uint8_t* row = Pixels(ConstBlock(ComposeBuffer)) + 20 * 320;
   EXPECT_EQ(SizeOf(ConstBlock(ComposeBuffer)).height, 30);
@@ -138,7 +139,8 @@ TEST_F(Backdrops, LoaderLogPrintsTheBankUsageOnceAndNoBar) {
 // The project's own tiles: every opaque pixel of the tiles drawn last in
 // their area shows at its place, and the sky rows show their band colours.
 TEST(ProjectBackdrop, TilesAtTheirPlacesAndSkyRows) {
-  if (!std::filesystem::exists(testing::DataDir() / "gnd_ston.pcx")) GTEST_SKIP() << "the data directory is not built";
+  if (!std::filesystem::exists(testing::DataDir() / "gnd_ston.pcx"))
+    GTEST_SKIP() << "the data directory is not built";
   DimensionGlobals();
   ResetServices();
   StartPalette(20);
@@ -155,7 +157,8 @@ TEST(ProjectBackdrop, TilesAtTheirPlacesAndSkyRows) {
   }
 
   auto expectTile = [&](const ImageRecord& image, int x, int y, const char* what) {
-    const std::uint8_t* pixels = Pixels(ConstBlock(SpriteBank).subspan(static_cast<std::size_t>(image.firstElement)));
+    const std::uint8_t* pixels =
+        Pixels(ConstBlock(SpriteBank).subspan(static_cast<std::size_t>(image.firstElement)));
     int wrong = 0;
     for (int py = 0; py < image.height; ++py) {
       for (int px = 0; px < image.width; ++px) {

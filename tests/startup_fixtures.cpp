@@ -34,7 +34,9 @@ std::string SolidPcx(int width, int height, Rgb colour, Rgb second, int secondFr
   return EncodePcx(picture);
 }
 
-std::int32_t Packed(Rgb colour) { return colour[0] / 4 + 256 * (colour[1] / 4) + 65536 * (colour[2] / 4); }
+std::int32_t Packed(Rgb colour) {
+  return colour[0] / 4 + 256 * (colour[1] / 4) + 65536 * (colour[2] / 4);
+}
 
 void WriteBackdropPictures(const FileFixture& files) {
   files.Write("data/caveback.pcx", SolidPcx(40, 10, kCaveBackColour));
@@ -55,16 +57,17 @@ void WriteSpritePictures(const FileFixture& files) {
     int height;
   };
   const Entry entries[] = {
-      {"m_1", 60, 10},      {"m_2", 60, 10},     {"m_3", 60, 10},    {"m_4", 60, 10},
+      {"m_1", 60, 10},      {"m_2", 60, 10},     {"m_3", 60, 10},      {"m_4", 60, 10},
       {"m_5", 60, 10},      {"fireball", 40, 8}, {"bln_walk", 66, 20}, {"bln_wait", 6, 20},
-      {"teleport", 54, 30}, {"heart", 19, 17},   {"bonus", 13, 11},  {"mana", 12, 17},
-      {"win", 30, 30},      {"selector", 8, 8},  {"gnd_cave", 40, 8}, {"gnd_ston", 40, 6},
+      {"teleport", 54, 30}, {"heart", 19, 17},   {"bonus", 13, 11},    {"mana", 12, 17},
+      {"win", 30, 30},      {"selector", 8, 8},  {"gnd_cave", 40, 8},  {"gnd_ston", 40, 6},
       {"logo", 100, 40},    {"star", 5, 5},
   };
   std::uint8_t shade = 16;
   for (const Entry& entry : entries) {
-    files.Write(std::string("data/") + entry.name + ".pcx",
-                SolidPcx(entry.width, entry.height, {shade, static_cast<std::uint8_t>(shade / 2), 200}));
+    files.Write(
+        std::string("data/") + entry.name + ".pcx",
+        SolidPcx(entry.width, entry.height, {shade, static_cast<std::uint8_t>(shade / 2), 200}));
     shade = static_cast<std::uint8_t>(shade + 12);
   }
 }
@@ -89,10 +92,13 @@ void WriteDataSet(const FileFixture& files, const std::string& options, int intr
   intro.height = 200;
   intro.pixels.resize(320 * 200);
   for (int y = 0; y < 200; ++y) {
-    for (int x = 0; x < 320; ++x) intro.pixels[static_cast<std::size_t>(y * 320 + x)] = static_cast<std::uint8_t>((x / 8) % introColours);
+    for (int x = 0; x < 320; ++x)
+      intro.pixels[static_cast<std::size_t>(y * 320 + x)] =
+          static_cast<std::uint8_t>((x / 8) % introColours);
   }
   for (int j = 0; j < 256; ++j) {
-    intro.palette[static_cast<std::size_t>(j)] = {static_cast<std::uint8_t>(4 * (j % 64)), static_cast<std::uint8_t>(4 * ((j + 21) % 64)),
+    intro.palette[static_cast<std::size_t>(j)] = {static_cast<std::uint8_t>(4 * (j % 64)),
+                                                  static_cast<std::uint8_t>(4 * ((j + 21) % 64)),
                                                   static_cast<std::uint8_t>(4 * ((63 - j) % 64))};
   }
   files.Write("data/intro.pcx", EncodePcx(intro));
@@ -141,7 +147,8 @@ namespace {
 bool CellShows(const Screen& screen, int row, int column, int code) {
   for (int r = 0; r < 8; ++r) {
     const std::uint8_t bits = kBuiltinCharset[static_cast<std::size_t>(code * 8 + r)];
-    const std::uint8_t* cell = &screen.pixels[static_cast<std::size_t>((row * 8 + r) * kScreenWidth + column * 8)];
+    const std::uint8_t* cell =
+        &screen.pixels[static_cast<std::size_t>((row * 8 + r) * kScreenWidth + column * 8)];
     for (int b = 0; b < 8; ++b) {
       if (cell[b] != ((bits >> b) & 1 ? 15 : 0)) return false;
     }

@@ -49,10 +49,11 @@ TEST(WaitTicksOrKey, ReturnsAtTheFirstTickWithAKey) {
     RecordingMachine machine(c.keys);
     static int ticks;
     ticks = c.ticks;
-    EXPECT_EQ(RunRecorded(machine, [] {
-                g_result = WaitTicksOrKey(ticks);
-                EndRun();
-              }),
+    EXPECT_EQ(RunRecorded(machine,
+                          [] {
+                            g_result = WaitTicksOrKey(ticks);
+                            EndRun();
+                          }),
               0);
     EXPECT_EQ(g_result, c.result);
     EXPECT_EQ(g_endTick, c.endTick);
@@ -79,10 +80,14 @@ class Intro : public ::testing::Test {
     picture.height = 200;
     picture.pixels.resize(320 * 200);
     for (int y = 0; y < 200; ++y) {
-      for (int x = 0; x < 320; ++x) picture.pixels[static_cast<std::size_t>(y * 320 + x)] = static_cast<std::uint8_t>((x + y) % 3);
+      for (int x = 0; x < 320; ++x)
+        picture.pixels[static_cast<std::size_t>(y * 320 + x)] =
+            static_cast<std::uint8_t>((x + y) % 3);
     }
     for (std::size_t j = 0; j < kIntroColours.size(); ++j) {
-      for (int c = 0; c < 3; ++c) picture.palette[j][static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(4 * kIntroColours[j][static_cast<std::size_t>(c)] + 3);
+      for (int c = 0; c < 3; ++c)
+        picture.palette[j][static_cast<std::size_t>(c)] =
+            static_cast<std::uint8_t>(4 * kIntroColours[j][static_cast<std::size_t>(c)] + 3);
     }
     files.Write("data/intro.pcx", testing::EncodePcx(picture));
   }
@@ -102,21 +107,19 @@ TEST_F(Intro, FadesInTenStepsOfFourTicks) {
   RecordingMachine machine({{0, "x"}, {100, " "}});  // the early key is flushed
   ASSERT_EQ(RunRecorded(machine, &Intro::RunTheIntro), 0);
   const FadeCase cases[] = {
-      {0, {{{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}}},
-      {3, {{{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}}},
-      {4, {{{1, 0, 0}, {6, 1, 0}, {2, 3, 4}}}},   // 0.1 as a single lies above 0.1
-      {7, {{{1, 0, 0}, {6, 1, 0}, {2, 3, 4}}}},
-      {8, {{{1, 0, 1}, {13, 1, 0}, {3, 5, 7}}}},
+      {0, {{{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}}},      {3, {{{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}}},
+      {4, {{{1, 0, 0}, {6, 1, 0}, {2, 3, 4}}}},  // 0.1 as a single lies above 0.1
+      {7, {{{1, 0, 0}, {6, 1, 0}, {2, 3, 4}}}},      {8, {{{1, 0, 1}, {13, 1, 0}, {3, 5, 7}}}},
       {20, {{{2, 0, 2}, {32, 4, 0}, {8, 12, 18}}}},  // halves to the even neighbour
-      {24, {{{3, 1, 2}, {38, 4, 0}, {9, 15, 21}}}},
-      {40, {{{5, 1, 3}, {63, 7, 0}, {15, 25, 35}}}},
+      {24, {{{3, 1, 2}, {38, 4, 0}, {9, 15, 21}}}},  {40, {{{5, 1, 3}, {63, 7, 0}, {15, 25, 35}}}},
       {75, {{{5, 1, 3}, {63, 7, 0}, {15, 25, 35}}}},
   };
   for (const FadeCase& c : cases) {
     SCOPED_TRACE(c.tick);
     ASSERT_LT(c.tick, machine.palettes.size());
     for (int j = 0; j < 3; ++j) {
-      for (int k = 0; k < 3; ++k) EXPECT_EQ(machine.palettes[c.tick][20 + j][k], c.registers[j][k]) << j << "," << k;
+      for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(machine.palettes[c.tick][20 + j][k], c.registers[j][k]) << j << "," << k;
     }
     // Registers above the picture's colours keep the mode's defaults.
     EXPECT_EQ(machine.palettes[c.tick][23], machine.palettes[0][23]);
@@ -133,7 +136,8 @@ TEST_F(Intro, PromptOverThePicture) {
   expected[0] = 320 * 8;
   expected[1] = 200;
   std::uint8_t* pixels = Pixels(Block(expected));
-  for (int i = 0; i < 320 * 200; ++i) pixels[i] = static_cast<std::uint8_t>(20 + (i % 320 + i / 320) % 3);
+  for (int i = 0; i < 320 * 200; ++i)
+    pixels[i] = static_cast<std::uint8_t>(20 + (i % 320 + i / 320) % 3);
   DrawText(expected, FontTable, 180, 180, "Press any key", 19);
   EXPECT_TRUE(std::equal(TheScreen().pixels.begin(), TheScreen().pixels.end(), pixels));
   EXPECT_EQ(ComposeBuffer, expected);

@@ -46,7 +46,9 @@ IntroPicture ReadIntroPicture() {
 }
 
 // A 6-bit component back from a shot's 8-bit palette entry.
-int Component(const Shot& shot, int reg, int c) { return shot.palette[static_cast<std::size_t>(reg)][static_cast<std::size_t>(c)] >> 2; }
+int Component(const Shot& shot, int reg, int c) {
+  return shot.palette[static_cast<std::size_t>(reg)][static_cast<std::size_t>(c)] >> 2;
+}
 
 class StartupReplay : public ::testing::Test {
  protected:
@@ -63,7 +65,9 @@ TEST_F(StartupReplay, IntroFadesInAndPrompts) {
   ASSERT_GE(intro.highest, 0);
   ASSERT_LE(intro.highest, 235);
   std::string script;
-  for (int tick : {1, 5, 21, 41, 76, 77}) script += std::to_string(tick) + " shot " + (shots / (std::to_string(tick) + ".png")).string() + "\n";
+  for (int tick : {1, 5, 21, 41, 76, 77})
+    script +=
+        std::to_string(tick) + " shot " + (shots / (std::to_string(tick) + ".png")).string() + "\n";
   script += "80 key space\n200 quit\n";
   const RunResult run = RunHeadless("beluna", script);
   ASSERT_EQ(run.status, 0) << run.output << run.errors;
@@ -77,11 +81,13 @@ TEST_F(StartupReplay, IntroFadesInAndPrompts) {
     for (int j = 0; j < colours; ++j) {
       for (int c = 0; c < 3; ++c) {
         const int full = intro.colours[static_cast<std::size_t>(j)][static_cast<std::size_t>(c)];
-        ASSERT_EQ(Component(shot, 20 + j, c), static_cast<int>(std::nearbyint(full * factor))) << j << "," << c;
+        ASSERT_EQ(Component(shot, 20 + j, c), static_cast<int>(std::nearbyint(full * factor)))
+            << j << "," << c;
       }
     }
     // Registers past the picture's colours keep what they had.
-    for (int reg = 20 + colours; reg < 256; ++reg) ASSERT_EQ(shot.palette[reg], black.palette[reg]) << reg;
+    for (int reg = 20 + colours; reg < 256; ++reg)
+      ASSERT_EQ(shot.palette[reg], black.palette[reg]) << reg;
     // The picture is on the screen from the start, shifted to register 20 up.
     for (std::uint8_t pixel : shot.pixels) ASSERT_TRUE(pixel >= 20 && pixel < 20 + colours);
   }
@@ -135,7 +141,9 @@ class GameFolder {
     }
     return names;
   }
-  RunResult Run() const { return RunHeadless((folder_ / "beluna").string(), "300 quit\n", {}, folder_.path()); }
+  RunResult Run() const {
+    return RunHeadless((folder_ / "beluna").string(), "300 quit\n", {}, folder_.path());
+  }
 
  private:
   TempDir folder_;
@@ -158,7 +166,8 @@ TEST_F(StartupReplay, DamagedDataEndsWithItsReport) {
   const DamageCase cases[] = {
       {"missing text file", [](const GameFolder& game) { fs::remove(game.Data("sounds")); },
        "File not found in module BELUNA   at address ", "DATA\\sounds"},
-      {"texts.dat of eleven lines", [](const GameFolder& game) { game.Write("texts.dat", Lines(11, "text")); },
+      {"texts.dat of eleven lines",
+       [](const GameFolder& game) { game.Write("texts.dat", Lines(11, "text")); },
        "Input past end of file in module BELUNA   at address ", "DATA\\texts.dat"},
       {"scene of 17 lines",
        [](const GameFolder& game) {
@@ -167,7 +176,8 @@ TEST_F(StartupReplay, DamagedDataEndsWithItsReport) {
          game.Write("scene3.txt", scene);
        },
        " in module BELUNA   at address ", "DATA\\scene3.txt"},
-      {"short scene", [](const GameFolder& game) { game.Write("scene2.txt", "3\r\nline\r\n10,20\r\n"); },
+      {"short scene",
+       [](const GameFolder& game) { game.Write("scene2.txt", "3\r\nline\r\n10,20\r\n"); },
        "Input past end of file in module BELUNA   at address ", "DATA\\scene2.txt"},
       {"truncated picture",
        [](const GameFolder& game) { fs::resize_file(game.Data("heart.pcx"), 300); },

@@ -61,9 +61,10 @@ TEST_F(Sequence, LoadsEverythingThenShowsTheGamePalette) {
   ASSERT_GT(NextFreeColour(), 40);
   for (int reg = 20; reg < NextFreeColour(); ++reg) {
     const std::uint32_t colour = static_cast<std::uint32_t>(SharedColour(reg));
-    EXPECT_EQ(screen.palette[reg], (std::array<std::uint8_t, 3>{static_cast<std::uint8_t>(colour & 0xFF),
-                                                               static_cast<std::uint8_t>((colour >> 8) & 0xFF),
-                                                               static_cast<std::uint8_t>(colour >> 16)}))
+    EXPECT_EQ(screen.palette[reg],
+              (std::array<std::uint8_t, 3>{static_cast<std::uint8_t>(colour & 0xFF),
+                                           static_cast<std::uint8_t>((colour >> 8) & 0xFF),
+                                           static_cast<std::uint8_t>(colour >> 16)}))
         << reg;
   }
   // The backdrop was built behind it all: sky colour 4 at row 50.
@@ -73,8 +74,9 @@ TEST_F(Sequence, LoadsEverythingThenShowsTheGamePalette) {
 // In a child process: writes the data set, lets `damage` spoil it, runs the
 // sequence (to its failure, if any), and exits 0 when the screen's lines
 // `first` onwards are `expected`; else prints the difference and exits 1.
-void CheckPrintedLines(void (*damage)(const testing::FileFixture&), std::map<std::uint32_t, std::string> keys,
-                       std::uint32_t endTick, int first, const std::vector<std::string>& expected) {
+void CheckPrintedLines(void (*damage)(const testing::FileFixture&),
+                       std::map<std::uint32_t, std::string> keys, std::uint32_t endTick, int first,
+                       const std::vector<std::string>& expected) {
   DimensionGlobals();
   ResetServices();
   testing::FileFixture files;
@@ -98,7 +100,8 @@ void CheckPrintedLines(void (*damage)(const testing::FileFixture&), std::map<std
   for (std::size_t i = 0; i < expected.size(); ++i) {
     const std::string& shown = lines[static_cast<std::size_t>(first) + i];
     if (shown.rfind(expected[i], 0) != 0) {
-      std::fprintf(stderr, "row %zu: \"%s\", expected \"%s\"...\n", first + i + 1, shown.c_str(), expected[i].c_str());
+      std::fprintf(stderr, "row %zu: \"%s\", expected \"%s\"...\n", first + i + 1, shown.c_str(),
+                   expected[i].c_str());
       ++wrong;
     }
   }
@@ -106,32 +109,47 @@ void CheckPrintedLines(void (*damage)(const testing::FileFixture&), std::map<std
 }
 
 const std::vector<std::string> kBackdropLines = {
-    "Start loader",          "Load data\\gnd_mid.pcx", "Load data\\gnd_left.pcx", "Load data\\gnd_rght.pcx",
-    "Load data\\gnd_cave.pcx", "Load data\\gnd_ston.pcx", "Load data\\caveback.pcx", "Load data\\sky1.pcx",
-    "Load data\\sky2.pcx",     "Load data\\sky4.pcx",     "buf:Handle:  793 / 32000 (",  " 331.515625",
+    "Start loader",
+    "Load data\\gnd_mid.pcx",
+    "Load data\\gnd_left.pcx",
+    "Load data\\gnd_rght.pcx",
+    "Load data\\gnd_cave.pcx",
+    "Load data\\gnd_ston.pcx",
+    "Load data\\caveback.pcx",
+    "Load data\\sky1.pcx",
+    "Load data\\sky2.pcx",
+    "Load data\\sky4.pcx",
+    "buf:Handle:  793 / 32000 (",
+    " 331.515625",
 };
 
 const std::vector<std::string> kSpriteLines = {
-    "Load data\\m_1.pcx",      "Load data\\m_2.pcx",      "Load data\\m_3.pcx",      "Load data\\m_4.pcx",
-    "Load data\\m_5.pcx",      "Load data\\fireball.pcx", "Load data\\bln_walk.pcx", "Load data\\bln_wait.pcx",
-    "Load data\\teleport.pcx", "Load data\\heart.pcx",    "Load data\\bonus.pcx",    "Load data\\mana.pcx",
-    "Load data\\heart.pcx",    "Load data\\bonus.pcx",    "Load data\\mana.pcx",     "Load data\\win.pcx",
-    "Load data\\selector.pcx", "Load data\\gnd_cave.pcx", "Load data\\gnd_ston.pcx", "Load data\\logo.pcx",
-    "Load data\\star.pcx",     "Direct load data\\intro.pcx",
+    "Load data\\m_1.pcx",          "Load data\\m_2.pcx",      "Load data\\m_3.pcx",
+    "Load data\\m_4.pcx",          "Load data\\m_5.pcx",      "Load data\\fireball.pcx",
+    "Load data\\bln_walk.pcx",     "Load data\\bln_wait.pcx", "Load data\\teleport.pcx",
+    "Load data\\heart.pcx",        "Load data\\bonus.pcx",    "Load data\\mana.pcx",
+    "Load data\\heart.pcx",        "Load data\\bonus.pcx",    "Load data\\mana.pcx",
+    "Load data\\win.pcx",          "Load data\\selector.pcx", "Load data\\gnd_cave.pcx",
+    "Load data\\gnd_ston.pcx",     "Load data\\logo.pcx",     "Load data\\star.pcx",
+    "Direct load data\\intro.pcx",
 };
 
 class SequenceLog : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (testing::CharsetIsBlank()) GTEST_SKIP() << "no built-in character set to read the printed lines";
+    if (testing::CharsetIsBlank())
+      GTEST_SKIP() << "no built-in character set to read the printed lines";
   }
 };
 
 TEST_F(SequenceLog, BackdropLinesThenFreeMemory) {
   std::vector<std::string> expected = kBackdropLines;
   expected.push_back("Load data\\m_1.pcx");
-  EXPECT_EXIT(CheckPrintedLines([](const testing::FileFixture& files) { std::filesystem::remove(files.path() / "data/m_1.pcx"); },
-                                {}, 0, 0, expected),
+  EXPECT_EXIT(CheckPrintedLines(
+                  [](const testing::FileFixture& files) {
+                    std::filesystem::remove(files.path() / "data/m_1.pcx");
+                  },
+                  {}, 0, 0, expected),
               ::testing::ExitedWithCode(0), "");
 }
 
@@ -139,8 +157,11 @@ TEST_F(SequenceLog, SpriteLinesThenTheIntro) {
   // 34 lines in all, each with its line end: rows 1 to 23 show the last 23.
   std::vector<std::string> expected(kBackdropLines.begin() + 11, kBackdropLines.end());
   expected.insert(expected.end(), kSpriteLines.begin(), kSpriteLines.end());
-  EXPECT_EXIT(CheckPrintedLines([](const testing::FileFixture& files) { std::filesystem::remove(files.path() / "data/intro.pcx"); },
-                                {}, 0, 0, expected),
+  EXPECT_EXIT(CheckPrintedLines(
+                  [](const testing::FileFixture& files) {
+                    std::filesystem::remove(files.path() / "data/intro.pcx");
+                  },
+                  {}, 0, 0, expected),
               ::testing::ExitedWithCode(0), "");
 }
 
@@ -148,7 +169,8 @@ TEST_F(SequenceLog, ReportAfterTheIntroWaitsForAKey) {
   // Printed from the bottom row over the intro picture, scrolling it up;
   // the prompt's key at tick 100, the report's at 150.
   EXPECT_EXIT(CheckPrintedLines(nullptr, {{100, " "}, {150, "a"}}, 150, 18,
-                                {"NextFreePal: 49", "Used colors:  29 / 235", "sprites:Handle:", "monster:Handle:", "Press any key", ""}),
+                                {"NextFreePal: 49", "Used colors:  29 / 235",
+                                 "sprites:Handle:", "monster:Handle:", "Press any key", ""}),
               ::testing::ExitedWithCode(0), "");
 }
 

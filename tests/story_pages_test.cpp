@@ -13,51 +13,82 @@
 namespace beluna::testing {
 namespace {
 
-constexpr int kOpenTick = 16;  // Enter on item 3
-constexpr int kGap = 4;
+// Each key on the pages is followed two ticks later by a shot named after
+// the page that should show then ("menu" once Esc has left them).
+const char* const kScript = R"(
+# Leave the intro, go down to item 3 and open the story pages.
+1 key space
+3 shot {dir}/menu
+10 key down
+13 key down
+16 key enter
+18 shot {dir}/p1
+# Down to page 5; Down there is refused, F10 ignored.
+20 key down
+22 shot {dir}/p2
+24 key down
+26 shot {dir}/p3
+28 key down
+30 shot {dir}/p4
+32 key down
+34 shot {dir}/p5
+36 key down
+38 shot {dir}/p5_down
+40 key f10
+42 shot {dir}/p5_f10
+# Back up to page 1; Up there is refused.
+44 key up
+46 shot {dir}/p4_up
+48 key up
+50 shot {dir}/p3_up
+52 key up
+54 shot {dir}/p2_up
+56 key up
+58 shot {dir}/p1_up
+60 key up
+62 shot {dir}/p1_refused
+# Keys of the menu and of play do nothing here.
+64 key left
+66 key right
+68 key enter
+70 key space
+72 key a
+74 key 2
+76 shot {dir}/p1_ignored
+# Esc goes back to a fresh menu.
+80 key esc
+82 shot {dir}/menu_after
+# Opened again, the pages start at page 1.
+90 key down
+93 key down
+96 key enter
+98 shot {dir}/p1_again
+99 quit
+)";
 
-// The keys pressed on the pages, one every kGap ticks after the opening,
-// and the page each should leave on the screen.
-struct Step {
-  const char* key;
-  int page;  // 0: back in the menu
+// Shots that must show the same screen as an earlier one.
+struct Same {
+  const char* shot;
+  const char* as;
 };
-const Step kSteps[] = {
-    {"down", 2}, {"down", 3}, {"down", 4}, {"down", 5}, {"down", 5}, {"f10", 5},
-    {"up", 4},   {"up", 3},   {"up", 2},   {"up", 1},   {"up", 1},   {"left", 1},
-    {"right", 1}, {"enter", 1}, {"space", 1}, {"a", 1},  {"2", 1},    {"esc", 0},
+const Same kSameAs[] = {
+    {"p5_down", "p5"},  {"p5_f10", "p5"},       {"p4_up", "p4"},      {"p3_up", "p3"},
+    {"p2_up", "p2"},    {"p1_up", "p1"},        {"p1_refused", "p1"}, {"p1_ignored", "p1"},
+    {"p1_again", "p1"}, {"menu_after", "menu"},
 };
-constexpr int kStepCount = sizeof kSteps / sizeof kSteps[0];
-
-int StepTick(int i) { return kOpenTick + kGap * (i + 1); }
 
 class StoryPages : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    std::string script =
-        "# leave the intro, go down to item 3 and open the story pages\n" +
-        std::to_string(kSkipIntroTick) + " key space\n" + "3 shot {dir}/menu\n" +
-        "10 key down\n13 key down\n" + std::to_string(kOpenTick) + " key enter\n" +
-        std::to_string(kOpenTick + 2) + " shot {dir}/open\n" + "# turn, refuse and ignore\n";
-    for (int i = 0; i < kStepCount; ++i) {
-      script += std::to_string(StepTick(i)) + " key " + kSteps[i].key + "\n" +
-                std::to_string(StepTick(i) + 2) + " shot {dir}/step" + std::to_string(i) + "\n";
-    }
-    const int back = StepTick(kStepCount - 1);
-    script += "# open them again: page 1 once more\n" + std::to_string(back + 10) +
-              " key down\n" + std::to_string(back + 13) + " key down\n" +
-              std::to_string(back + 16) + " key enter\n" + std::to_string(back + 18) +
-              " shot {dir}/reopen\n" + std::to_string(back + 19) + " quit\n";
-    replay_ = new Replay(script);
+    replay_ = new Replay(kScript);
     status_ = replay_->Run().status;
   }
   static void TearDownTestSuite() {
     delete replay_;
     replay_ = nullptr;
   }
-  static Shot Step(int i) { return replay_->ShotNamed("step" + std::to_string(i)); }
-  // The first shot of each page on the way down.
-  static Shot Page(int page) { return page == 1 ? replay_->ShotNamed("open") : Step(page - 2); }
+  static Shot Named(const std::string& name) { return replay_->ShotNamed(name); }
+  static Shot Page(int page) { return Named("p" + std::to_string(page)); }
 
   static Replay* replay_;
   static int status_;
@@ -83,8 +114,7 @@ TEST_F(StoryPages, EveryPageHasItsFrameRulesCaptionAndHelpLine) {
     EXPECT_EQ(off(20, 32, 300, 32, 18), 0) << "upper rule, page " << page;
     EXPECT_EQ(off(20, 167, 300, 167, 18), 0) << "lower rule, page " << page;
     // "<caption>  2 / 5": the numbers in the game's form, one blank before.
-    const std::string caption =
-        TextLine(7) + "  " + std::to_string(page) + " / 5";
+    const std::string caption = TextLine(7) + "  " + std::to_string(page) + " / 5";
     EXPECT_EQ(TextMismatches(shot, 100, 20, caption, 18, 10), 0) << caption;
     EXPECT_EQ(TextMismatches(shot, 30, 173, TextLine(8), 18, 10), 0) << "help, page " << page;
     // The page is 195 rows high; below it the cleared screen shows.
@@ -144,26 +174,19 @@ TEST_F(StoryPages, SceneLinesShowAtTheirPlaces) {
   }
 }
 
-TEST_F(StoryPages, TurningRefusingAndIgnoring) {
+TEST_F(StoryPages, TurningRefusingIgnoringAndLeaving) {
   ASSERT_EQ(status_, 0);
   for (int a = 1; a <= 5; ++a) {
     for (int b = a + 1; b <= 5; ++b) {
       EXPECT_FALSE(SameScreen(Page(a), Page(b))) << "pages " << a << " and " << b;
     }
   }
-  // Each step leaves the page it names, composed as it was the first time.
-  for (int i = 0; i < kStepCount - 1; ++i) {
-    EXPECT_TRUE(SameScreen(Step(i), Page(kSteps[i].page)))
-        << "after key " << i << " (" << kSteps[i].key << ") expected page " << kSteps[i].page;
+  // Every page is composed afresh the same way each time it shows, and Esc
+  // brings back the menu's first frame with item 1 highlighted.
+  for (const Same& same : kSameAs) {
+    EXPECT_TRUE(SameScreen(Named(same.shot), Named(same.as))) << same.shot << " vs " << same.as;
   }
-}
-
-TEST_F(StoryPages, EscReturnsToAFreshMenuAndTheyReopenAtPageOne) {
-  ASSERT_EQ(status_, 0);
-  const Shot menu = Step(kStepCount - 1);
-  EXPECT_EQ(CursorItem(menu), 1);
-  EXPECT_TRUE(SameScreen(menu, replay_->ShotNamed("menu")));
-  EXPECT_TRUE(SameScreen(replay_->ShotNamed("reopen"), Page(1)));
+  EXPECT_EQ(CursorItem(Named("menu_after")), 1);
 }
 
 TEST(StoryPageThree, MonstersAlwaysShowTheirFirstFrame) {

@@ -51,9 +51,9 @@ class SceneTextDraw : public ::testing::Test {
 TEST_F(SceneTextDraw, WholeFieldsClippedAtTheRightEdge) {
   // Page 2 owns records 16 to 31; its first record holds the count.
   SceneText[16].count = 3;
-  SetLine(16, "short", 0, 40);   // 40 cells from x 0: exactly 320 pixels
+  SetLine(16, "short", 0, 40);      // 40 cells from x 0: exactly 320 pixels
   SetLine(17, "clipped", 100, 60);  // cells past x 319 fall off the page
-  SetLine(18, "", 312, 187);     // one cell left at the bottom-right corner
+  SetLine(18, "", 312, 187);        // one cell left at the bottom-right corner
   DrawSceneText(2);
   EXPECT_EQ(CountOnRow(40, 19), 320);
   EXPECT_EQ(CountOnRow(60, 19), 220);

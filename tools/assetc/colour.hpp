@@ -29,13 +29,14 @@ struct Picture {
   int height = 0;
   int frames = 1;
   std::vector<Colour> pixels;
+  int sourceLine = 0;  // where a grid's first frame starts, for messages
   Colour& At(int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)]; }
   const Colour& At(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
 };
 
 inline Picture MakePicture(int width, int height, Colour fill) {
   return Picture{width, height, 1,
-                 std::vector<Colour>(static_cast<std::size_t>(width * height), fill)};
+                 std::vector<Colour>(static_cast<std::size_t>(width * height), fill), 0};
 }
 
 }  // namespace beluna::assetc

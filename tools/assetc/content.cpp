@@ -21,7 +21,7 @@ std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(),
 
 void CheckPicture(const PictureRule& rule, const Picture& p, const std::string& source,
                   const MasterPalette& palette) {
-  auto fail = [&](const std::string& why) { throw SourceError(source, 0, why); };
+  auto fail = [&](const std::string& why) { throw SourceError(source, p.sourceLine, why); };
   const std::string size = std::to_string(p.width / p.frames) + " x " + std::to_string(p.height);
   if (p.frames != rule.frames) {
     fail("has " + std::to_string(p.frames) + " frames, the game reads " + std::to_string(rule.frames));

@@ -14,6 +14,7 @@ Picture ReadGrid(const std::string& path, const MasterPalette& palette) {
   int frameWidth = -1;
   int frameHeight = -1;
   int frameLine = 0;
+  int firstFrameLine = 0;
   auto closeFrame = [&](int line) {
     if (frames.empty()) return;
     const auto& rows = frames.back();
@@ -32,6 +33,7 @@ Picture ReadGrid(const std::string& path, const MasterPalette& palette) {
       closeFrame(line.number);
       frames.emplace_back();
       frameLine = line.number;
+      if (firstFrameLine == 0) firstFrameLine = line.number;
       continue;
     }
     if (frames.empty()) throw SourceError(path, line.number, "rows before the first 'frame' line");
@@ -59,6 +61,7 @@ Picture ReadGrid(const std::string& path, const MasterPalette& palette) {
   const int count = static_cast<int>(frames.size());
   Picture picture = MakePicture(frameWidth * count, frameHeight, palette.Key());
   picture.frames = count;
+  picture.sourceLine = firstFrameLine;
   for (int f = 0; f < count; ++f) {
     for (int y = 0; y < frameHeight; ++y) {
       for (int x = 0; x < frameWidth; ++x) {

@@ -53,7 +53,9 @@ Picture Logo(const MasterPalette& pal, const FontBytes& font) {
     for (int x = 0; x < p.width; ++x) {
       if (!in(x, y)) continue;
       const double t = (y - kTop) / 27.0;
-      Colour c = t < 0.5 ? (Dither(x, y, t * 2) ? mid : gold) : (Dither(x, y, (t - 0.5) * 2) ? dark : mid);
+      // Three bands of gold, each meeting the next in a short dithered seam.
+      Colour c = t < 0.42 ? gold : t < 0.52 ? (Dither(x, y, 0.5) ? mid : gold)
+               : t < 0.74 ? mid : t < 0.84 ? (Dither(x, y, 0.5) ? dark : mid) : dark;
       if (!in(x - 1, y) || !in(x, y - 1)) c = pal.Named("white");
       else if (!in(x + 1, y) || !in(x, y + 1)) c = dark;
       p.At(x, y) = c;
@@ -158,12 +160,10 @@ Picture Intro(const std::map<std::string, Picture>& earlier, const MasterPalette
   }
   // The moon with its halo.
   const double mx = 248, my = 52;
+  // Each ring lightens the sky under it a little more.
   for (int ring = 3; ring >= 1; --ring) {
-    const double r = 28 + ring * 7;
-    FillEllipse(p, mx, my, r, r, [&](int x, int y) {
-      const Colour halo = Mix(p.At(x, y), Rgb(255, 240, 210), 0.09 * (4 - ring));
-      return Dither(x, y, 0.75) ? halo : p.At(x, y);
-    });
+    const double r = 28 + ring * 6;
+    FillEllipse(p, mx, my, r, r, [&](int x, int y) { return Mix(p.At(x, y), Rgb(255, 240, 210), 0.07); });
   }
   FillEllipse(p, mx, my, 27, 27, [&](int x, int y) {
     const double u = (x + 0.5 - mx) / 27, v = (y + 0.5 - my) / 27;
@@ -196,24 +196,25 @@ Picture Intro(const std::map<std::string, Picture>& earlier, const MasterPalette
     // The castle stands on the middle ridge.
     if (li == 1) {
       const Colour wall = Rgb(36, 22, 58), lit = Rgb(255, 210, 110);
-      const int base = static_cast<int>(Ridge(90, l.base, l.amp, l.freq, l.phase)) + 4;
+      const int base = static_cast<int>(Ridge(196, l.base, l.amp, l.freq, l.phase)) + 6;
       auto rect = [&](int x0, int y0, int x1, int y1, Colour c) {
         for (int y = y0; y <= y1; ++y)
           for (int x = x0; x <= x1; ++x) p.At(x, y) = c;
       };
-      rect(70, base - 22, 112, base, wall);
-      for (int x = 70; x <= 112; x += 6) rect(x, base - 25, x + 2, base - 23, wall);
-      const int towers[][3] = {{64, 40, 10}, {86, 56, 12}, {108, 36, 9}};
+      rect(176, base - 20, 216, base, wall);
+      for (int x = 176; x <= 214; x += 6) rect(x, base - 23, x + 2, base - 21, wall);
+      const int towers[][3] = {{170, 34, 8}, {190, 50, 12}, {212, 30, 8}};  // x, height, width
       for (const auto& t : towers) {
-        rect(t[0], base - t[1], t[0] + t[2], base, wall);
-        for (int k = 0; k <= t[2] / 2 + 2; ++k) {
-          rect(t[0] - 1 + k, base - t[1] - 12 + k * 12 * 2 / (t[2] + 4), t[0] + t[2] + 1 - k,
-               base - t[1] - 12 + k * 12 * 2 / (t[2] + 4), wall);
+        const int top = base - t[1], cx = t[0] + t[2] / 2, roof = t[2] + 6;
+        rect(t[0], top, t[0] + t[2], base, wall);
+        for (int k = 0; k < roof; ++k) {
+          const int half = (t[2] / 2 + 2) * k / (roof - 1);
+          rect(cx - half, top - roof + k, cx + half, top - roof + k, wall);
         }
-        rect(t[0] + t[2] / 2 - 1, base - t[1] + 8, t[0] + t[2] / 2, base - t[1] + 11, lit);
+        rect(cx - 1, top + 6, cx, top + 9, lit);
       }
-      rect(80, base - 12, 81, base - 10, lit);
-      rect(98, base - 14, 99, base - 12, lit);
+      rect(182, base - 11, 183, base - 9, lit);
+      rect(206, base - 13, 207, base - 11, lit);
     }
     ++li;
   }

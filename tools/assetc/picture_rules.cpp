@@ -34,7 +34,7 @@ constexpr std::array kRules = {
     PictureRule{"bonus", Transparent, 1, 12, 11, false, 1},
     PictureRule{"mana", Transparent, 1, 12, 17, false, 1},
     PictureRule{"win", Transparent, 1, 74, 73, false, 0},
-    PictureRule{"selector", Transparent, 1, 32, 20, false, 0},
+    PictureRule{"selector", Transparent, 1, 32, 15, false, 0},
     PictureRule{"logo", Opaque, 1, 218, 40, false, 0},
     PictureRule{"star", Transparent, 1, 50, 50, false, 0},
     PictureRule{"intro", Direct, 1, 320, 200, true, 0},

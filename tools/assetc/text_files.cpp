@@ -91,7 +91,7 @@ std::string CompileOptions(const std::string& path) {
 std::string CompileTexts(const std::string& path) {
   const SourceText source = ReadSource(path);
   if (source.lines.size() != 12) {
-    throw SourceError(path, 0, "needs exactly 12 lines, has " + std::to_string(source.lines.size()));
+    throw SourceError(path, 1, "needs exactly 12 lines, has " + std::to_string(source.lines.size()));
   }
   // Room for each line where the game draws it (8 pixels a character).
   struct Room {
@@ -128,7 +128,7 @@ std::string CompileTexts(const std::string& path) {
 std::string CompileSounds(const std::string& path) {
   const SourceText source = ReadSource(path);
   if (source.lines.size() != 5) {
-    throw SourceError(path, 0, "needs exactly 5 lines of NAME,TUNE, has " + std::to_string(source.lines.size()));
+    throw SourceError(path, 1, "needs exactly 5 lines of NAME,TUNE, has " + std::to_string(source.lines.size()));
   }
   for (const SourceLine& line : source.lines) {
     CheckPrintable(path, line);
@@ -158,7 +158,7 @@ std::string CompileScene(const std::string& path, int page, const PictureSizes& 
     throw SourceError(path, 1, "the first line is the number of text lines, 0 to 16");
   }
   if (lines.size() != static_cast<std::size_t>(1 + 2 * count)) {
-    throw SourceError(path, 0,
+    throw SourceError(path, 1,
                       "expected " + std::to_string(count) + " pairs of a text line and an 'x,y' line");
   }
   const std::vector<Rect> pictures = PagePictures(page, sizes);

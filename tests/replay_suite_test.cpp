@@ -1,5 +1,5 @@
 // The replay suite: whole sessions from tests/replays/*.txt, each run by
-// beluna and by beluna-emu at --start 12:00:00 with its sound recorded.
+// beluna and by beluna-emu from a fixed start time, its sound recorded.
 // Both programs must write the same bytes, every shot and the sound must
 // match the SHA-256 table tests/replays/expected.txt, and the shots kept in
 // tests/replays/shots/ must match too.
@@ -103,9 +103,12 @@ class ExpectedTable {
 // longer reaches its moment fails even after a refresh.
 struct Session {
   const char* name;
+  const char* start;              // --start, which seeds the random numbers
   std::vector<std::string> kept;  // shots copied to shots/NAME-SHOT
   void (*check)(const Replay& run);
 };
+
+void PrintTo(const Session& session, std::ostream* out) { *out << session.name; }
 
 // The end panel's first text line: GameText 4 won, 5 lost, 6 left.
 void ExpectPanel(const Replay& run, int line) {
@@ -120,12 +123,12 @@ void ExpectCaption(const Replay& run, const std::string& shot, int page) {
 }
 
 const Session kSessions[] = {
-    {"intro", {},
+    {"intro", "12:00:00", {},
      [](const Replay& run) {
        EXPECT_EQ(CountOf(run.ShotNamed("pause.png"), 180, 180, 319, 187, 19), 0);
        EXPECT_GT(CountOf(run.ShotNamed("prompt.png"), 180, 180, 319, 187, 19), 0);
      }},
-    {"menu", {"title.png"},
+    {"menu", "12:00:00", {"title.png"},
      [](const Replay& run) {
        for (const auto& [shot, item] : {std::pair{"title.png", 1}, {"down.png", 2}, {"item4.png", 4},
                                         {"stays.png", 4}, {"up.png", 3}}) {
@@ -134,7 +137,7 @@ const Session kSessions[] = {
        EXPECT_GT(WalkPixels(run.ShotNamed("title.png"), 0, 319), 0);
        EXPECT_GT(WalkPixels(run.ShotNamed("walk_left.png"), 0, 319), 0);
      }},
-    {"story", {"page3.png"},
+    {"story", "12:00:00", {"page3.png"},
      [](const Replay& run) {
        for (int page = 1; page <= 5; ++page)
          ExpectCaption(run, "page" + std::to_string(page) + ".png", page);
@@ -142,9 +145,11 @@ const Session kSessions[] = {
        ExpectCaption(run, "back1.png", 1);
        EXPECT_EQ(CursorItem(run.ShotNamed("menu.png")), 1);
      }},
-    {"won", {"play.png", "panel.png"}, [](const Replay& run) { ExpectPanel(run, 4); }},
-    {"lost", {}, [](const Replay& run) { ExpectPanel(run, 5); }},
-    {"quit", {}, [](const Replay& run) {
+    // The planner's win at 12:00:00 takes ten thousand frames; this start
+    // gives one of about twelve hundred.
+    {"won", "12:00:11", {"play.png", "panel.png"}, [](const Replay& run) { ExpectPanel(run, 4); }},
+    {"lost", "12:00:00", {}, [](const Replay& run) { ExpectPanel(run, 5); }},
+    {"quit", "12:00:00", {}, [](const Replay& run) {
        ExpectPanel(run, 6);
        EXPECT_EQ(CursorItem(run.ShotNamed("menu.png")), 1);
      }},
@@ -164,13 +169,13 @@ TEST_P(ReplaySuite, BothProgramsMatchTheExpectations) {
   const Session& session = GetParam();
   const fs::path scriptPath = kFolder / (std::string(session.name) + ".txt");
   if (Updating() && std::string(session.name) == "won") {
-    const std::string planned = PlanWonScript();
-    ASSERT_FALSE(planned.empty()) << "the planner found no win";
+    const std::string planned = PlanWonScript(session.start);
+    ASSERT_FALSE(planned.empty()) << "no win found at " << session.start << ": try another start";
     std::ofstream(scriptPath, std::ios::trunc) << planned;
   }
   const std::string script = ReadFile(scriptPath);
   ASSERT_FALSE(script.empty()) << scriptPath;
-  const std::vector<std::string> args = {"--start", "12:00:00", "--audio", "{dir}/audio.wav",
+  const std::vector<std::string> args = {"--start", session.start, "--audio", "{dir}/audio.wav",
                                          "--max-ticks", "20000"};
   Replay hardware(script, args);
   Replay emulated(script, args);
@@ -202,8 +207,14 @@ TEST_P(ReplaySuite, BothProgramsMatchTheExpectations) {
                     fs::copy_options::overwrite_existing);
     return;
   }
-  EXPECT_EQ(table.Of(session.name), hashes)
-      << "refresh with BELUNA_UPDATE_EXPECTED=1 if the change is meant (docs/replays.md)";
+  const std::map<std::string, std::string>& expected = table.Of(session.name);
+  for (const auto& [file, hash] : hashes) {
+    const auto entry = expected.find(file);
+    EXPECT_TRUE(entry != expected.end() && entry->second == hash)
+        << file << " differs from " << kExpected
+        << "; refresh with BELUNA_UPDATE_EXPECTED=1 if the change is meant (docs/replays.md)";
+  }
+  EXPECT_EQ(expected.size(), hashes.size()) << kExpected << " lists files the script no longer shoots";
   for (const std::string& shot : session.kept) {
     const fs::path keptPath = kFolder / "shots" / (std::string(session.name) + "-" + shot);
     EXPECT_TRUE(SameScreen(ReadShot(keptPath), hardware.ShotNamed(shot))) << keptPath;

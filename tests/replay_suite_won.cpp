@@ -20,30 +20,49 @@ std::string Doing(const std::string& key) {
   if (key == kKeyRight) return "walk right";
   if (key == kKeyUp) return "stop";
   if (key == " ") return "throw a fireball the way she faces";
-  return "hop to lane " + key + ", where a bonus lies";
+  return "hop to lane " + key;
 }
+
+// The game simulated on the random numbers of a run started at `start`.
+class StartedGame {
+ public:
+  StartedGame(const GamePictures& pictures, const std::string& start) {
+    InstallMachine(&machine_);
+    UseRealPictureSizes(pictures);
+    const int seconds = std::stoi(start.substr(0, 2)) * 3600 + std::stoi(start.substr(3, 2)) * 60 +
+                        std::stoi(start.substr(6, 2));
+    sim.Start(ClockValueAt(TicksAtTime(seconds * 1000LL)), 1);
+  }
+  ~StartedGame() { InstallMachine(nullptr); }
+  StartedGame(const StartedGame&) = delete;
+  StartedGame& operator=(const StartedGame&) = delete;
+  PlaySimulator sim;
+
+ private:
+  HeadlessMachine machine_{HeadlessOptions{}};
+};
 
 }  // namespace
 
-std::string PlanWonScript() {
+std::string PlanWonScript(const std::string& start) {
   const GamePictures pictures;
   std::vector<std::string> keys;
   {
-    SimulatedGame planning(pictures);
+    StartedGame planning(pictures, start);
     keys = WinPlanner(planning.sim).Plan();
   }
   if (keys.empty()) return {};
 
   std::string script =
       "# A won game. Written by the replay suite's planner (BELUNA_UPDATE_EXPECTED=1,\n"
-      "# see docs/replays.md), which plays the game's own logic at --start\n"
-      "# 12:00:00 and backs up whenever a monster would hit her.\n"
+      "# see docs/replays.md), which plays the game's own logic at --start " + start + "\n"
+      "# and backs up whenever a monster would hit her.\n"
       "#\n"
       "# Space leaves the intro in tick 1 and the menu's first frame is drawn\n"
       "# then; Enter on item 1 starts the game, whose frame n is drawn in tick\n"
       "# n + " + std::to_string(kEnterTick - 1) + ". A key at tick T is read by the frame drawn in tick T.\n" +
       Line(1, "key space") + Line(kEnterTick, "key enter");
-  SimulatedGame game(pictures);
+  StartedGame game(pictures, start);
   bool playShot = false;
   const int last = static_cast<int>(keys.size());
   for (int n = 1; n <= last; ++n) {
@@ -58,7 +77,7 @@ std::string PlanWonScript() {
       script += "# frame " + std::to_string(n) + ": bonus " + std::to_string(BonusesTaken) +
                 " of 15 taken\n";
     }
-    if (MonsterCount < monsters) script += "# frame " + std::to_string(n) + ": a monster falls\n";
+    if (MonsterCount < monsters) script += "# frame " + std::to_string(n) + ": a monster is gone\n";
     if (GameEnding > ending) {
       script += "# frame " + std::to_string(n) +
                 ": the game is won; the teleport takes her and the loop runs on a while\n";

@@ -5,9 +5,10 @@
 
 namespace beluna::testing {
 
-// A whole session that wins a game at --start 12:00:00: the intro left at
-// once, item 1, the keys the planner found, each with a comment on why, the
-// won panel, Space back to the menu and Esc. Empty when no win was found.
-std::string PlanWonScript();
+// A whole session that wins a game at --start `start` (HH:MM:SS): the
+// intro left at once, item 1, the keys the planner found, each with what it
+// does, the won panel, Space back to the menu and Esc. Empty when the
+// planner finds no win on that start's random numbers.
+std::string PlanWonScript(const std::string& start);
 
 }  // namespace beluna::testing

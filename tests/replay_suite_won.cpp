@@ -3,6 +3,8 @@
 // and every monster felled, in frames and ticks.
 #include "replay_suite_won.hpp"
 
+#include <array>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -15,12 +17,48 @@ std::string Line(int tick, const std::string& command) {
   return std::to_string(tick) + " " + command + "\n";
 }
 
+int LaneOf(int y) {
+  for (int lane = 1; lane <= 3; ++lane) {
+    if (LaneY[lane] == y) return lane;
+  }
+  return 0;
+}
+
+// The nearest actor of `table` on lane y, on the side `side` (-1 left,
+// 1 right, 0 either) of x; -1 when there is none.
+int Nearest(const std::array<ActorRecord, 32>& table, int count, int x, int y, int side) {
+  int best = -1;
+  for (int i = 0; i < count; ++i) {
+    const ActorRecord& a = table[static_cast<std::size_t>(i)];
+    if (a.y != y || (side != 0 && (a.x - x) * side <= 0)) continue;
+    if (best < 0 || std::abs(a.x - x) < std::abs(table[static_cast<std::size_t>(best)].x - x)) best = i;
+  }
+  return best;
+}
+
+// What a key does, said from the state the frame reads it in.
 std::string Doing(const std::string& key) {
-  if (key == kKeyLeft) return "walk left";
-  if (key == kKeyRight) return "walk right";
+  const auto bonusAt = [](int i) { return "the bonus at x " + std::to_string(BonusTable[i].x); };
+  const auto monsterAt = [](int i) { return "the monster at x " + std::to_string(MonsterTable[i].x); };
+  if (key == kKeyLeft || key == kKeyRight) {
+    const int side = key == kKeyLeft ? -1 : 1;
+    const std::string walk = side < 0 ? "walk left" : "walk right";
+    const int bonus = Nearest(BonusTable, BonusCount, HeroX, HeroY, side);
+    if (bonus >= 0) return walk + " towards " + bonusAt(bonus);
+    const int monster = Nearest(MonsterTable, MonsterCount, HeroX, HeroY, -side);
+    if (monster >= 0) return walk + ", away from " + monsterAt(monster);
+    return walk;
+  }
   if (key == kKeyUp) return "stop";
-  if (key == " ") return "throw a fireball the way she faces";
-  return "hop to lane " + key;
+  if (key == " ") {
+    const int monster = Nearest(MonsterTable, MonsterCount, HeroX, HeroY, HeroFacing);
+    const std::string facing = HeroFacing == 1 ? "right" : "left";
+    return "throw a fireball to the " + facing + (monster >= 0 ? " at " + monsterAt(monster) : "");
+  }
+  const int lane = key[0] - '0';
+  const int bonus = Nearest(BonusTable, BonusCount, HeroX, LaneY[lane], 0);
+  if (bonus >= 0) return "hop from lane " + std::to_string(LaneOf(HeroY)) + " to lane " + key + ", to " + bonusAt(bonus);
+  return "hop from lane " + std::to_string(LaneOf(HeroY)) + " to lane " + key + ", out of the monsters' way";
 }
 
 // The game simulated on the random numbers of a run started at `start`.
@@ -56,7 +94,7 @@ std::string PlanWonScript(const std::string& start) {
   std::string script =
       "# A won game. Written by the replay suite's planner (BELUNA_UPDATE_EXPECTED=1,\n"
       "# see docs/replays.md), which plays the game's own logic at --start " + start + "\n"
-      "# and backs up whenever a monster would hit her.\n"
+      "# and picks each key by the frames it leads to, backing up after a hit.\n"
       "#\n"
       "# Space leaves the intro in tick 1 and the menu's first frame is drawn\n"
       "# then; Enter on item 1 starts the game, whose frame n is drawn in tick\n"

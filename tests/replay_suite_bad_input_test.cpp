@@ -92,12 +92,18 @@ TEST_F(ReplaySuiteBadInput, MalformedScriptsAndOptionsEndWithStatus2) {
        "line 2: expected a tick number, found '-5'"},
       {"missing file name", "0 shot start.png\n# then\n9 shot\n", kAudio,
        "line 3: shot needs a file name"},
-      {"bad start time", "0 shot start.png\n", {"--start", "24:00:00", "--audio", "audio.wav"},
+      {"bad start time",
+       "0 shot start.png\n",
+       {"--start", "24:00:00", "--audio", "audio.wav"},
        "--start wants a time of day HH:MM:SS"},
-      {"audio in a missing folder", "0 shot start.png\n", {"--audio", "no/such/audio.wav"},
+      {"audio in a missing folder",
+       "0 shot start.png\n",
+       {"--audio", "no/such/audio.wav"},
        "cannot write the audio file no/such/audio.wav"},
       // The last --script given is the one read.
-      {"missing script", "", {"--audio", "audio.wav", "--script", "no-such-script.txt"},
+      {"missing script",
+       "",
+       {"--audio", "audio.wav", "--script", "no-such-script.txt"},
        "cannot read the script no-such-script.txt"},
   };
   GameFolder game;

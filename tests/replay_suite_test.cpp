@@ -9,10 +9,9 @@
 //   BELUNA_UPDATE_EXPECTED=1 ctest --test-dir build -R ReplaySuite
 // then look at the kept shots and commit them (docs/replays.md).
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/file.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -81,7 +80,9 @@ class ExpectedTable {
   ExpectedTable(const ExpectedTable&) = delete;
   ExpectedTable& operator=(const ExpectedTable&) = delete;
 
-  const std::map<std::string, std::string>& Of(const std::string& session) { return rows_[session]; }
+  const std::map<std::string, std::string>& Of(const std::string& session) {
+    return rows_[session];
+  }
 
   void Replace(const std::string& session, std::map<std::string, std::string> hashes) {
     rows_[session] = std::move(hashes);
@@ -112,7 +113,8 @@ void PrintTo(const Session& session, std::ostream* out) { *out << session.name; 
 
 // The end panel's first text line: GameText 4 won, 5 lost, 6 left.
 void ExpectPanel(const Replay& run, int line) {
-  EXPECT_EQ(TextMismatches(run.ShotNamed("panel.png"), 155, FieldRow(65), TextLine(line), 19, 10), 0);
+  EXPECT_EQ(TextMismatches(run.ShotNamed("panel.png"), 155, FieldRow(65), TextLine(line), 19, 10),
+            0);
 }
 
 void ExpectCaption(const Replay& run, const std::string& shot, int page) {
@@ -123,21 +125,30 @@ void ExpectCaption(const Replay& run, const std::string& shot, int page) {
 }
 
 const Session kSessions[] = {
-    {"intro", "12:00:00", {},
+    {"intro",
+     "12:00:00",
+     {},
      [](const Replay& run) {
        EXPECT_EQ(CountOf(run.ShotNamed("pause.png"), 180, 180, 319, 187, 19), 0);
        EXPECT_GT(CountOf(run.ShotNamed("prompt.png"), 180, 180, 319, 187, 19), 0);
      }},
-    {"menu", "12:00:00", {"title.png"},
+    {"menu",
+     "12:00:00",
+     {"title.png"},
      [](const Replay& run) {
-       for (const auto& [shot, item] : {std::pair{"title.png", 1}, {"down.png", 2}, {"item4.png", 4},
-                                        {"stays.png", 4}, {"up.png", 3}}) {
+       for (const auto& [shot, item] : {std::pair{"title.png", 1},
+                                        {"down.png", 2},
+                                        {"item4.png", 4},
+                                        {"stays.png", 4},
+                                        {"up.png", 3}}) {
          EXPECT_EQ(CursorItem(run.ShotNamed(shot)), item) << shot;
        }
        EXPECT_GT(WalkPixels(run.ShotNamed("title.png"), 0, 319), 0);
        EXPECT_GT(WalkPixels(run.ShotNamed("walk_left.png"), 0, 319), 0);
      }},
-    {"story", "12:00:00", {"page3.png"},
+    {"story",
+     "12:00:00",
+     {"page3.png"},
      [](const Replay& run) {
        for (int page = 1; page <= 5; ++page)
          ExpectCaption(run, "page" + std::to_string(page) + ".png", page);
@@ -149,7 +160,10 @@ const Session kSessions[] = {
     // gives one of about twelve hundred.
     {"won", "12:00:11", {"play.png", "panel.png"}, [](const Replay& run) { ExpectPanel(run, 4); }},
     {"lost", "12:00:00", {}, [](const Replay& run) { ExpectPanel(run, 5); }},
-    {"quit", "12:00:00", {}, [](const Replay& run) {
+    {"quit",
+     "12:00:00",
+     {},
+     [](const Replay& run) {
        ExpectPanel(run, 6);
        EXPECT_EQ(CursorItem(run.ShotNamed("menu.png")), 1);
      }},
@@ -175,8 +189,8 @@ TEST_P(ReplaySuite, BothProgramsMatchTheExpectations) {
   }
   const std::string script = ReadFile(scriptPath);
   ASSERT_FALSE(script.empty()) << scriptPath;
-  const std::vector<std::string> args = {"--start", session.start, "--audio", "{dir}/audio.wav",
-                                         "--max-ticks", "20000"};
+  const std::vector<std::string> args = {"--start",         session.start, "--audio",
+                                         "{dir}/audio.wav", "--max-ticks", "20000"};
   Replay hardware(script, args);
   Replay emulated(script, args);
   for (auto [run, program] : {std::pair{&hardware, "beluna"}, {&emulated, "beluna-emu"}}) {
@@ -203,7 +217,8 @@ TEST_P(ReplaySuite, BothProgramsMatchTheExpectations) {
   if (Updating()) {
     table.Replace(session.name, hashes);
     for (const std::string& shot : session.kept)
-      fs::copy_file(hardware.Path(shot), kFolder / "shots" / (std::string(session.name) + "-" + shot),
+      fs::copy_file(hardware.Path(shot),
+                    kFolder / "shots" / (std::string(session.name) + "-" + shot),
                     fs::copy_options::overwrite_existing);
     return;
   }
@@ -214,7 +229,8 @@ TEST_P(ReplaySuite, BothProgramsMatchTheExpectations) {
         << file << " differs from " << kExpected
         << "; refresh with BELUNA_UPDATE_EXPECTED=1 if the change is meant (docs/replays.md)";
   }
-  EXPECT_EQ(expected.size(), hashes.size()) << kExpected << " lists files the script no longer shoots";
+  EXPECT_EQ(expected.size(), hashes.size())
+      << kExpected << " lists files the script no longer shoots";
   for (const std::string& shot : session.kept) {
     const fs::path keptPath = kFolder / "shots" / (std::string(session.name) + "-" + shot);
     EXPECT_TRUE(SameScreen(ReadShot(keptPath), hardware.ShotNamed(shot))) << keptPath;

@@ -31,7 +31,8 @@ int Nearest(const std::array<ActorRecord, 32>& table, int count, int x, int y, i
   for (int i = 0; i < count; ++i) {
     const ActorRecord& a = table[static_cast<std::size_t>(i)];
     if (a.y != y || (side != 0 && (a.x - x) * side <= 0)) continue;
-    if (best < 0 || std::abs(a.x - x) < std::abs(table[static_cast<std::size_t>(best)].x - x)) best = i;
+    if (best < 0 || std::abs(a.x - x) < std::abs(table[static_cast<std::size_t>(best)].x - x))
+      best = i;
   }
   return best;
 }
@@ -39,7 +40,9 @@ int Nearest(const std::array<ActorRecord, 32>& table, int count, int x, int y, i
 // What a key does, said from the state the frame reads it in.
 std::string Doing(const std::string& key) {
   const auto bonusAt = [](int i) { return "the bonus at x " + std::to_string(BonusTable[i].x); };
-  const auto monsterAt = [](int i) { return "the monster at x " + std::to_string(MonsterTable[i].x); };
+  const auto monsterAt = [](int i) {
+    return "the monster at x " + std::to_string(MonsterTable[i].x);
+  };
   if (key == kKeyLeft || key == kKeyRight) {
     const int side = key == kKeyLeft ? -1 : 1;
     const std::string walk = side < 0 ? "walk left" : "walk right";
@@ -57,8 +60,11 @@ std::string Doing(const std::string& key) {
   }
   const int lane = key[0] - '0';
   const int bonus = Nearest(BonusTable, BonusCount, HeroX, LaneY[lane], 0);
-  if (bonus >= 0) return "hop from lane " + std::to_string(LaneOf(HeroY)) + " to lane " + key + ", to " + bonusAt(bonus);
-  return "hop from lane " + std::to_string(LaneOf(HeroY)) + " to lane " + key + ", out of the monsters' way";
+  if (bonus >= 0)
+    return "hop from lane " + std::to_string(LaneOf(HeroY)) + " to lane " + key + ", to " +
+           bonusAt(bonus);
+  return "hop from lane " + std::to_string(LaneOf(HeroY)) + " to lane " + key +
+         ", out of the monsters' way";
 }
 
 // The game simulated on the random numbers of a run started at `start`.
@@ -93,12 +99,15 @@ std::string PlanWonScript(const std::string& start) {
 
   std::string script =
       "# A won game. Written by the replay suite's planner (BELUNA_UPDATE_EXPECTED=1,\n"
-      "# see docs/replays.md), which plays the game's own logic at --start " + start + "\n"
+      "# see docs/replays.md), which plays the game's own logic at --start " +
+      start +
+      "\n"
       "# and picks each key by the frames it leads to, backing up after a hit.\n"
       "#\n"
       "# Space leaves the intro in tick 1 and the menu's first frame is drawn\n"
       "# then; Enter on item 1 starts the game, whose frame n is drawn in tick\n"
-      "# n + " + std::to_string(kEnterTick - 1) + ". A key at tick T is read by the frame drawn in tick T.\n" +
+      "# n + " +
+      std::to_string(kEnterTick - 1) + ". A key at tick T is read by the frame drawn in tick T.\n" +
       Line(1, "key space") + Line(kEnterTick, "key enter");
   StartedGame game(pictures, start);
   bool playShot = false;
@@ -128,8 +137,7 @@ std::string PlanWonScript(const std::string& start) {
   }
   script += "# The loop ends in frame " + std::to_string(last) +
             "; the won panel shows in the next tick and waits for Space.\n" +
-            Line(ShotTick(last), "shot {dir}/panel.png") +
-            Line(ShotTick(last) + 1, "key space") +
+            Line(ShotTick(last), "shot {dir}/panel.png") + Line(ShotTick(last) + 1, "key space") +
             "# A fresh menu; Esc ends the program.\n" +
             Line(ShotTick(last) + 3, "shot {dir}/menu.png") + Line(ShotTick(last) + 4, "key esc");
   return script;

@@ -117,7 +117,9 @@ GameFolder::GameFolder(const std::string& program) : program_(program) {
   std::filesystem::copy(DataDir(), folder_ / "data", std::filesystem::copy_options::recursive);
 }
 
-std::filesystem::path GameFolder::Data(const std::string& name) const { return folder_ / "data" / name; }
+std::filesystem::path GameFolder::Data(const std::string& name) const {
+  return folder_ / "data" / name;
+}
 
 void GameFolder::Write(const std::string& name, const std::string& bytes) const {
   std::ofstream(Data(name), std::ios::binary | std::ios::trunc) << bytes;
@@ -132,7 +134,8 @@ std::set<std::string> GameFolder::Listing() const {
   return names;
 }
 
-RunResult GameFolder::Run(const std::string& script, const std::vector<std::string>& extraArgs) const {
+RunResult GameFolder::Run(const std::string& script,
+                          const std::vector<std::string>& extraArgs) const {
   return RunHeadless((folder_ / program_).string(), script, extraArgs, folder_.path());
 }
 

@@ -131,6 +131,8 @@ const Session kSessions[] = {
      [](const Replay& run) {
        EXPECT_EQ(CountOf(run.ShotNamed("pause.png"), 180, 180, 319, 187, 19), 0);
        EXPECT_GT(CountOf(run.ShotNamed("prompt.png"), 180, 180, 319, 187, 19), 0);
+       // The Down that left the intro did not move the cursor.
+       EXPECT_EQ(CursorItem(run.ShotNamed("menu.png")), 1);
      }},
     {"menu",
      "12:00:00",

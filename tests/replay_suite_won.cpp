@@ -37,7 +37,7 @@ int Nearest(const std::array<ActorRecord, 32>& table, int count, int x, int y, i
   return best;
 }
 
-// What a key does, said from the state the frame reads it in.
+// What a key does, said from the state before the frame that reads it.
 std::string Doing(const std::string& key) {
   const auto bonusAt = [](int i) { return "the bonus at x " + std::to_string(BonusTable[i].x); };
   const auto monsterAt = [](int i) {
@@ -98,17 +98,14 @@ std::string PlanWonScript(const std::string& start) {
   if (keys.empty()) return {};
 
   std::string script =
-      "# A won game. Written by the replay suite's planner (BELUNA_UPDATE_EXPECTED=1,\n"
-      "# see docs/replays.md), which plays the game's own logic at --start " +
-      start +
-      "\n"
-      "# and picks each key by the frames it leads to, backing up after a hit.\n"
-      "#\n"
-      "# Space leaves the intro in tick 1 and the menu's first frame is drawn\n"
-      "# then; Enter on item 1 starts the game, whose frame n is drawn in tick\n"
-      "# n + " +
-      std::to_string(kEnterTick - 1) + ". A key at tick T is read by the frame drawn in tick T.\n" +
-      Line(1, "key space") + Line(kEnterTick, "key enter");
+      "# A won game. Written by the replay suite's planner (BELUNA_UPDATE_EXPECTED=1,\n";
+  script += "# see docs/replays.md), which plays the game's own logic at --start " + start + "\n";
+  script += "# and picks each key by the frames it leads to, backing up after a hit.\n#\n";
+  script += "# Space leaves the intro in tick 1 and the menu's first frame is drawn\n";
+  script += "# then; Enter on item 1 starts the game, whose frame n is drawn in tick\n";
+  script += "# n + " + std::to_string(kEnterTick - 1) +
+            ". A key at tick T is read by the frame drawn in tick T.\n";
+  script += Line(1, "key space") + Line(kEnterTick, "key enter");
   StartedGame game(pictures, start);
   bool playShot = false;
   const int last = static_cast<int>(keys.size());

@@ -51,7 +51,7 @@ status=0
 for target in build-fuzz/fuzz/*_fuzz; do
   name="$(basename "$target")"
   corpus="build-fuzz/fuzz-corpus/$name"
-  mkdir -p "$corpus"
+  mkdir -p "$corpus" "$seeds/$name"
   echo "fuzz: $name for ${seconds}s"
   if ! "$target" -max_total_time="$seconds" -max_len=140000 -timeout=10 -rss_limit_mb=2048 \
       -print_final_stats=0 -artifact_prefix="build-fuzz/$name-" "$corpus" "$seeds/$name" >"build-fuzz/$name.log" 2>&1; then

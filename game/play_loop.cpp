@@ -8,6 +8,7 @@
 
 #include "game/actors.hpp"
 #include "game/globals.hpp"
+#include "game/key_strings.hpp"
 #include "game/status_panels.hpp"
 #include "gfx/frame_counter.hpp"
 #include "gfx/image_block.hpp"
@@ -16,8 +17,6 @@
 
 namespace beluna {
 namespace {
-
-using namespace std::string_view_literals;
 
 constexpr int kFieldWidth = 320;
 constexpr int kFieldHeight = 180;
@@ -31,17 +30,6 @@ constexpr int kWalkDrop = 3;
 constexpr int kMaxMana = 8;
 constexpr int kMaxMonsters = 15;
 constexpr int kQuit = 2;
-
-constexpr std::string_view kKeyEsc = "\x1b"sv;
-constexpr std::string_view kKeySpace = " "sv;
-constexpr std::string_view kKeyLane1 = "1"sv;
-constexpr std::string_view kKeyLane2 = "2"sv;
-constexpr std::string_view kKeyLane3 = "3"sv;
-constexpr std::string_view kKeyLeft = "\0K"sv;
-constexpr std::string_view kKeyRight = "\0M"sv;
-constexpr std::string_view kKeyUp = "\0H"sv;
-constexpr std::string_view kKeyDown = "\0P"sv;
-constexpr std::string_view kKeyF10 = "\0D"sv;  // scan code 68
 
 std::int16_t Short(int value) { return static_cast<std::int16_t>(value); }
 
@@ -146,23 +134,23 @@ void Pause() {
 }
 
 void ActOnKey(std::string_view key) {
-  if (key == kKeyLane1) {
+  if (key == keys::kLane1) {
     HopToLane(LaneY[1]);
-  } else if (key == kKeyLane2) {
+  } else if (key == keys::kLane2) {
     HopToLane(LaneY[2]);
-  } else if (key == kKeyLane3) {
+  } else if (key == keys::kLane3) {
     HopToLane(LaneY[3]);
-  } else if (key == kKeyLeft) {
+  } else if (key == keys::kLeft) {
     HeroDX = -kWalkStep;
     HeroFacing = -1;
-  } else if (key == kKeyRight) {
+  } else if (key == keys::kRight) {
     HeroDX = kWalkStep;
     HeroFacing = 1;
-  } else if (key == kKeyF10) {
+  } else if (key == keys::kF10) {
     Pause();
-  } else if (key == kKeySpace) {
+  } else if (key == keys::kSpace) {
     ThrowFireball(HeroFacing);
-  } else if (key == kKeyUp || key == kKeyDown) {
+  } else if (key == keys::kUp || key == keys::kDown) {
     HeroDX = 0;
   }
 }
@@ -183,7 +171,7 @@ void RunFrames() {
     CountDownTimers();
     const std::string key = PollKey();
     if (GameEnding == 0) {
-      if (key == kKeyEsc) {
+      if (key == keys::kEsc) {
         Outcome = kQuit;
         return;
       }
@@ -205,7 +193,7 @@ void WaitForSpace() {
   std::string key;
   do {
     while ((key = PollKey()).empty()) Idle();
-  } while (key != kKeySpace);
+  } while (key != keys::kSpace);
 }
 
 }  // namespace

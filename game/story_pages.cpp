@@ -8,6 +8,7 @@
 
 #include "game/framed_box.hpp"
 #include "game/globals.hpp"
+#include "game/key_strings.hpp"
 #include "gfx/font.hpp"
 #include "gfx/image_block.hpp"
 #include "gfx/sprite_bank.hpp"
@@ -17,16 +18,10 @@
 namespace beluna {
 namespace {
 
-using namespace std::string_view_literals;
-
 constexpr int kPageCount = 5;
 constexpr int kLinesPerPage = 16;
 constexpr int kRuleColour = 18;
 constexpr int kTextColour = 19;
-
-constexpr std::string_view kKeyEsc = "\x1b"sv;
-constexpr std::string_view kKeyUp = "\0H"sv;
-constexpr std::string_view kKeyDown = "\0P"sv;
 
 void DrawImageAt(const ImageRecord& image, int x, int y) {
   DrawImageTransparent(ComposeBuffer, SpriteBank, image.firstElement, x, y);
@@ -78,12 +73,12 @@ void DrawPagePictures(int page) {
 int WaitForPageKey() {
   for (;;) {
     const std::string key = PollKey();
-    if (key == kKeyEsc) return 0;
-    if (key == kKeyUp && StoryPage > 1) {
+    if (key == keys::kEsc) return 0;
+    if (key == keys::kUp && StoryPage > 1) {
       --StoryPage;
       return 1;
     }
-    if (key == kKeyDown && StoryPage < kPageCount) {
+    if (key == keys::kDown && StoryPage < kPageCount) {
       ++StoryPage;
       return 1;
     }

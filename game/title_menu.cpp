@@ -8,6 +8,7 @@
 
 #include "game/framed_box.hpp"
 #include "game/globals.hpp"
+#include "game/key_strings.hpp"
 #include "game/play_loop.hpp"
 #include "game/status_panels.hpp"
 #include "game/story_pages.hpp"
@@ -20,8 +21,6 @@
 
 namespace beluna {
 namespace {
-
-using namespace std::string_view_literals;
 
 constexpr int kMenuWidth = 320;
 constexpr int kMenuHeight = 160;
@@ -41,12 +40,6 @@ constexpr int kWalkRight = 1;
 constexpr int kWalkLeft = 2;
 // A walker is drawn only while its left edge lies in 0 .. 317 - frame width.
 constexpr int kWalkVisibleEdge = 318;
-
-constexpr std::string_view kKeyEsc = "\x1b"sv;
-constexpr std::string_view kKeyEnter = "\r"sv;
-constexpr std::string_view kKeySpace = " "sv;
-constexpr std::string_view kKeyUp = "\0H"sv;
-constexpr std::string_view kKeyDown = "\0P"sv;
 
 // What a key asks of the menu beyond moving the cursor.
 enum class Pick { None, Play, StoryPages };
@@ -128,8 +121,8 @@ void MoveCursor(int step) {
 }
 
 Pick ActOnKey(std::string_view key) {
-  if (key == kKeyEsc) ExitProgram();
-  if (key == kKeyEnter || key == kKeySpace) {
+  if (key == keys::kEsc) ExitProgram();
+  if (key == keys::kEnter || key == keys::kSpace) {
     switch (MenuChoice) {
       case 1:
         PlayMode = 1;
@@ -143,8 +136,8 @@ Pick ActOnKey(std::string_view key) {
         ExitProgram();
     }
   }
-  if (key == kKeyUp) MoveCursor(-1);
-  if (key == kKeyDown) MoveCursor(1);
+  if (key == keys::kUp) MoveCursor(-1);
+  if (key == keys::kDown) MoveCursor(1);
   return Pick::None;
 }
 

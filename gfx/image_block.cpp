@@ -26,6 +26,47 @@ Span Clip(int x, int y, int w, int h, BlockSize target) {
               std::min(y + h, target.height)};
 }
 
+// Eight pixels at a time: the bytes of `pixels` that are not transparent
+// as a mask of whole bytes.
+std::uint64_t OpaqueMask(std::uint64_t pixels) {
+  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+  constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+  const std::uint64_t inverted = ~pixels;  // transparent bytes become 0
+  const std::uint64_t nonZero = (((inverted & kLow7) + kLow7) | inverted) & kHigh;
+  return (nonZero >> 7) * 0xFF;
+}
+
+// One row of `width` pixels into dst; mirrored rows read src downwards.
+template <bool kMirrored>
+void CopyRow(std::uint8_t* dst, const std::uint8_t* src, int width, bool transparent) {
+  int i = 0;
+  if (!kMirrored && !transparent) {
+    std::memcpy(dst, src, static_cast<std::size_t>(width));
+    return;
+  }
+  for (; i + 8 <= width; i += 8) {
+    std::uint64_t pixels;
+    if constexpr (kMirrored) {
+      std::memcpy(&pixels, src - i - 7, 8);
+      pixels = __builtin_bswap64(pixels);
+    } else {
+      std::memcpy(&pixels, src + i, 8);
+    }
+    const std::uint64_t mask = transparent ? OpaqueMask(pixels) : ~0ull;
+    if (mask == 0) continue;
+    if (mask != ~0ull) {
+      std::uint64_t under;
+      std::memcpy(&under, dst + i, 8);
+      pixels = (under & ~mask) | (pixels & mask);
+    }
+    std::memcpy(dst + i, &pixels, 8);
+  }
+  for (; i < width; ++i) {
+    const std::uint8_t pixel = kMirrored ? src[-i] : src[i];
+    if (!transparent || pixel != kTransparent) dst[i] = pixel;
+  }
+}
+
 template <bool kMirrored>
 void Draw(Block target, ConstBlock source, int x, int y, bool transparent) {
   const BlockSize t = SizeOf(target);
@@ -38,26 +79,9 @@ void Draw(Block target, ConstBlock source, int x, int y, bool transparent) {
   for (int ty = span.y0; ty < span.y1; ++ty) {
     std::uint8_t* dst = out + static_cast<std::ptrdiff_t>(ty) * t.width + span.x0;
     const std::uint8_t* row = in + static_cast<std::ptrdiff_t>(ty - y) * s.width;
-    if constexpr (kMirrored) {
-      // Target column tx shows source column (w - 1 - (tx - x)), read downwards.
-      const std::uint8_t* src = row + (s.width - 1 - (span.x0 - x));
-      if (transparent) {
-        for (int i = 0; i < width; ++i, --src) {
-          if (*src != kTransparent) dst[i] = *src;
-        }
-      } else {
-        for (int i = 0; i < width; ++i, --src) dst[i] = *src;
-      }
-    } else {
-      const std::uint8_t* src = row + (span.x0 - x);
-      if (transparent) {
-        for (int i = 0; i < width; ++i) {
-          if (src[i] != kTransparent) dst[i] = src[i];
-        }
-      } else {
-        std::memcpy(dst, src, static_cast<std::size_t>(width));
-      }
-    }
+    // Target column tx shows source column tx - x, or w - 1 - (tx - x) mirrored.
+    const std::uint8_t* src = kMirrored ? row + (s.width - 1 - (span.x0 - x)) : row + (span.x0 - x);
+    CopyRow<kMirrored>(dst, src, width, transparent);
   }
 }
 

@@ -62,7 +62,11 @@ std::vector<std::string> DataSearchDirectories() {
   std::vector<std::string> directories = {"."};
   std::error_code error;
   const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (!error) directories.push_back(self.parent_path().string());
+  if (!error) {
+    directories.push_back(self.parent_path().string());
+    // An installed tree moved elsewhere keeps its data at ../share/beluna.
+    directories.push_back((self.parent_path().parent_path() / "share" / "beluna").string());
+  }
   directories.push_back(BELUNA_INSTALLED_DATA_PARENT);
   return directories;
 }

@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   imagemagick netpbm
-  xvfb xauth
+  xvfb xauth xdotool
 )
 
 missing=()

@@ -359,6 +359,29 @@ TEST_F(PlayLoop, ABlinkAfterAHitShowsTwoFramesAndHidesTwo) {
   for (int i = 0; i < 8; ++i) EXPECT_EQ(Frame(7 + i).heroPixels > 0, shown[i] == 1) << 7 + i;
 }
 
+// Whatever the keys, the game never fails and always lets Space back out
+// once it has ended.
+TEST_F(PlayLoop, ArbitraryKeysNeverBreakTheGame) {
+  const char* const names[] = {"left", "right", "up", "down", "1", "2", "3", "4", "space",
+                               "f10", "enter", "a", "Z", "0", "~"};
+  for (unsigned seed : {1u, 2u, 3u, 4u}) {
+    std::mt19937 rng(seed);
+    std::string script;
+    for (int tick = 0; tick < 1500; ++tick) {
+      const int keys = static_cast<int>(rng() % 3);
+      for (int k = 0; k < keys; ++k) script += std::to_string(tick) + " key " + names[rng() % 15] + "\n";
+      if (rng() % 400 == 0) script += std::to_string(tick) + " key esc\n";
+    }
+    // Then a space every tick: the pause, the ending and the panel all give way.
+    for (int tick = 1500; tick < 1700; ++tick) script += std::to_string(tick) + " key space\n";
+    script += "1800 quit\n";
+    ASSERT_EQ(Run(script), 0) << "seed " << seed;
+    EXPECT_GT(g_returnTick, 0u) << "seed " << seed;
+    EXPECT_LE(MonsterCount, 15);
+    EXPECT_LE(BonusCount, 15);
+  }
+}
+
 // The planner's simulator must follow the loop frame by frame, or the
 // replays it plans go astray.
 TEST_F(PlayLoop, TheSimulatorFollowsTheLoop) {

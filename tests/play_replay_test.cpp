@@ -42,7 +42,7 @@ bool ShowsFreshMenu(const testing::Shot& shot) {
          TextMismatches(shot, 140, MenuRow(kMenuY[1] + 7), TextLine(9), 19, 10) == 0;
 }
 
-TEST_F(PlayReplay, NoKeyGameSpawnsOnTimeKeepsFullManaAndIsLost) {
+TEST_F(PlayReplay, NoKeyGameSpawnsOnTimeKeepsFullManaAndIsLostEscOrNot) {
   SimulatedGame game(P());
   ASSERT_TRUE(game.RunTo(47));
   ASSERT_EQ(MonsterCount, 0);
@@ -53,13 +53,21 @@ TEST_F(PlayReplay, NoKeyGameSpawnsOnTimeKeepsFullManaAndIsLost) {
   ASSERT_EQ(BonusCount, 1);
   const ActorRecord bonus = BonusTable[0];
   int last = 64;
-  while (game.sim.Frame("") && last < 5000) ++last;
+  int decided = 0;
+  while (game.sim.Frame("") && last < 5000) {
+    ++last;
+    if (GameEnding == 1 && decided == 0) decided = last;
+  }
   ++last;  // the frame in which the loop ends
   ASSERT_EQ(Outcome, 0);
   ASSERT_LT(last, 5000);
+  ASSERT_GT(decided, 64);
 
   Replay replay(GameStart() + Shot(ShotTick(1), "f1") + Shot(ShotTick(48), "f48") +
                 Shot(ShotTick(49), "f49") + Shot(ShotTick(64), "f64") + Shot(ShotTick(65), "f65") +
+                // Keys of the ending are discarded, Esc too.
+                Key(FrameTick(decided + 1), "esc") + Key(FrameTick(decided + 2), "left") +
+                Key(FrameTick(decided + 3), "1") +
                 Shot(ShotTick(last - 1), "before") + Shot(ShotTick(last), "panel") +
                 Key(ShotTick(last) + 2, "a") + Key(ShotTick(last) + 3, "esc") +
                 Shot(ShotTick(last) + 5, "still") + Key(ShotTick(last) + 6, "space") +

@@ -163,61 +163,108 @@ class PlaySimulator {
   int frames_ = 0;
 };
 
-// Keys that win a game, found by a greedy player that backs up and tries
-// other keys whenever a monster hits her: keys[n - 1] is read in frame n
-// ("" for none). Empty when no win was found within the frame budget.
+// Keys that win a game: keys[n - 1] is read in frame n ("" for none).
+// In every frame the planner tries each key, plays each try on for a while
+// with a simple greedy player, and keeps the key whose future looks best
+// (no hit, more bonuses, mana kept); when a hit comes all the same it backs
+// up a little and chooses with some chance among the other safe keys.
+// Empty when no win was found within the frame budget.
 class WinPlanner {
  public:
   explicit WinPlanner(PlaySimulator& sim) : sim_(sim) {}
 
-  std::vector<std::string> Plan(int frameBudget = 200000) {
+  std::vector<std::string> Plan(int frameBudget = 20000) {
     std::vector<std::string> keys;
     std::vector<PlaySimulator::Snapshot> checkpoints{sim_.Save()};
-    std::vector<int> retries(1, 0);
-    int spent = 0;
-    double noise = 0.0;
-    while (spent++ < frameBudget) {
+    int retries = 0;
+    int sinceKept = 0;
+    int steps = 0;
+    while (steps++ < frameBudget) {
       const int n = sim_.Frames();
       if (n % kCheckpointFrames == 0 && static_cast<std::size_t>(n / kCheckpointFrames) >= checkpoints.size()) {
         checkpoints.push_back(sim_.Save());
-        retries.push_back(0);
       }
       // No key in the first frame: the menu may still hold the key that
       // started the game.
-      const std::string key = n == 0 ? std::string() : Choose(noise);
+      const std::string key = n == 0 ? std::string() : BestKey(retries > 0 ? 0.3 : 0.0);
       const int lives = Lives;
       const bool goesOn = sim_.Frame(key);
       keys.push_back(key);
-      if (Lives < lives) {
-        // Back up: the more often a checkpoint failed, the further back.
-        std::size_t c = checkpoints.size() - 1;
-        ++retries[c];
-        const std::size_t back = static_cast<std::size_t>(1 + retries[c] / 6);
-        c = c >= back ? c - back : 0;
-        checkpoints.resize(c + 1);
-        retries.resize(c + 1);
-        sim_.Restore(checkpoints[c]);
+      // A hit is taken back, unless backing up has failed often since the
+      // last hit that was kept and she has a life to spare.
+      const bool spare = Lives > 0 && sinceKept >= kRetriesBeforeHit;
+      if (Lives < lives && spare) sinceKept = 0;
+      if (Lives < lives && !spare && retries < kMostRetries) {
+        ++retries;
+        ++sinceKept;
+        const std::size_t back = std::min<std::size_t>(checkpoints.size() - 1, 1 + retries / 4);
+        checkpoints.resize(checkpoints.size() - back);
+        sim_.Restore(checkpoints.back());
         keys.resize(static_cast<std::size_t>(sim_.Frames()));
-        noise = std::min(0.5, 0.05 + 0.02 * retries[c]);
         continue;
       }
       if (!goesOn) return Outcome == 1 ? keys : std::vector<std::string>{};
-      noise = std::max(0.0, noise - 0.002);
     }
     return {};
   }
 
  private:
   static constexpr int kCheckpointFrames = 12;
+  static constexpr int kHorizon = 48;
+  static constexpr int kMostRetries = 400;
+  static constexpr int kRetriesBeforeHit = 12;
 
-  std::string Choose(double noise) {
+  // The key whose tried future scores best; with chance `wander` any key
+  // whose future has no hit.
+  std::string BestKey(double wander) {
     static const std::string kChoices[] = {"", kKeyLeft, kKeyRight, kKeyUp, "1", "2", "3", " "};
-    if (std::uniform_real_distribution<double>(0, 1)(rng_) < noise) {
-      return kChoices[std::uniform_int_distribution<int>(0, 7)(rng_)];
+    if (TeleportOn == 1 || GameEnding == 1) return "";
+    const PlaySimulator::Snapshot now = sim_.Save();
+    std::vector<std::pair<double, std::string>> scored;
+    for (const std::string& key : kChoices) {
+      scored.emplace_back(Future(key), key);
+      sim_.Restore(now);
     }
+    std::stable_sort(scored.begin(), scored.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    if (std::uniform_real_distribution<double>(0, 1)(rng_) < wander) {
+      std::vector<std::string> safe;
+      for (const auto& [score, key] : scored) {
+        if (score > scored.front().first - kHitCost / 2) safe.push_back(key);
+      }
+      return safe[std::uniform_int_distribution<std::size_t>(0, safe.size() - 1)(rng_)];
+    }
+    return scored.front().second;
+  }
+
+  static constexpr double kHitCost = 100000;
+
+  double Future(const std::string& first) {
+    const int lives = Lives;
+    const int taken = BonusesTaken;
+    bool goesOn = sim_.Frame(first);
+    for (int i = 1; i < kHorizon && goesOn && GameEnding == 0; ++i) goesOn = sim_.Frame(Greedy());
+    if (Outcome == 1 && GameEnding == 1) return 1e9;
+    double score = -kHitCost * (lives - Lives) + 1000.0 * (BonusesTaken - taken) + 30.0 * Mana;
+    score -= NearestBonusCost();
+    return score;
+  }
+
+  // How far the nearest bonus is, a hop counting as a long walk.
+  static int HopCost(int y) { return y == HeroY ? 0 : std::abs(y - HeroY) == LaneY[3] - LaneY[1] ? 240 : 120; }
+  static int NearestBonusCost() {
+    int best = 400;
+    for (int i = 0; i < BonusCount; ++i) {
+      best = std::min(best, std::abs(BonusTable[i].x - HeroX) + HopCost(BonusTable[i].y));
+    }
+    return best;
+  }
+
+  // The greedy player of the tries: throw at a monster coming at her, else
+  // go for the nearest bonus.
+  static std::string Greedy() {
     if (TeleportOn == 1 || GameEnding == 1) return "";
     const int heroW = HeroWaitImage.width;
-    // A monster coming at her on her lane: face it and throw.
     for (int i = 0; i < MonsterCount; ++i) {
       const ActorRecord& m = MonsterTable[i];
       if (m.y != HeroY) continue;
@@ -225,28 +272,17 @@ class WinPlanner {
       const bool right = m.x > HeroX;
       const int gap = right ? m.x - (HeroX + heroW) : HeroX - (m.x + mw);
       const bool coming = right ? m.step < 0 : m.step > 0;
-      if (coming && gap < 70 && Mana >= 3 && InvulnFrames == 0) {
-        if ((HeroFacing == 1) == right) return " ";
-        return right ? kKeyRight : kKeyLeft;
-      }
+      if (coming && gap < 50 && Mana >= 3 && InvulnFrames == 0 && (HeroFacing == 1) == right) return " ";
     }
-    // The nearest bonus, counting a hop as a long walk.
     int best = -1;
     int bestCost = 1 << 30;
     for (int i = 0; i < BonusCount; ++i) {
-      const ActorRecord& b = BonusTable[i];
-      int cost = std::abs(b.x - HeroX);
-      if (b.y != HeroY) cost += std::abs(b.y - HeroY) == LaneY[3] - LaneY[1] ? 240 : 120;
+      const int cost = std::abs(BonusTable[i].x - HeroX) + HopCost(BonusTable[i].y);
       if (cost < bestCost) bestCost = cost, best = i;
     }
     if (best < 0) return HeroDX == 0 ? "" : kKeyUp;
     const ActorRecord& b = BonusTable[best];
-    if (b.y != HeroY) {
-      const int lane = b.y == LaneY[1] ? 1 : b.y == LaneY[2] ? 2 : 3;
-      const int cost = std::abs(b.y - HeroY) == LaneY[3] - LaneY[1] ? 2 : 1;
-      if (Mana >= cost) return std::to_string(lane);
-      return HeroDX == 0 ? "" : kKeyUp;
-    }
+    if (b.y != HeroY) return "";
     if (b.x + BonusImage.width < HeroX) return HeroDX < 0 ? "" : kKeyLeft;
     if (b.x > HeroX + heroW) return HeroDX > 0 ? "" : kKeyRight;
     return HeroDX == 0 ? "" : kKeyUp;

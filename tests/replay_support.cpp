@@ -112,4 +112,31 @@ Shot ReadShot(const std::filesystem::path& path) {
   return shot;
 }
 
+GameFolder::GameFolder(const std::string& program) : program_(program) {
+  std::filesystem::copy_file(ProgramPath(program), folder_ / program);
+  std::filesystem::copy(DataDir(), folder_ / "data", std::filesystem::copy_options::recursive);
+}
+
+std::filesystem::path GameFolder::Data(const std::string& name) const {
+  return folder_ / "data" / name;
+}
+
+void GameFolder::Write(const std::string& name, const std::string& bytes) const {
+  std::ofstream(Data(name), std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::set<std::string> GameFolder::Listing() const {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_.path())) {
+    names.insert(std::filesystem::relative(entry.path(), folder_.path()).string() + " " +
+                 std::to_string(entry.is_regular_file() ? entry.file_size() : 0));
+  }
+  return names;
+}
+
+RunResult GameFolder::Run(const std::string& script,
+                          const std::vector<std::string>& extraArgs) const {
+  return RunHeadless((folder_ / program_).string(), script, extraArgs, folder_.path());
+}
+
 }  // namespace beluna::testing

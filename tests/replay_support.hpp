@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -53,5 +54,24 @@ struct Shot {
 Shot ReadShot(const std::filesystem::path& path);
 
 std::string ReadFile(const std::filesystem::path& path);
+
+// A folder holding a copy of the program and of the data directory, as a
+// player installs the game, so that no file can be found anywhere else;
+// runs take it as their working directory.
+class GameFolder {
+ public:
+  explicit GameFolder(const std::string& program = "beluna");
+  const std::filesystem::path& path() const { return folder_.path(); }
+  std::filesystem::path Data(const std::string& name) const;
+  void Write(const std::string& name, const std::string& bytes) const;
+  // Every file and folder under it, each with its size.
+  std::set<std::string> Listing() const;
+  RunResult Run(const std::string& script = "300 quit\n",
+                const std::vector<std::string>& extraArgs = {}) const;
+
+ private:
+  TempDir folder_;
+  std::string program_;
+};
 
 }  // namespace beluna::testing

@@ -6,7 +6,6 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -120,34 +119,6 @@ TEST_F(StartupReplay, IntroFadesInAndPrompts) {
   }
   EXPECT_GT(changed, 20);
 }
-
-// A folder holding a copy of the program and of the data directory, as a
-// player installs the game, so that no file can be found anywhere else.
-class GameFolder {
- public:
-  GameFolder() {
-    fs::copy_file(ProgramPath("beluna"), folder_ / "beluna");
-    fs::copy(DataDir(), folder_ / "data", fs::copy_options::recursive);
-  }
-  fs::path Data(const std::string& name) const { return folder_ / "data" / name; }
-  void Write(const std::string& name, const std::string& bytes) const {
-    std::ofstream(Data(name), std::ios::binary | std::ios::trunc) << bytes;
-  }
-  std::set<std::string> Listing() const {
-    std::set<std::string> names;
-    for (const auto& entry : fs::recursive_directory_iterator(folder_.path())) {
-      names.insert(fs::relative(entry.path(), folder_.path()).string() + " " +
-                   std::to_string(entry.is_regular_file() ? entry.file_size() : 0));
-    }
-    return names;
-  }
-  RunResult Run() const {
-    return RunHeadless((folder_ / "beluna").string(), "300 quit\n", {}, folder_.path());
-  }
-
- private:
-  TempDir folder_;
-};
 
 std::string Lines(int count, const std::string& text) {
   std::string lines;

@@ -3,6 +3,7 @@
 //   beluna_assetc data ASSETS OUTDIR      compile assets/ into the data directory
 //   beluna_assetc charset FONT OUT.cpp    the built-in character set from the font
 //   beluna_assetc sheet ASSETS OUT.png    a contact sheet of every picture at 3x
+//   beluna_assetc icon ASSETS OUT.png     the 64 x 64 desktop icon
 //
 // A source that breaks a rule is reported with its file and line, the exit
 // status is 1 and nothing is written: the data directory is built beside
@@ -17,6 +18,7 @@
 #include "tools/assetc/content.hpp"
 #include "tools/assetc/contact_sheet.hpp"
 #include "tools/assetc/font.hpp"
+#include "tools/assetc/icon.hpp"
 #include "tools/assetc/source_error.hpp"
 
 namespace {
@@ -68,7 +70,8 @@ int Usage() {
   std::fprintf(stderr,
                "usage: beluna_assetc data ASSETS OUTDIR\n"
                "       beluna_assetc charset FONT OUT.cpp\n"
-               "       beluna_assetc sheet ASSETS OUT.png\n");
+               "       beluna_assetc sheet ASSETS OUT.png\n"
+               "       beluna_assetc icon ASSETS OUT.png\n");
   return 2;
 }
 
@@ -84,6 +87,8 @@ int main(int argc, char** argv) {
       CompileCharset(argv[2], argv[3]);
     } else if (mode == "sheet") {
       WriteContactSheet(CompileContent(argv[2]), argv[3]);
+    } else if (mode == "icon") {
+      WriteIcon(CompileContent(argv[2]), argv[3]);
     } else {
       return Usage();
     }

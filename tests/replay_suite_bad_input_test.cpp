@@ -1,0 +1,122 @@
+// Bad input to the replay suite's programs: damaged copies of the data
+// directory the start-up replays do not cover, and malformed scripts and
+// options. Each run ends with its message and exit status, and the folder
+// it runs in (program, data, and the files its script would write) is the
+// same afterwards, file by file and size by size.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "menu_replay_support.hpp"
+
+namespace beluna::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ReplaySuiteBadInput : public ::testing::Test {
+ protected:
+  void SetUp() override {
+#if BELUNA_SOFT_FLOAT
+    GTEST_SKIP() << "the programs are the same for both test binaries";
+#endif
+    if (!fs::exists(DataDir() / "intro.pcx")) GTEST_SKIP() << "the data directory is not built";
+  }
+};
+
+// Leaves the intro, moves the cursor (which plays the menu cue) and would
+// shoot the menu and record the sound in the working directory.
+const char* const kMenuScript = "1 key space\n3 key down\n6 shot menu.png\n10 quit\n";
+const std::vector<std::string> kAudio = {"--audio", "audio.wav"};
+
+TEST_F(ReplaySuiteBadInput, AMalformedTuneEndsWithError5WhenItPlays) {
+  GameFolder game;
+  std::string sounds = ReadFile(game.Data("sounds"));
+  const std::size_t menu = sounds.find("menu,");
+  ASSERT_NE(menu, std::string::npos);
+  sounds.replace(menu, sounds.find('\r', menu) - menu, "menu,T200 L32 Q4 A");
+  game.Write("sounds", sounds);
+  const std::set<std::string> before = game.Listing();
+  // Without the sound recorded: a failing run still writes its WAV (see
+  // docs/replays.md).
+  const RunResult run = game.Run(kMenuScript);
+  EXPECT_EQ(run.status, 1) << run.errors;
+  EXPECT_EQ(run.output, "\nIllegal function call in module BELUNA   at address 0001:0310\n");
+  EXPECT_EQ(game.Listing(), before);
+}
+
+// A font file that is empty, or missing (a binary open of a missing file
+// reads as an empty one and creates nothing): every glyph blank, no error.
+TEST_F(ReplaySuiteBadInput, AnEmptyOrMissingFontDrawsBlankText) {
+  const struct {
+    const char* name;
+    void (*damage)(const GameFolder&);
+  } cases[] = {
+      {"empty font", [](const GameFolder& game) { game.Write("font.8x8", ""); }},
+      {"missing font", [](const GameFolder& game) { fs::remove(game.Data("font.8x8")); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameFolder game;
+    c.damage(game);
+    std::set<std::string> expected = game.Listing();
+    const RunResult run = game.Run(kMenuScript, kAudio);
+    ASSERT_EQ(run.status, 0) << run.output << run.errors;
+    EXPECT_EQ(run.output, "");
+    // The box and the cursor, moved to item 2, but no caption.
+    const Shot menu = ReadShot(game.path() / "menu.png");
+    EXPECT_EQ(CursorItem(menu), 2);
+    EXPECT_EQ(CountOf(menu, 140, MenuRow(kMenuY[1] + 7), 259, MenuRow(kMenuY[4] + 14), 19), 0);
+    expected.insert("menu.png " + std::to_string(fs::file_size(game.path() / "menu.png")));
+    expected.insert("audio.wav " + std::to_string(fs::file_size(game.path() / "audio.wav")));
+    EXPECT_EQ(game.Listing(), expected);
+  }
+}
+
+// A malformed line anywhere stops the run before it starts, so that not
+// even the shot of tick 0 is written.
+TEST_F(ReplaySuiteBadInput, MalformedScriptsAndOptionsEndWithStatus2) {
+  const struct {
+    const char* name;
+    std::string script;
+    std::vector<std::string> args;
+    const char* message;  // on standard error
+  } cases[] = {
+      {"unknown command", "0 shot start.png\n5 key a\n7 jump\n", kAudio,
+       "line 3: unknown command 'jump'"},
+      {"bad key name", "0 shot start.png\n5 key f11\n", kAudio, "line 2: unknown key 'f11'"},
+      {"negative tick", "0 shot start.png\n-5 key a\n", kAudio,
+       "line 2: expected a tick number, found '-5'"},
+      {"missing file name", "0 shot start.png\n# then\n9 shot\n", kAudio,
+       "line 3: shot needs a file name"},
+      {"bad start time",
+       "0 shot start.png\n",
+       {"--start", "24:00:00", "--audio", "audio.wav"},
+       "--start wants a time of day HH:MM:SS"},
+      {"audio in a missing folder",
+       "0 shot start.png\n",
+       {"--audio", "no/such/audio.wav"},
+       "cannot write the audio file no/such/audio.wav"},
+      // The last --script given is the one read.
+      {"missing script",
+       "",
+       {"--audio", "audio.wav", "--script", "no-such-script.txt"},
+       "cannot read the script no-such-script.txt"},
+  };
+  GameFolder game;
+  const std::set<std::string> before = game.Listing();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const RunResult run = game.Run(c.script, c.args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.output, "");
+    EXPECT_NE(run.errors.find(c.message), std::string::npos) << run.errors;
+    EXPECT_EQ(game.Listing(), before);
+  }
+}
+
+}  // namespace
+}  // namespace beluna::testing

@@ -1,0 +1,32 @@
+// SHA-256 of byte strings, for the replay suite's table of expected shots
+// and sounds (the WAV hashes can be checked with sha256sum).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace beluna::testing {
+
+class Sha256 {
+ public:
+  Sha256();
+  void Add(std::string_view bytes);
+  // The digest as 64 lower-case hex digits; the object is spent after it.
+  std::string HexDigest();
+
+ private:
+  void Block(const std::uint8_t* block);
+  std::uint32_t state_[8];
+  std::uint8_t pending_[64];
+  std::size_t pendingSize_ = 0;
+  std::uint64_t length_ = 0;
+};
+
+inline std::string Sha256Hex(std::string_view bytes) {
+  Sha256 hash;
+  hash.Add(bytes);
+  return hash.HexDigest();
+}
+
+}  // namespace beluna::testing

@@ -1,0 +1,33 @@
+// Cuts the 64 x 64 portrait of the heroine (hat, face, staff) out of the
+// intro picture.
+#include "tools/assetc/icon.hpp"
+
+#include <stdexcept>
+#include <vector>
+
+#include "tools/assetc/png_writer.hpp"
+
+namespace beluna::assetc {
+namespace {
+
+constexpr int kLeft = 20;
+constexpr int kTop = 68;
+
+}  // namespace
+
+void WriteIcon(const Content& content, const std::string& path) {
+  const Picture& intro = content.pictures.at("intro");
+  std::vector<std::uint8_t> rgb;
+  rgb.reserve(kIconSize * kIconSize * 3);
+  for (int y = 0; y < kIconSize; ++y) {
+    for (int x = 0; x < kIconSize; ++x) {
+      const Colour& c = intro.At(kLeft + x, kTop + y);
+      rgb.push_back(ToByte(c.red));
+      rgb.push_back(ToByte(c.green));
+      rgb.push_back(ToByte(c.blue));
+    }
+  }
+  if (!WritePng(path, kIconSize, kIconSize, rgb)) throw std::runtime_error("cannot write " + path);
+}
+
+}  // namespace beluna::assetc

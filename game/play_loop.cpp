@@ -33,28 +33,6 @@ constexpr int kQuit = 2;
 
 std::int16_t Short(int value) { return static_cast<std::int16_t>(value); }
 
-void StartGameState() {
-  HeroX = 160;
-  HeroY = LaneY[2];
-  HeroDX = 0;
-  HeroFacing = 1;
-  Lives = 3;
-  Mana = kMaxMana;
-  BonusesTaken = 0;
-  BonusesLeft = 15;
-  InvulnFrames = 0;
-  FireballOn = 0;
-  TeleportOn = 0;
-  GameEnding = 0;
-  EndDelay = 0;
-  Outcome = 0;
-  ManaTimer = 72;
-  MonsterTimer = 48;
-  BonusTimer = 64;
-  MonsterCount = 0;
-  BonusCount = 0;
-}
-
 // After a hit she blinks (two frames shown, two hidden); once the end delay
 // runs she has teleported away.
 void DrawHeroine() {
@@ -197,6 +175,28 @@ void WaitForSpace() {
 }
 
 }  // namespace
+
+void StartGameState() {
+  HeroX = 160;
+  HeroY = LaneY[2];
+  HeroDX = 0;
+  HeroFacing = 1;
+  Lives = 3;
+  Mana = kMaxMana;
+  BonusesTaken = 0;
+  BonusesLeft = 15;
+  InvulnFrames = 0;
+  FireballOn = 0;
+  TeleportOn = 0;
+  GameEnding = 0;
+  EndDelay = 0;
+  Outcome = 0;
+  ManaTimer = 72;
+  MonsterTimer = 48;
+  BonusTimer = 64;
+  MonsterCount = 0;
+  BonusCount = 0;
+}
 
 void PlayGame() {
   StartGameState();

@@ -5,5 +5,7 @@
 namespace beluna {
 
 void PlayGame();
+// The game state's start values (the first step of PlayGame's set-up).
+void StartGameState();
 
 }  // namespace beluna

@@ -27,7 +27,6 @@ inline constexpr char kDown = 80;
 inline constexpr char kPageDown = 81;
 inline constexpr char kInsert = 82;
 inline constexpr char kDelete = 83;
-inline constexpr char kF11 = static_cast<char>(133);
 inline constexpr char kF12 = static_cast<char>(134);
 }  // namespace scan
 

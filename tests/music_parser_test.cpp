@@ -7,22 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "music_support.hpp"
 #include "platform/errors.hpp"
 
 namespace beluna {
 namespace {
 
-struct Collect final : NoteSink {
-  void Queue(const NoteEntry& entry) override { entries.push_back(entry); }
-  std::vector<NoteEntry> entries;
-};
-
-std::vector<NoteEntry> Interpret(const std::string& text) {
-  MusicState state;
-  Collect sink;
-  InterpretMusic(text, state, sink);
-  return sink.entries;
-}
+using testing::Collect;
+using testing::Interpret;
 
 constexpr NoteEntry Tone(std::uint16_t duration, std::uint16_t divisor) {
   return {kNoteKind, duration, divisor};

@@ -18,6 +18,7 @@
 
 #include "game/actors.hpp"
 #include "game/globals.hpp"
+#include "game/play_loop.hpp"
 #include "platform/services.hpp"
 
 namespace beluna::testing {
@@ -54,19 +55,7 @@ class PlaySimulator {
     SeedRandom(clock.ToDouble());
     for (int cue = 1; cue <= 5; ++cue) SoundCue[cue].clear();
     PlayMode = static_cast<std::int16_t>(playMode);
-    HeroX = 160;
-    HeroY = LaneY[2];
-    HeroDX = 0;
-    HeroFacing = 1;
-    Lives = 3;
-    Mana = 8;
-    BonusesTaken = 0;
-    BonusesLeft = 15;
-    InvulnFrames = FireballOn = TeleportOn = GameEnding = EndDelay = Outcome = 0;
-    ManaTimer = 72;
-    MonsterTimer = 48;
-    BonusTimer = 64;
-    MonsterCount = BonusCount = 0;
+    StartGameState();
     frames_ = 0;
   }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/globals.hpp"
+#include "game/play_loop.hpp"
 #include "gfx/image_block.hpp"
 #include "gfx/sprite_bank.hpp"
 #include "platform/headless/headless_machine.hpp"
@@ -93,21 +94,7 @@ class PlayWorld : public ::testing::Test {
   }
 
   // The start values of a game, as the play loop sets them.
-  static void StartValues() {
-    HeroX = 160;
-    HeroY = LaneY[2];
-    HeroDX = 0;
-    HeroFacing = 1;
-    Lives = 3;
-    Mana = 8;
-    BonusesTaken = 0;
-    BonusesLeft = 15;
-    InvulnFrames = FireballOn = TeleportOn = GameEnding = EndDelay = Outcome = 0;
-    ManaTimer = 72;
-    MonsterTimer = 48;
-    BonusTimer = 64;
-    MonsterCount = BonusCount = 0;
-  }
+  static void StartValues() { StartGameState(); }
 
   // The cues played since the last call, in order.
   std::vector<int> CuesPlayed() {

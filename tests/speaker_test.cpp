@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "music_support.hpp"
 #include "platform/music_parser.hpp"
 #include "platform/note_queue.hpp"
 #include "platform/speaker_player.hpp"
@@ -111,17 +112,7 @@ Rendered Render(const std::vector<NoteEntry>& entries, std::size_t extra = 4800)
   return out;
 }
 
-struct Interpreted final : NoteSink {
-  void Queue(const NoteEntry& entry) override { entries.push_back(entry); }
-  std::vector<NoteEntry> entries;
-};
-
-std::vector<NoteEntry> Tune(const std::string& text) {
-  MusicState state;
-  Interpreted sink;
-  InterpretMusic(text, state, sink);
-  return sink.entries;
-}
+using testing::Interpret;
 
 // The speaker plays 1193180 / divisor Hz, the divisor rounded down from the
 // note's frequency: 440.125 Hz for A of octave 2, 7954.5 Hz for B of octave 6.
@@ -133,7 +124,7 @@ struct FrequencyCase {
 class RenderedFrequency : public ::testing::TestWithParam<FrequencyCase> {};
 
 TEST_P(RenderedFrequency, IsTheSpeakerToneWithinOneHertz) {
-  const Rendered out = Render(Tune(GetParam().text));
+  const Rendered out = Render(Interpret(GetParam().text));
   const std::int64_t measured = out.MilliHertz(4800, out.samples.size() - 9600);
   EXPECT_NEAR(measured, GetParam().milliHertz, 1000) << GetParam().text;
 }
@@ -145,8 +136,8 @@ INSTANTIATE_TEST_SUITE_P(Notes, RenderedFrequency,
                                            FrequencyCase{"ML L1 O6 B", 7954533}));
 
 TEST(RenderedSpeaker, TwoCuesPlayInOrderForTheirDurationsWithSilenceBetween) {
-  std::vector<NoteEntry> entries = Tune("MB ML C P8");
-  const std::vector<NoteEntry> second = Tune("MB ML O2 A");
+  std::vector<NoteEntry> entries = Interpret("MB ML C P8");
+  const std::vector<NoteEntry> second = Interpret("MB ML O2 A");
   entries.insert(entries.end(), second.begin(), second.end());
   const Rendered out = Render(entries);
   // C for 300 ticks, 150 ticks of pause, A for 300 ticks, then the speaker off.
@@ -183,7 +174,7 @@ TEST(RenderedSpeaker, TheLevelRampsAtEveryStartAndStop) {
 }
 
 TEST(RenderedSpeaker, APhraseRendersToTheSameSamplesInEveryBuild) {
-  const Rendered out = Render(Tune("MB T180 L16 O3 C E G > C < B G E C MS O5 C#8 D-8 P16 N30 N1"));
+  const Rendered out = Render(Interpret("MB T180 L16 O3 C E G > C < B G E C MS O5 C#8 D-8 P16 N30 N1"));
   std::uint64_t hash = 14695981039346656037ull;  // FNV-1a over the sample bytes
   for (std::int16_t s : out.samples) {
     for (int shift : {0, 8}) {

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/speaker_stream.hpp"
+#include "platform/sound/speaker_stream.hpp"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/machine.hpp"
+#include "platform/services/machine.hpp"
 #include "platform/sdl/sdl_machine.hpp"
-#include "platform/services.hpp"
+#include "platform/services/services.hpp"
 
 int main(int argc, char** argv) {
   using namespace beluna;

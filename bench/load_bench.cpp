@@ -13,7 +13,7 @@
 
 #include "gfx/pcx.hpp"
 #include "gfx/sprite_bank.hpp"
-#include "platform/files.hpp"
+#include "platform/files/files.hpp"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "gfx/image_block.hpp"
-#include "platform/machine.hpp"
-#include "platform/screen_rgb.hpp"
+#include "platform/services/machine.hpp"
+#include "platform/display/screen_rgb.hpp"
 
 namespace beluna {
 namespace {

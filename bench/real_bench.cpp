@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <random>
 
-#include "platform/number_parse.hpp"
-#include "platform/number_text.hpp"
-#include "platform/real.hpp"
-#include "platform/soft_float.hpp"
+#include "platform/numbers/number_parse.hpp"
+#include "platform/numbers/number_text.hpp"
+#include "platform/numbers/real.hpp"
+#include "platform/numbers/soft_float.hpp"
 
 namespace beluna {
 namespace {

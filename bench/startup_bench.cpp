@@ -6,10 +6,10 @@
 #include <utility>
 
 #include "game/program.hpp"
-#include "platform/files.hpp"
+#include "platform/files/files.hpp"
 #include "platform/headless/headless_machine.hpp"
 #include "platform/headless/replay_script.hpp"
-#include "platform/run.hpp"
+#include "platform/services/run.hpp"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "game/data_files.hpp"
 #include "game/globals.hpp"
-#include "platform/errors.hpp"
-#include "platform/files.hpp"
+#include "platform/services/errors.hpp"
+#include "platform/files/files.hpp"
 
 using namespace beluna;
 

@@ -4,8 +4,8 @@
 
 #include "fuzz_support.hpp"
 #include "gfx/font.hpp"
-#include "platform/errors.hpp"
-#include "platform/files.hpp"
+#include "platform/services/errors.hpp"
+#include "platform/files/files.hpp"
 
 using namespace beluna;
 

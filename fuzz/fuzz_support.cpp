@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/files.hpp"
+#include "platform/files/files.hpp"
 
 namespace beluna::fuzz {
 namespace {

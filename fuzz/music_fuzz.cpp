@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/errors.hpp"
-#include "platform/machine.hpp"
-#include "platform/music.hpp"
-#include "platform/speaker_player.hpp"
+#include "platform/services/errors.hpp"
+#include "platform/services/machine.hpp"
+#include "platform/sound/music.hpp"
+#include "platform/sound/speaker_player.hpp"
 
 namespace {
 

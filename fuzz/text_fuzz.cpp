@@ -5,8 +5,8 @@
 #include <string>
 
 #include "fuzz_support.hpp"
-#include "platform/errors.hpp"
-#include "platform/files.hpp"
+#include "platform/services/errors.hpp"
+#include "platform/files/files.hpp"
 
 using namespace beluna;
 

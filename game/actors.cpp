@@ -7,9 +7,9 @@
 #include <cstdlib>
 
 #include "gfx/sprite_bank.hpp"
-#include "platform/music.hpp"
-#include "platform/real.hpp"
-#include "platform/services.hpp"
+#include "platform/sound/music.hpp"
+#include "platform/numbers/real.hpp"
+#include "platform/services/services.hpp"
 
 namespace beluna {
 namespace {

@@ -7,7 +7,7 @@
 #include "game/globals.hpp"
 #include "gfx/image_block.hpp"
 #include "gfx/sprite_bank.hpp"
-#include "platform/services.hpp"
+#include "platform/services/services.hpp"
 
 namespace beluna {
 namespace {

@@ -10,11 +10,11 @@
 #include "gfx/font.hpp"
 #include "gfx/image_block.hpp"
 #include "gfx/sprite_bank.hpp"
-#include "platform/errors.hpp"
-#include "platform/files.hpp"
-#include "platform/number_text.hpp"
-#include "platform/real.hpp"
-#include "platform/services.hpp"
+#include "platform/services/errors.hpp"
+#include "platform/files/files.hpp"
+#include "platform/numbers/number_text.hpp"
+#include "platform/numbers/real.hpp"
+#include "platform/services/services.hpp"
 
 namespace beluna {
 namespace {

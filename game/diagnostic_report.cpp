@@ -4,7 +4,7 @@
 #include "game/globals.hpp"
 #include "gfx/palette.hpp"
 #include "gfx/sprite_bank.hpp"
-#include "platform/services.hpp"
+#include "platform/services/services.hpp"
 
 namespace beluna {
 

@@ -5,7 +5,7 @@
 
 #include "game/globals.hpp"
 #include "gfx/image_block.hpp"
-#include "platform/services.hpp"
+#include "platform/services/services.hpp"
 
 namespace beluna {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "gfx/pcx.hpp"
 #include "gfx/sprite_bank.hpp"
-#include "platform/real.hpp"
+#include "platform/numbers/real.hpp"
 
 namespace beluna {
 

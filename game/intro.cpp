@@ -11,8 +11,8 @@
 #include "gfx/font.hpp"
 #include "gfx/palette.hpp"
 #include "gfx/pcx.hpp"
-#include "platform/real.hpp"
-#include "platform/services.hpp"
+#include "platform/numbers/real.hpp"
+#include "platform/services/services.hpp"
 
 namespace beluna {
 namespace {

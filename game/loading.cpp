@@ -12,8 +12,8 @@
 #include "gfx/palette.hpp"
 #include "gfx/pcx.hpp"
 #include "gfx/sprite_bank.hpp"
-#include "platform/real.hpp"
-#include "platform/services.hpp"
+#include "platform/numbers/real.hpp"
+#include "platform/services/services.hpp"
 
 namespace beluna {
 

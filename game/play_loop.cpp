@@ -13,7 +13,7 @@
 #include "gfx/frame_counter.hpp"
 #include "gfx/image_block.hpp"
 #include "gfx/sprite_bank.hpp"
-#include "platform/services.hpp"
+#include "platform/services/services.hpp"
 
 namespace beluna {
 namespace {

@@ -4,7 +4,7 @@
 #include "game/globals.hpp"
 #include "game/loading.hpp"
 #include "game/title_menu.hpp"
-#include "platform/services.hpp"
+#include "platform/services/services.hpp"
 
 namespace beluna {
 

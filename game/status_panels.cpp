@@ -9,9 +9,9 @@
 #include "gfx/font.hpp"
 #include "gfx/frame_counter.hpp"
 #include "gfx/sprite_bank.hpp"
-#include "platform/number_text.hpp"
-#include "platform/real.hpp"
-#include "platform/services.hpp"
+#include "platform/numbers/number_text.hpp"
+#include "platform/numbers/real.hpp"
+#include "platform/services/services.hpp"
 
 namespace beluna {
 namespace {

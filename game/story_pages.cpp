@@ -12,8 +12,8 @@
 #include "gfx/font.hpp"
 #include "gfx/image_block.hpp"
 #include "gfx/sprite_bank.hpp"
-#include "platform/number_text.hpp"
-#include "platform/services.hpp"
+#include "platform/numbers/number_text.hpp"
+#include "platform/services/services.hpp"
 
 namespace beluna {
 namespace {

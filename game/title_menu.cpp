@@ -16,8 +16,8 @@
 #include "gfx/frame_counter.hpp"
 #include "gfx/image_block.hpp"
 #include "gfx/sprite_bank.hpp"
-#include "platform/music.hpp"
-#include "platform/services.hpp"
+#include "platform/sound/music.hpp"
+#include "platform/services/services.hpp"
 
 namespace beluna {
 namespace {

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <string>
 
-#include "platform/errors.hpp"
-#include "platform/files.hpp"
+#include "platform/services/errors.hpp"
+#include "platform/files/files.hpp"
 
 namespace beluna {
 namespace {

@@ -1,8 +1,8 @@
 // The frames-per-second counter, measured against the clock.
 #include "gfx/frame_counter.hpp"
 
-#include "platform/real.hpp"
-#include "platform/services.hpp"
+#include "platform/numbers/real.hpp"
+#include "platform/services/services.hpp"
 
 namespace beluna {
 namespace {

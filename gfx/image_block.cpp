@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/errors.hpp"
+#include "platform/services/errors.hpp"
 
 namespace beluna {
 namespace {

@@ -1,7 +1,7 @@
 // The mouse driver's position, buttons and range, through the machine.
 #include "gfx/mouse.hpp"
 
-#include "platform/machine.hpp"
+#include "platform/services/machine.hpp"
 
 namespace beluna {
 

@@ -3,9 +3,9 @@
 
 #include <array>
 
-#include "platform/errors.hpp"
-#include "platform/number_text.hpp"
-#include "platform/services.hpp"
+#include "platform/services/errors.hpp"
+#include "platform/numbers/number_text.hpp"
+#include "platform/services/services.hpp"
 
 namespace beluna {
 namespace {

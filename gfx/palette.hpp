@@ -5,7 +5,7 @@
 #include <string>
 
 #include "gfx/pcx.hpp"
-#include "platform/real.hpp"
+#include "platform/numbers/real.hpp"
 
 namespace beluna {
 

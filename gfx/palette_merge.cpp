@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/errors.hpp"
-#include "platform/services.hpp"
+#include "platform/services/errors.hpp"
+#include "platform/services/services.hpp"
 
 namespace beluna {
 namespace {

@@ -8,8 +8,8 @@
 #include "gfx/palette.hpp"
 #include "gfx/palette_merge.hpp"
 #include "gfx/pcx_decode.hpp"
-#include "platform/errors.hpp"
-#include "platform/services.hpp"
+#include "platform/services/errors.hpp"
+#include "platform/services/services.hpp"
 
 namespace beluna {
 namespace {

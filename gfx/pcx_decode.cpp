@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/errors.hpp"
-#include "platform/files.hpp"
+#include "platform/services/errors.hpp"
+#include "platform/files/files.hpp"
 
 namespace beluna {
 namespace {

@@ -6,9 +6,9 @@
 
 #include "gfx/bank_store.hpp"
 #include "gfx/pcx.hpp"
-#include "platform/errors.hpp"
-#include "platform/number_text.hpp"
-#include "platform/real.hpp"
+#include "platform/services/errors.hpp"
+#include "platform/numbers/number_text.hpp"
+#include "platform/numbers/real.hpp"
 
 namespace beluna {
 namespace {

@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "game/program.hpp"
-#include "platform/files.hpp"
+#include "platform/files/files.hpp"
 #include "platform/headless/headless_machine.hpp"
-#include "platform/real.hpp"
-#include "platform/run.hpp"
+#include "platform/numbers/real.hpp"
+#include "platform/services/run.hpp"
 #include "platform/sdl/coprocessor.hpp"
 #include "platform/sdl/sdl_machine.hpp"
 

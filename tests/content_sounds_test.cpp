@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/errors.hpp"
-#include "platform/music_parser.hpp"
+#include "platform/services/errors.hpp"
+#include "platform/sound/music_parser.hpp"
 #include "tests/content_support.hpp"
 #include "tests/replay_support.hpp"
 

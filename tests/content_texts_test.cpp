@@ -10,7 +10,7 @@
 #include <set>
 #include <string>
 
-#include "platform/builtin_charset.hpp"
+#include "platform/display/builtin_charset.hpp"
 #include "tests/content_support.hpp"
 #include "tests/replay_support.hpp"
 

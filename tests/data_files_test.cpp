@@ -15,9 +15,9 @@
 #include "gfx/image_block.hpp"
 #include "gfx/palette.hpp"
 #include "gfx/pcx.hpp"
-#include "platform/files.hpp"
-#include "platform/machine.hpp"
-#include "platform/services.hpp"
+#include "platform/files/files.hpp"
+#include "platform/services/machine.hpp"
+#include "platform/services/services.hpp"
 #include "startup_fixtures.hpp"
 #include "toolkit_support.hpp"
 

@@ -1,7 +1,7 @@
 // The fatal report text and the error message table.
 #include <gtest/gtest.h>
 
-#include "platform/errors.hpp"
+#include "platform/services/errors.hpp"
 
 namespace beluna {
 namespace {

@@ -1,6 +1,6 @@
 // File rules: field, number and line splitting, the end of text data,
 // positioned byte reads, names, search directories and every error number.
-#include "platform/files.hpp"
+#include "platform/files/files.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <fstream>
 #include <variant>
 
-#include "platform/file_names.hpp"
-#include "platform/file_table.hpp"
+#include "platform/files/file_names.hpp"
+#include "platform/files/file_table.hpp"
 #include "toolkit_support.hpp"
 
 namespace beluna {

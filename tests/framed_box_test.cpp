@@ -5,7 +5,7 @@
 
 #include "game/globals.hpp"
 #include "platform/headless/headless_machine.hpp"
-#include "platform/services.hpp"
+#include "platform/services/services.hpp"
 
 namespace beluna {
 namespace {

@@ -1,7 +1,7 @@
 // The number-to-text form of integers.
 #include <gtest/gtest.h>
 
-#include "platform/number_text.hpp"
+#include "platform/numbers/number_text.hpp"
 
 namespace beluna {
 namespace {

@@ -1,5 +1,5 @@
 // Key strings, the 15-key type-ahead buffer and replay key names.
-#include "platform/keyboard.hpp"
+#include "platform/services/keyboard.hpp"
 
 #include <gtest/gtest.h>
 

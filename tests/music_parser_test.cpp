@@ -1,6 +1,6 @@
 // Music strings to note-queue entries: the reading rules, every command, the
 // pitch and duration arithmetic, and the texts that are error 5.
-#include "platform/music_parser.hpp"
+#include "platform/sound/music_parser.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "music_support.hpp"
-#include "platform/errors.hpp"
+#include "platform/services/errors.hpp"
 
 namespace beluna {
 namespace {

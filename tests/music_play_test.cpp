@@ -1,6 +1,6 @@
 // PlayMusic on the headless machine: background and foreground mode, the
 // full queue, the music state across calls, errors, and the WAV capture.
-#include "platform/music.hpp"
+#include "platform/sound/music.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/clock.hpp"
-#include "platform/errors.hpp"
+#include "platform/services/clock.hpp"
+#include "platform/services/errors.hpp"
 #include "platform/headless/headless_machine.hpp"
-#include "platform/run.hpp"
-#include "platform/services.hpp"
-#include "platform/speaker_player.hpp"
-#include "platform/speaker_stream.hpp"
+#include "platform/services/run.hpp"
+#include "platform/services/services.hpp"
+#include "platform/sound/speaker_player.hpp"
+#include "platform/sound/speaker_stream.hpp"
 #include "replay_support.hpp"
 
 namespace beluna {

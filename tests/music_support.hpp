@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/music_parser.hpp"
+#include "platform/sound/music_parser.hpp"
 
 namespace beluna::testing {
 

@@ -1,7 +1,7 @@
 // Numeric field texts: the forms of the rule, rounding through a double,
 // the 16-bit range, hostile texts, and random numbers checked against the C
 // library's correctly rounded conversion.
-#include "platform/number_parse.hpp"
+#include "platform/numbers/number_parse.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <random>
 #include <string>
 
-#include "platform/errors.hpp"
+#include "platform/services/errors.hpp"
 
 namespace beluna {
 namespace {

@@ -1,7 +1,7 @@
 // Number-to-text of reals: the plain and exponent forms at their borders,
 // ties, extremes, and a property check of the digits against the C library's
 // exact conversion on random values of both widths.
-#include "platform/number_text.hpp"
+#include "platform/numbers/number_text.hpp"
 
 #include <gtest/gtest.h>
 

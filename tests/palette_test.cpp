@@ -6,9 +6,9 @@
 
 #include "gfx/frame_counter.hpp"
 #include "gfx/mouse.hpp"
-#include "platform/clock.hpp"
-#include "platform/machine.hpp"
-#include "platform/services.hpp"
+#include "platform/services/clock.hpp"
+#include "platform/services/machine.hpp"
+#include "platform/services/services.hpp"
 #include "toolkit_support.hpp"
 
 namespace beluna {

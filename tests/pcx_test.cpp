@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "gfx/palette.hpp"
-#include "platform/files.hpp"
-#include "platform/machine.hpp"
-#include "platform/services.hpp"
+#include "platform/files/files.hpp"
+#include "platform/services/machine.hpp"
+#include "platform/services/services.hpp"
 #include "toolkit_support.hpp"
 
 namespace beluna {

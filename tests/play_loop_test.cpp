@@ -12,10 +12,10 @@
 
 #include "game/actors.hpp"
 #include "platform/headless/replay_script.hpp"
-#include "platform/run.hpp"
+#include "platform/services/run.hpp"
 #include "play_simulator.hpp"
 #include "play_world.hpp"
-#include "platform/clock.hpp"
+#include "platform/services/clock.hpp"
 
 namespace beluna::testing {
 namespace {

@@ -16,9 +16,9 @@
 #include "gfx/pcx_decode.hpp"
 #include "menu_replay_support.hpp"
 #include "toolkit_support.hpp"
-#include "platform/clock.hpp"
+#include "platform/services/clock.hpp"
 #include "platform/headless/headless_machine.hpp"
-#include "platform/machine.hpp"
+#include "platform/services/machine.hpp"
 #include "play_simulator.hpp"
 
 namespace beluna::testing {

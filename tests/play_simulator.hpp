@@ -19,7 +19,7 @@
 #include "game/actors.hpp"
 #include "game/globals.hpp"
 #include "game/play_loop.hpp"
-#include "platform/services.hpp"
+#include "platform/services/services.hpp"
 
 namespace beluna::testing {
 

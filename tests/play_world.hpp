@@ -16,10 +16,10 @@
 #include "gfx/image_block.hpp"
 #include "gfx/sprite_bank.hpp"
 #include "platform/headless/headless_machine.hpp"
-#include "platform/machine.hpp"
-#include "platform/music.hpp"
-#include "platform/services.hpp"
-#include "platform/speaker_player.hpp"
+#include "platform/services/machine.hpp"
+#include "platform/sound/music.hpp"
+#include "platform/services/services.hpp"
+#include "platform/sound/speaker_player.hpp"
 
 namespace beluna::testing {
 

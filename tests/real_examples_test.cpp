@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/clock.hpp"
-#include "platform/number_text.hpp"
-#include "platform/real.hpp"
-#include "platform/services.hpp"
+#include "platform/services/clock.hpp"
+#include "platform/numbers/number_text.hpp"
+#include "platform/numbers/real.hpp"
+#include "platform/services/services.hpp"
 
 namespace beluna {
 namespace {

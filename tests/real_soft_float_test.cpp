@@ -1,7 +1,7 @@
 // The integer-only arithmetic against the floating-point unit: every
 // operation on millions of random and boundary operands must give the same
 // bit pattern (or, where both operands are NaNs, a NaN).
-#include "platform/soft_float.hpp"
+#include "platform/numbers/soft_float.hpp"
 
 #include <gtest/gtest.h>
 

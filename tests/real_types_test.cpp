@@ -1,6 +1,6 @@
 // Single and Double as the game uses them, in whichever build runs the test:
 // rounding to integers, signed zeros, subnormals, NaN comparisons, widths.
-#include "platform/real.hpp"
+#include "platform/numbers/real.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 // script errors and the program's options.
 #include <gtest/gtest.h>
 
-#include "platform/errors.hpp"
+#include "platform/services/errors.hpp"
 #include "platform/headless/headless_machine.hpp"
 #include "platform/headless/replay_script.hpp"
-#include "platform/run.hpp"
-#include "platform/services.hpp"
+#include "platform/services/run.hpp"
+#include "platform/services/services.hpp"
 #include "replay_support.hpp"
 
 namespace beluna {

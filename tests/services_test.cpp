@@ -1,16 +1,16 @@
 // The platform services on the headless machine: clock, random numbers,
 // screen output and its errors, palette registers, text printing.
-#include "platform/services.hpp"
+#include "platform/services/services.hpp"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "platform/clock.hpp"
-#include "platform/default_palette.hpp"
-#include "platform/errors.hpp"
+#include "platform/services/clock.hpp"
+#include "platform/display/default_palette.hpp"
+#include "platform/services/errors.hpp"
 #include "platform/headless/headless_machine.hpp"
-#include "platform/text_console.hpp"
+#include "platform/display/text_console.hpp"
 
 namespace beluna {
 namespace {

@@ -1,5 +1,5 @@
 // Sharp scaling: whole multiples stay exact, other sizes mix only at seams.
-#include "platform/sharp_scaler.hpp"
+#include "platform/display/sharp_scaler.hpp"
 
 #include <gtest/gtest.h>
 

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "music_support.hpp"
-#include "platform/music_parser.hpp"
-#include "platform/note_queue.hpp"
-#include "platform/speaker_player.hpp"
-#include "platform/speaker_stream.hpp"
+#include "platform/sound/music_parser.hpp"
+#include "platform/sound/note_queue.hpp"
+#include "platform/sound/speaker_player.hpp"
+#include "platform/sound/speaker_stream.hpp"
 
 namespace beluna {
 namespace {

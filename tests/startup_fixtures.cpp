@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "game/globals.hpp"
-#include "platform/builtin_charset.hpp"
-#include "platform/errors.hpp"
-#include "platform/run.hpp"
-#include "platform/services.hpp"
+#include "platform/display/builtin_charset.hpp"
+#include "platform/services/errors.hpp"
+#include "platform/services/run.hpp"
+#include "platform/services/services.hpp"
 
 namespace beluna::testing {
 

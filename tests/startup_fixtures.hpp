@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/machine.hpp"
+#include "platform/services/machine.hpp"
 #include "toolkit_support.hpp"
 
 namespace beluna::testing {

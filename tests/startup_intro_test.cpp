@@ -11,9 +11,9 @@
 #include "gfx/font.hpp"
 #include "gfx/image_block.hpp"
 #include "gfx/pcx.hpp"
-#include "platform/machine.hpp"
-#include "platform/run.hpp"
-#include "platform/services.hpp"
+#include "platform/services/machine.hpp"
+#include "platform/services/run.hpp"
+#include "platform/services/services.hpp"
 #include "startup_fixtures.hpp"
 
 namespace beluna {

@@ -17,8 +17,8 @@
 #include "gfx/palette.hpp"
 #include "gfx/pcx.hpp"
 #include "gfx/sprite_bank.hpp"
-#include "platform/number_text.hpp"
-#include "platform/services.hpp"
+#include "platform/numbers/number_text.hpp"
+#include "platform/services/services.hpp"
 #include "startup_fixtures.hpp"
 
 namespace beluna {

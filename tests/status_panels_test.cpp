@@ -8,7 +8,7 @@
 
 #include "gfx/font.hpp"
 #include "gfx/frame_counter.hpp"
-#include "platform/machine.hpp"
+#include "platform/services/machine.hpp"
 #include "play_world.hpp"
 #include "startup_fixtures.hpp"
 

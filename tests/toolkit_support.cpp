@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "platform/files.hpp"
+#include "platform/files/files.hpp"
 
 namespace beluna::testing {
 

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/errors.hpp"
+#include "platform/services/errors.hpp"
 #include "replay_support.hpp"
 
 namespace beluna::testing {

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/clock.hpp"
-#include "platform/errors.hpp"
+#include "platform/services/clock.hpp"
+#include "platform/services/errors.hpp"
 #include "platform/headless/png_shot.hpp"
-#include "platform/speaker_player.hpp"
+#include "platform/sound/speaker_player.hpp"
 
 namespace beluna {
 

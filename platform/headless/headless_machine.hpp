@@ -10,8 +10,8 @@
 
 #include "platform/headless/replay_script.hpp"
 #include "platform/headless/wav_writer.hpp"
-#include "platform/machine.hpp"
-#include "platform/speaker_stream.hpp"
+#include "platform/services/machine.hpp"
+#include "platform/sound/speaker_stream.hpp"
 
 namespace beluna {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/machine.hpp"
+#include "platform/services/machine.hpp"
 
 namespace beluna {
 

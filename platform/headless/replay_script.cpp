@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "platform/keyboard.hpp"
+#include "platform/services/keyboard.hpp"
 
 namespace beluna {
 namespace {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/speaker_voice.hpp"
+#include "platform/sound/speaker_voice.hpp"
 
 namespace beluna {
 namespace {

@@ -1,7 +1,7 @@
 // The SDL2 audio device and its callback.
 #include "platform/sdl/audio.hpp"
 
-#include "platform/speaker_player.hpp"
+#include "platform/sound/speaker_player.hpp"
 
 namespace beluna {
 namespace {

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/speaker_stream.hpp"
+#include "platform/sound/speaker_stream.hpp"
 
 namespace beluna {
 

@@ -1,7 +1,7 @@
 // Translation of SDL key events into key strings.
 #include "platform/sdl/key_map.hpp"
 
-#include "platform/keyboard.hpp"
+#include "platform/services/keyboard.hpp"
 
 namespace beluna {
 namespace {

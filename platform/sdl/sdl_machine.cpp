@@ -11,12 +11,12 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "platform/clock.hpp"
-#include "platform/errors.hpp"
+#include "platform/services/clock.hpp"
+#include "platform/services/errors.hpp"
 #include "platform/sdl/audio.hpp"
 #include "platform/sdl/key_map.hpp"
 #include "platform/sdl/video.hpp"
-#include "platform/services.hpp"
+#include "platform/services/services.hpp"
 
 namespace beluna {
 namespace {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/machine.hpp"
+#include "platform/services/machine.hpp"
 
 namespace beluna {
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/screen_rgb.hpp"
+#include "platform/display/screen_rgb.hpp"
 
 namespace beluna {
 namespace {

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/machine.hpp"
-#include "platform/sharp_scaler.hpp"
+#include "platform/services/machine.hpp"
+#include "platform/display/sharp_scaler.hpp"
 
 namespace beluna {
 

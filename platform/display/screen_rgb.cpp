@@ -1,0 +1,21 @@
+// Palette lookup of the whole screen.
+#include "platform/display/screen_rgb.hpp"
+
+namespace beluna {
+
+std::array<std::uint32_t, 256> ArgbPalette(const Screen& screen) {
+  std::array<std::uint32_t, 256> lookup;
+  for (int i = 0; i < 256; ++i) {
+    lookup[i] = 0xFF000000u | (std::uint32_t{WidenComponent(screen.palette[i][0])} << 16) |
+                (std::uint32_t{WidenComponent(screen.palette[i][1])} << 8) |
+                WidenComponent(screen.palette[i][2]);
+  }
+  return lookup;
+}
+
+void ScreenToArgb(const Screen& screen, std::uint32_t* out) {
+  const auto lookup = ArgbPalette(screen);
+  for (std::size_t i = 0; i < screen.pixels.size(); ++i) out[i] = lookup[screen.pixels[i]];
+}
+
+}  // namespace beluna

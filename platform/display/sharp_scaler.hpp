@@ -1,0 +1,42 @@
+// Sharp scaling of the 320 x 200 screen to any picture size on the CPU:
+// nearest-neighbour to a whole multiple, then one smooth (linear) step down
+// to the exact size, so pixels stay crisp and no row or column looks doubled.
+// All integer arithmetic; the tables are built once per picture size.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/services/machine.hpp"
+
+namespace beluna {
+
+class SharpScaler {
+ public:
+  // Sets the output size (both at least 1).
+  void Configure(int width, int height);
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  // Writes Width() x Height() ARGB8888 pixels, `pitch` pixels a row.
+  void Scale(const Screen& screen, std::uint32_t* out, int pitch);
+
+ private:
+  // One output column or row: source positions a and b and b's weight /256.
+  struct Tap {
+    int a, b, weight;
+  };
+  static std::vector<Tap> Taps(int outSize, int sourceSize);
+  // Source row `row` scaled horizontally into `out`.
+  void ScaleRow(const Screen& screen, const std::uint32_t* lookup, int row, std::uint32_t* out) const;
+
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<Tap> columns_;
+  std::vector<Tap> rows_;
+  std::vector<std::uint32_t> rowA_, rowB_;
+};
+
+// Linear mix of two ARGB colours, `weight` of 256 towards b.
+std::uint32_t Mix(std::uint32_t a, std::uint32_t b, int weight);
+
+}  // namespace beluna

@@ -1,0 +1,118 @@
+// Name rules and the case-insensitive lookup of names.
+#include "platform/files/file_names.hpp"
+
+#include <algorithm>
+#include <system_error>
+
+namespace beluna {
+namespace {
+
+bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+
+bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+bool IsBadCharacter(unsigned char c) {
+  if (c < 32 || c == 127) return true;
+  constexpr std::string_view kBad = "*?\"+,:;<=>[]|";
+  return kBad.find(static_cast<char>(c)) != std::string_view::npos;
+}
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                            [](char x, char y) { return Lower(x) == Lower(y); });
+}
+
+// The entry of `directory` whose name is `part` without regard to case; an
+// exact match is preferred, then the first in name order.
+bool FindEntry(const std::filesystem::path& directory, const std::string& part,
+               std::filesystem::path& entry) {
+  std::error_code error;
+  if (std::filesystem::exists(directory / part, error)) {
+    entry = directory / part;
+    return true;
+  }
+  std::string best;
+  for (std::filesystem::directory_iterator it(directory, error), end; !error && it != end;
+       it.increment(error)) {
+    const std::string candidate = it->path().filename().string();
+    if (SameIgnoringCase(candidate, part) && (best.empty() || candidate < best)) best = candidate;
+  }
+  if (best.empty()) return false;
+  entry = directory / best;
+  return true;
+}
+
+bool IsDirectory(const std::filesystem::path& path) {
+  std::error_code error;
+  return std::filesystem::is_directory(path, error);
+}
+
+}  // namespace
+
+std::string ShortPart(std::string_view part) {
+  if (part == "." || part == "..") return std::string(part);
+  const std::size_t dot = part.find('.');
+  std::string_view base = part.substr(0, dot);
+  std::string_view extension =
+      dot == std::string_view::npos ? std::string_view() : part.substr(dot + 1);
+  if (dot == std::string_view::npos && base.size() > 8) {
+    extension = base.substr(8);
+    base = base.substr(0, 8);
+  }
+  std::string result(base.substr(0, 8));
+  if (!extension.empty()) {
+    result += '.';
+    result += extension.substr(0, 3);
+  }
+  return result;
+}
+
+bool SplitFileName(std::string_view name, NameParts& result) {
+  result = NameParts{};
+  if (name.size() >= 2 && name[1] == ':' && IsLetter(name[0])) name.remove_prefix(2);
+  if (name.empty()) return false;
+  if (IsSeparator(name.front())) {
+    result.fromRoot = true;
+    name.remove_prefix(1);
+  }
+  for (;;) {
+    const auto end = std::find_if(name.begin(), name.end(), IsSeparator);
+    const std::string_view part(name.data(), static_cast<std::size_t>(end - name.begin()));
+    if (part.empty()) return false;
+    if (std::any_of(part.begin(), part.end(),
+                    [](char c) { return IsBadCharacter(static_cast<unsigned char>(c)); })) {
+      return false;
+    }
+    if (part != ".." && std::count(part.begin(), part.end(), '.') > 1) return false;
+    result.parts.push_back(ShortPart(part));
+    if (end == name.end()) return true;
+    name.remove_prefix(part.size() + 1);
+  }
+}
+
+LookupResult FindFile(const NameParts& name, const std::vector<std::string>& directories) {
+  static const std::vector<std::string> kWorkingDirectory = {"."};
+  static const std::vector<std::string> kRoot = {"/"};
+  const auto& roots = name.fromRoot ? kRoot : directories.empty() ? kWorkingDirectory : directories;
+  LookupResult missing;
+  for (const std::string& root : roots) {
+    std::filesystem::path current = root;
+    bool directoriesExist = true;
+    for (std::size_t i = 0; i + 1 < name.parts.size() && directoriesExist; ++i) {
+      std::filesystem::path next;
+      directoriesExist = FindEntry(current, name.parts[i], next) && IsDirectory(next);
+      current = next;
+    }
+    if (!directoriesExist) continue;
+    std::filesystem::path entry;
+    if (FindEntry(current, name.parts.back(), entry)) return {Lookup::Found, entry};
+    if (missing.outcome == Lookup::MissingDirectory) {
+      missing = {Lookup::MissingFile, current / name.parts.back()};
+    }
+  }
+  return missing;
+}
+
+}  // namespace beluna

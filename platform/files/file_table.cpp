@@ -1,0 +1,172 @@
+// Opening and closing files under their numbers.
+#include "platform/files/file_table.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <utility>
+
+#include "platform/files/file_names.hpp"
+
+namespace beluna {
+namespace {
+
+constexpr std::uint16_t kSiteBadNumber = 0x0320;
+constexpr std::uint16_t kSiteBadName = 0x0321;
+constexpr std::uint16_t kSiteAlreadyOpen = 0x0322;
+constexpr std::uint16_t kSiteNotFound = 0x0323;
+constexpr std::uint16_t kSitePathNotFound = 0x0324;
+constexpr std::uint16_t kSiteSystemRefused = 0x0325;
+constexpr std::uint16_t kSiteCannotCreate = 0x0326;
+constexpr std::uint16_t kSiteTooLarge = 0x0327;
+
+std::array<OpenFileEntry, kHighestFileNumber + 1> g_files;
+std::vector<std::string> g_directories;
+
+std::string Cause(std::string_view name, const char* what) {
+  return std::string(name) + ": " + what;
+}
+
+// What a binary open would meet if it had to create the missing file: a
+// directory that refuses new entries, or one with no room for them.
+void CheckCouldCreate(const std::filesystem::path& path, std::string_view name) {
+  const std::string directory = path.parent_path().string();
+  if (::access(directory.c_str(), W_OK) != 0) {
+    Fail(OpenFailure(errno, FileMode::Binary), kSiteCannotCreate, Cause(name, "cannot be created"));
+  }
+  struct statvfs room {};
+  if (::statvfs(directory.c_str(), &room) == 0 && room.f_files != 0 && room.f_favail == 0) {
+    Fail(ErrorCode::TooManyFiles, kSiteCannotCreate, Cause(name, "no room in the directory"));
+  }
+}
+
+int OpenForReading(const std::filesystem::path& path, std::string_view name, FileMode mode) {
+  int fd;
+  do {
+    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) Fail(OpenFailure(errno, mode), kSiteSystemRefused, Cause(name, "cannot be opened"));
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    Fail(ErrorCode::PathFileAccessError, kSiteSystemRefused, Cause(name, "is not a plain file"));
+  }
+  return fd;
+}
+
+void ReadWhole(int fd, std::string_view name, std::vector<std::uint8_t>& bytes) {
+  struct stat info {};
+  ::fstat(fd, &info);
+  if (info.st_size > kLargestBinaryFile) {
+    ::close(fd);
+    Fail(ErrorCode::PathFileAccessError, kSiteTooLarge, Cause(name, "larger than 1 MiB"));
+  }
+  bytes.resize(static_cast<std::size_t>(info.st_size));
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    done += static_cast<std::size_t>(got);
+  }
+  // A file that shrank while it was read is what could be read of it.
+  bytes.resize(done);
+}
+
+}  // namespace
+
+ErrorCode OpenFailure(int systemError, FileMode mode) {
+  switch (systemError) {
+    case ENOENT:
+    case ENOTDIR: return ErrorCode::PathNotFound;
+    case EMFILE:
+    case ENFILE:
+    case ENOSPC:
+    case EDQUOT:
+      return mode == FileMode::Binary ? ErrorCode::TooManyFiles : ErrorCode::PathFileAccessError;
+    case EACCES:
+    case EPERM:
+      return mode == FileMode::TextInput ? ErrorCode::PermissionDenied
+                                         : ErrorCode::PathFileAccessError;
+    default: return ErrorCode::PathFileAccessError;
+  }
+}
+
+void SetSearchDirectories(std::vector<std::string> directories) {
+  g_directories = std::move(directories);
+}
+
+void OpenFile(std::string_view name, int number, FileMode mode) {
+  if (name.empty() || number < 1 || number > kHighestFileNumber) {
+    Fail(ErrorCode::BadFileNameOrNumber, kSiteBadNumber, Cause(name, "bad file name or number"));
+  }
+  NameParts parts;
+  if (!SplitFileName(name, parts)) {
+    Fail(ErrorCode::BadFileName, kSiteBadName, Cause(name, "bad file name"));
+  }
+  OpenFileEntry& entry = g_files[static_cast<std::size_t>(number)];
+  if (entry.open) {
+    Fail(ErrorCode::FileAlreadyOpen, kSiteAlreadyOpen, Cause(name, "file number in use"));
+  }
+
+  const LookupResult found = FindFile(parts, g_directories);
+  if (found.outcome == Lookup::MissingDirectory) {
+    Fail(ErrorCode::PathNotFound, kSitePathNotFound, Cause(name, "directory not found"));
+  }
+  entry.name = std::string(name);
+  entry.mode = mode;
+  entry.bytes.clear();
+  if (found.outcome == Lookup::MissingFile) {
+    if (mode == FileMode::TextInput) {
+      Fail(ErrorCode::FileNotFound, kSiteNotFound, Cause(name, "file not found"));
+    }
+    // A missing binary file reads as an empty one; nothing is written to disk.
+    CheckCouldCreate(found.path, name);
+    entry.length = 0;
+    entry.open = true;
+    return;
+  }
+  const int fd = OpenForReading(found.path, name, mode);
+  if (mode == FileMode::Binary) {
+    ReadWhole(fd, name, entry.bytes);
+    ::close(fd);
+    entry.length = static_cast<std::int64_t>(entry.bytes.size());
+  } else {
+    struct stat info {};
+    ::fstat(fd, &info);
+    entry.fd = fd;
+    entry.length = info.st_size;
+    entry.text.Attach(fd, entry.name);
+  }
+  entry.open = true;
+}
+
+void CloseFile(int number) {
+  if (number < 1 || number > kHighestFileNumber) return;
+  OpenFileEntry& entry = g_files[static_cast<std::size_t>(number)];
+  if (!entry.open) return;
+  if (entry.fd >= 0) ::close(entry.fd);
+  entry.fd = -1;
+  entry.text.Detach();
+  entry.bytes.clear();
+  entry.open = false;
+}
+
+void CloseAllFiles() {
+  for (int number = 1; number <= kHighestFileNumber; ++number) CloseFile(number);
+}
+
+OpenFileEntry& OpenEntry(int number, std::uint16_t site) {
+  if (number < 1 || number > kHighestFileNumber ||
+      !g_files[static_cast<std::size_t>(number)].open) {
+    Fail(ErrorCode::BadFileNameOrNumber, site,
+         "file number " + std::to_string(number) + " is not open");
+  }
+  return g_files[static_cast<std::size_t>(number)];
+}
+
+}  // namespace beluna

@@ -1,0 +1,77 @@
+// The read operations on open files: fields, lines and the end test of text
+// input, positioned bytes and the length of either kind.
+#include "platform/files/files.hpp"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/files/file_table.hpp"
+#include "platform/numbers/number_parse.hpp"
+
+namespace beluna {
+namespace {
+
+constexpr std::uint16_t kSiteReadField = 0x0350;
+constexpr std::uint16_t kSiteReadNumber = 0x0351;
+constexpr std::uint16_t kSiteReadLine = 0x0352;
+constexpr std::uint16_t kSiteAtEnd = 0x0353;
+constexpr std::uint16_t kSiteReadBytes = 0x0354;
+constexpr std::uint16_t kSiteBadPosition = 0x0355;
+constexpr std::uint16_t kSiteFileLength = 0x0356;
+
+// The text reader of a file open for text input; error 54 otherwise.
+TextReader& Text(int number, std::uint16_t site) {
+  OpenFileEntry& entry = OpenEntry(number, site);
+  if (entry.mode != FileMode::TextInput) {
+    Fail(ErrorCode::BadFileMode, site, entry.name + ": open in binary mode, read as text");
+  }
+  return entry.text;
+}
+
+}  // namespace
+
+std::string ReadField(int number) { return Text(number, kSiteReadField).ReadField(); }
+
+std::int16_t ReadNumberField(int number) {
+  TextReader& text = Text(number, kSiteReadNumber);
+  const std::string field = text.ReadNumberFieldText();
+  try {
+    return NumericFieldValue(field);
+  } catch (RuntimeError& error) {
+    if (error.cause.empty()) error.cause = text.Name() + ": number out of range";
+    throw;
+  }
+}
+
+std::string ReadLine(int number) { return Text(number, kSiteReadLine).ReadLine(); }
+
+void ReadLine(int number, std::span<char> field) {
+  const std::string line = Text(number, kSiteReadLine).ReadLine();
+  const std::size_t kept = std::min(line.size(), field.size());
+  std::copy_n(line.begin(), kept, field.begin());
+  std::fill(field.begin() + static_cast<std::ptrdiff_t>(kept), field.end(), ' ');
+}
+
+int AtEnd(int number) { return Text(number, kSiteAtEnd).AtEnd() ? -1 : 0; }
+
+void ReadBytes(int number, std::int32_t position, std::span<std::uint8_t> target) {
+  const OpenFileEntry& entry = OpenEntry(number, kSiteReadBytes);
+  if (entry.mode != FileMode::Binary) {
+    Fail(ErrorCode::BadFileMode, kSiteReadBytes,
+         entry.name + ": open for text input, read as bytes");
+  }
+  if (position <= 0) {
+    Fail(ErrorCode::BadRecordNumber, kSiteBadPosition, entry.name + ": read before the first byte");
+  }
+  std::fill(target.begin(), target.end(), 0);
+  const std::size_t start = static_cast<std::size_t>(position - 1);
+  if (start >= entry.bytes.size()) return;
+  const std::size_t count = std::min(target.size(), entry.bytes.size() - start);
+  std::memcpy(target.data(), entry.bytes.data() + start, count);
+}
+
+std::int32_t FileLength(int number) {
+  return static_cast<std::int32_t>(OpenEntry(number, kSiteFileLength).length);
+}
+
+}  // namespace beluna

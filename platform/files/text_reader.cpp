@@ -1,0 +1,160 @@
+// The field and line rules of text input.
+#include "platform/files/text_reader.hpp"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <utility>
+
+#include "platform/services/errors.hpp"
+
+namespace beluna {
+namespace {
+
+constexpr int kBlank = 32;
+constexpr int kTab = 9;
+constexpr int kLineFeed = 10;
+constexpr int kReturn = 13;
+constexpr int kEndOfData = 26;
+constexpr int kQuote = 34;
+constexpr int kComma = 44;
+
+constexpr std::uint16_t kSiteFieldPastEnd = 0x0340;
+constexpr std::uint16_t kSiteNumberPastEnd = 0x0341;
+constexpr std::uint16_t kSiteLinePastEnd = 0x0342;
+
+}  // namespace
+
+void TextReader::Attach(int fd, std::string name) {
+  fd_ = fd;
+  name_ = std::move(name);
+  next_ = filled_ = 0;
+  exhausted_ = false;
+}
+
+void TextReader::Detach() {
+  fd_ = -1;
+  next_ = filled_ = 0;
+  exhausted_ = true;
+}
+
+int TextReader::Peek() {
+  for (;;) {
+    if (next_ == filled_) {
+      if (exhausted_ || fd_ < 0) return kEnd;
+      ssize_t got;
+      do {
+        got = ::read(fd_, buffer_.data(), buffer_.size());
+      } while (got < 0 && errno == EINTR);
+      // A read error ends the data like the end of the file does.
+      if (got <= 0) {
+        exhausted_ = true;
+        return kEnd;
+      }
+      next_ = 0;
+      filled_ = static_cast<std::size_t>(got);
+    }
+    const int c = buffer_[next_];
+    if (c == kEndOfData) return kEnd;
+    if (c != 0) return c;
+    ++next_;
+  }
+}
+
+void TextReader::SkipBlanksBeforeField(std::uint16_t site) {
+  while (Peek() == kBlank) Consume();
+  if (Peek() == kEnd) Fail(ErrorCode::InputPastEndOfFile, site, name_ + ": no field left to read");
+}
+
+void TextReader::ConsumeLineEnd() {
+  Consume();
+  if (Peek() == kLineFeed) Consume();
+}
+
+void TextReader::SkipFieldEnd() {
+  while (Peek() == kBlank) Consume();
+  if (Peek() == kComma) {
+    Consume();
+  } else if (Peek() == kReturn) {
+    ConsumeLineEnd();
+  }
+}
+
+std::string TextReader::ReadField() {
+  SkipBlanksBeforeField(kSiteFieldPastEnd);
+  std::string field;
+  if (Peek() == kQuote) {
+    Consume();
+    for (int c = Peek(); c != kEnd && c != kQuote; c = Peek()) {
+      field += static_cast<char>(c);
+      Consume();
+    }
+    if (Peek() == kQuote) Consume();
+    SkipFieldEnd();
+    return field;
+  }
+  bool afterLineFeed = false;
+  for (int c = Peek(); c != kEnd; c = Peek()) {
+    Consume();
+    if (c == kComma) break;
+    if (c == kReturn) {
+      if (afterLineFeed) {
+        afterLineFeed = false;
+        continue;
+      }
+      if (Peek() == kLineFeed) Consume();
+      break;
+    }
+    afterLineFeed = c == kLineFeed;
+    if (!afterLineFeed) field += static_cast<char>(c);
+  }
+  std::size_t first = 0;
+  while (first < field.size() && (field[first] == kBlank || field[first] == kTab)) ++first;
+  std::size_t last = field.size();
+  while (last > first && field[last - 1] == kBlank) --last;
+  return field.substr(first, last - first);
+}
+
+std::string TextReader::ReadNumberFieldText() {
+  SkipBlanksBeforeField(kSiteNumberPastEnd);
+  std::string text;
+  bool afterLineFeed = false;
+  for (int c = Peek(); c != kEnd; c = Peek()) {
+    if (c == kComma) {
+      Consume();
+      break;
+    }
+    if (c == kBlank) {
+      SkipFieldEnd();
+      break;
+    }
+    if (c == kReturn && !afterLineFeed) {
+      ConsumeLineEnd();
+      break;
+    }
+    Consume();
+    afterLineFeed = c == kLineFeed;
+    if (c != kReturn) text += static_cast<char>(c);
+  }
+  return text;
+}
+
+std::string TextReader::ReadLine() {
+  if (Peek() == kEnd) {
+    Fail(ErrorCode::InputPastEndOfFile, kSiteLinePastEnd, name_ + ": no line left to read");
+  }
+  std::string line;
+  bool afterLineFeed = false;
+  for (int c = Peek(); c != kEnd; c = Peek()) {
+    if (c == kReturn && !afterLineFeed) {
+      ConsumeLineEnd();
+      break;
+    }
+    Consume();
+    afterLineFeed = c == kLineFeed;
+    line += static_cast<char>(c);
+  }
+  return line;
+}
+
+}  // namespace beluna

@@ -1,0 +1,63 @@
+// The outermost frame of a run: the fatal report and the clean-up that every
+// end of the program shares.
+#include "platform/services/run.hpp"
+
+#include <cstdio>
+#include <string>
+
+#include "platform/services/errors.hpp"
+#include "platform/files/files.hpp"
+#include "platform/sound/music.hpp"
+#include "platform/services/services.hpp"
+
+namespace beluna {
+namespace {
+
+// Closes what the program may still hold open and silences the sound.
+void EndServices() {
+  CloseAllFiles();
+  StopMusic();
+}
+
+void WaitForReportKey(Machine& machine) {
+  PrintText("", true);
+  PrintText("Hit any key to return to system", false);
+  for (int tick = 0; tick < 9; ++tick) machine.Idle();  // a short pause
+  TheKeys().Clear();
+  while (PollKey().empty()) machine.Idle();
+  PrintText("", true);
+}
+
+void Report(Machine& machine, const RuntimeError& error) {
+  const std::string text = FatalReportText(error);
+  std::fputs(text.c_str(), stdout);
+  std::fflush(stdout);
+  if (!error.cause.empty()) std::fprintf(stderr, "beluna: %s\n", error.cause.c_str());
+  PrintText(text, false);
+  EndServices();
+  if (machine.InteractiveConsole()) WaitForReportKey(machine);
+}
+
+}  // namespace
+
+int RunProgram(Machine& machine, void (*entry)()) {
+  InstallMachine(&machine);
+  ResetServices();
+  int status = 0;
+  try {
+    try {
+      machine.Start();
+      entry();
+    } catch (const RuntimeError& error) {
+      Report(machine, error);
+      status = 1;
+    }
+  } catch (const ProgramExit& exit) {
+    status = exit.status;
+  }
+  EndServices();
+  InstallMachine(nullptr);
+  return status;
+}
+
+}  // namespace beluna

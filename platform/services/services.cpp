@@ -1,0 +1,133 @@
+// Display, palette, keys, clock, random numbers, free memory and program
+// exit: the state the services keep and the calls the game makes.
+#include "platform/services/services.hpp"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/services/clock.hpp"
+#include "platform/display/default_palette.hpp"
+#include "platform/services/errors.hpp"
+#include "platform/services/machine.hpp"
+#include "platform/numbers/number_text.hpp"
+#include "platform/display/text_console.hpp"
+
+namespace beluna {
+namespace {
+
+Machine* g_machine = nullptr;
+Screen g_screen;
+KeyBuffer g_keys;
+TextConsole g_console;
+
+constexpr std::uint32_t kSeedAtStart = 0x50000;
+std::uint32_t g_seed = kSeedAtStart;
+
+// Stable "addresses" of the statements that can fail here.
+constexpr std::uint16_t kSitePutBlock = 0x0110;
+constexpr std::uint16_t kSitePaletteRegister = 0x0120;
+
+}  // namespace
+
+void InstallMachine(Machine* machine) { g_machine = machine; }
+
+Machine& CurrentMachine() { return *g_machine; }
+Screen& TheScreen() { return g_screen; }
+KeyBuffer& TheKeys() { return g_keys; }
+
+void ResetServices() {
+  g_screen = Screen{};
+  g_screen.palette = DefaultPalette();
+  g_keys.Clear();
+  g_console.Home();
+  g_seed = kSeedAtStart;
+}
+
+void SetDisplayMode() {
+  g_screen.pixels.fill(0);
+  g_screen.palette = DefaultPalette();
+  g_screen.changed = true;
+  g_console.Home();
+}
+
+void ClearScreen() {
+  g_screen.pixels.fill(0);
+  g_screen.changed = true;
+  g_console.Home();
+}
+
+void PutBlock(int x, int y, ConstBlock block) {
+  const BlockSize size = SizeOf(block);
+  if (x < 0 || y < 0 || x + size.width - 1 > kScreenWidth - 1 ||
+      y + size.height - 1 > kScreenHeight - 1) {
+    Fail(ErrorCode::IllegalFunctionCall, kSitePutBlock);
+  }
+  const std::uint8_t* source = Pixels(block);
+  for (int row = 0; row < size.height; ++row) {
+    std::memcpy(&g_screen.pixels[(y + row) * kScreenWidth + x], source + row * size.width,
+                static_cast<std::size_t>(size.width));
+  }
+  g_screen.changed = true;
+}
+
+void SetPaletteRegister(int reg, std::int32_t colour) {
+  if (colour == -1) return;
+  const std::uint32_t bits = static_cast<std::uint32_t>(colour);
+  const std::uint32_t red = bits & 0xFF, green = (bits >> 8) & 0xFF, blue = (bits >> 16) & 0xFF;
+  if (reg < 0 || reg > 255 || red > 63 || green > 63 || blue > 63 || (bits >> 24) != 0) {
+    Fail(ErrorCode::IllegalFunctionCall, kSitePaletteRegister);
+  }
+  g_screen.palette[reg] = {static_cast<std::uint8_t>(red), static_cast<std::uint8_t>(green),
+                           static_cast<std::uint8_t>(blue)};
+  g_screen.changed = true;
+}
+
+void SetPaletteBlock(int first, int count, const std::uint8_t* table) {
+  // Registers past 255 do not exist; a run reaching past them stops there.
+  for (int k = 0; k < count; ++k) {
+    const int reg = first + k;
+    if (reg < 0) continue;
+    if (reg > 255) break;
+    for (int c = 0; c < 3; ++c) g_screen.palette[reg][c] = table[3 * k + c] & 63;
+  }
+  g_screen.changed = true;
+}
+
+std::string PollKey() { return g_keys.Pop(); }
+
+Single ReadClock() { return ClockValueAt(g_machine->Ticks()); }
+
+void Idle() { g_machine->Idle(); }
+
+void SeedRandom(Double value) {
+  const std::uint64_t bits = value.Bits();
+  const std::uint32_t high = static_cast<std::uint32_t>((bits >> 48) ^ (bits >> 32)) & 0xFFFF;
+  g_seed = (high << 8) | (g_seed & 0xFF);
+}
+
+Single NextRandom() {
+  g_seed = (g_seed * 16598013u + 12820163u) & 0xFFFFFF;
+  return Single::Quotient(g_seed, 16777216);
+}
+
+std::uint32_t RandomSeed() { return g_seed; }
+
+std::int32_t FreeMemory() {
+  // What a program of this size would have left in conventional memory.
+  return 339472;
+}
+
+void PrintText(std::string_view text, bool lineEnd) {
+  g_console.Print(g_screen, text);
+  if (lineEnd) g_console.LineEnd(g_screen);
+}
+
+void PrintNumber(std::int32_t value, bool lineEnd) {
+  PrintText(NumberText(static_cast<std::int64_t>(value)) + " ", lineEnd);
+}
+
+void PrintNumber(Double value, bool lineEnd) { PrintText(NumberText(value) + " ", lineEnd); }
+
+void ExitProgram() { throw ProgramExit{0}; }
+
+}  // namespace beluna

@@ -1,0 +1,72 @@
+// PlayMusic: interprets a music string into the note queue, waiting through
+// the idle call while the queue is full and, in foreground mode, until the
+// tune has (nearly) played out: no note left to sound but the last tick of
+// the last one. A silent tail still to come does not hold the caller.
+#include "platform/sound/music.hpp"
+
+#include "platform/services/machine.hpp"
+#include "platform/sound/music_parser.hpp"
+#include "platform/services/services.hpp"
+#include "platform/sound/speaker_player.hpp"
+
+namespace beluna {
+namespace {
+
+MusicState g_state;
+
+// Holds the audio output off the player while the game thread touches it.
+class AudioLock {
+ public:
+  AudioLock() : machine_(CurrentMachine()) { machine_.LockAudio(); }
+  ~AudioLock() { machine_.UnlockAudio(); }
+  AudioLock(const AudioLock&) = delete;
+  AudioLock& operator=(const AudioLock&) = delete;
+
+ private:
+  Machine& machine_;
+};
+
+class PlayerSink final : public NoteSink {
+ public:
+  void Queue(const NoteEntry& entry) override {
+    for (;;) {
+      {
+        AudioLock lock;
+        SpeakerPlayer& player = ThePlayer();
+        if (player.Queue().Push(entry)) return;
+        player.Start();
+      }
+      Idle();
+    }
+  }
+};
+
+bool NotesLeft() {
+  AudioLock lock;
+  return ThePlayer().NotesLeft();
+}
+
+}  // namespace
+
+void PlayMusic(std::string_view text) {
+  PlayerSink sink;
+  InterpretMusic(text, g_state, sink);
+  {
+    AudioLock lock;
+    SpeakerPlayer& player = ThePlayer();
+    if (!player.Queue().Empty()) player.Start();
+  }
+  if (g_state.mode == PlayMode::Foreground) {
+    while (NotesLeft()) Idle();
+  }
+}
+
+void StopMusic() {
+  {
+    AudioLock lock;
+    ThePlayer().Reset();
+  }
+  g_state = MusicState{};
+}
+
+}  // namespace beluna

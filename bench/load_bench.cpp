@@ -94,10 +94,10 @@ class PictureFiles {
       bytes_ += static_cast<std::int64_t>(bytes.size());
       std::ofstream(root_ / "data" / (std::string(spec.name) + ".pcx"), std::ios::binary) << bytes;
     }
-    SetSearchDirectories({root_.string()});
+    SetFileRoot(root_.string());
   }
   ~PictureFiles() {
-    SetSearchDirectories({});
+    SetFilePlaces({});
     std::filesystem::remove_all(root_);
   }
   std::int64_t Bytes() const { return bytes_; }

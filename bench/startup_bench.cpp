@@ -16,7 +16,7 @@ namespace {
 using namespace beluna;
 
 void StartUpToTheIntro(benchmark::State& state) {
-  SetSearchDirectories({BELUNA_BINARY_DIR});
+  SetFileRoot(BELUNA_BINARY_DIR);
   for (auto _ : state) {
     HeadlessOptions options;
     options.script = ParseReplayScript("1 quit\n");

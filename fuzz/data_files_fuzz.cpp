@@ -23,7 +23,7 @@ const std::filesystem::path& DataDirectory() {
         (std::filesystem::temp_directory_path() / "beluna-data-fuzz-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) std::abort();
     std::filesystem::create_directory(std::filesystem::path(pattern) / "data");
-    SetSearchDirectories({pattern});
+    SetFileRoot(pattern);
     std::atexit([] { std::filesystem::remove_all(DataDirectory()); });
     return std::filesystem::path(pattern);
   }());

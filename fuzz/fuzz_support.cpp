@@ -17,7 +17,7 @@ const std::string& Directory() {
   static const std::string& directory = *new std::string([] {
     std::string pattern = (std::filesystem::temp_directory_path() / "beluna-fuzz-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    SetSearchDirectories({pattern});
+    SetFileRoot(pattern);
     std::atexit([] { std::filesystem::remove_all(Directory()); });
     return pattern;
   }());

@@ -48,7 +48,15 @@ DecodedPicture& DecodePcx(std::string_view fileName) {
   if (length < kPaletteSize) {
     // The palette would start before the first byte: the read itself fails.
     std::array<std::uint8_t, 3> entry{};
-    ReadBytes(kPictureFile, length - (kPaletteSize - 1), entry);
+    try {
+      ReadBytes(kPictureFile, length - (kPaletteSize - 1), entry);
+    } catch (RuntimeError& error) {
+      if (length > 0) {
+        error.cause = std::string(fileName) + ": " + std::to_string(length) +
+                      " bytes, too short for a picture";
+      }
+      throw;
+    }
   }
   if (length > kMaxPictureFile) Malformed(kSiteTooLong, fileName, "file too large for a picture");
   const std::span<std::uint8_t> bytes(g_file.data(), static_cast<std::size_t>(length));

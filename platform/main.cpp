@@ -1,10 +1,13 @@
 // The programs beluna and beluna-emu: options, the choice of machine, and
 // the run.
 //
-//   beluna                      the game in a window
+//   beluna [--data DIR]         the game in a window
 //   beluna --headless [--script FILE] [--audio FILE.wav] [--start HH:MM:SS]
-//          [--max-ticks N]     a scripted run without a window
+//          [--max-ticks N] [--data DIR]   a scripted run without a window
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -14,7 +17,7 @@
 #include <vector>
 
 #include "game/program.hpp"
-#include "platform/files/files.hpp"
+#include "platform/files/data_directory.hpp"
 #include "platform/headless/headless_machine.hpp"
 #include "platform/numbers/real.hpp"
 #include "platform/services/run.hpp"
@@ -28,7 +31,7 @@ constexpr int kUsageStatus = 2;
 int Usage(const std::string& problem) {
   std::fprintf(stderr,
                "beluna: %s\n"
-               "usage: beluna [--headless [--script FILE] [--audio FILE.wav] "
+               "usage: beluna [--data DIR] [--headless [--script FILE] [--audio FILE.wav] "
                "[--start HH:MM:SS] [--max-ticks N]]\n",
                problem.c_str());
   return kUsageStatus;
@@ -56,11 +59,31 @@ bool ParseCount(std::string_view text, std::uint64_t& value) {
   return value > 0;
 }
 
+// The whole text of a script file; false, with the reason, when it cannot be
+// read (a directory, a missing or unreadable file).
+bool ReadScriptFile(const std::string& path, std::string& text, std::string& problem) {
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) {
+    problem = "it is a directory";
+    return false;
+  }
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    problem = std::strerror(errno);
+    return false;
+  }
+  std::ostringstream stream;
+  stream << file.rdbuf();
+  text = stream.str();
+  return true;
+}
+
 // Where the data directory is looked for: the working directory, beside the
 // program, then where the game is installed.
 std::vector<std::string> DataSearchDirectories() {
-  std::vector<std::string> directories = {"."};
   std::error_code error;
+  std::vector<std::string> directories = {std::filesystem::current_path(error).string()};
+  if (error) directories = {"."};
   const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
   if (!error) {
     directories.push_back(self.parent_path().string());
@@ -77,24 +100,46 @@ int main(int argc, char** argv) {
   using namespace beluna;
   bool headless = false;
   std::string scriptPath;
+  std::string dataDirectory;
   HeadlessOptions options;
+  struct ValueOption {
+    std::string_view name;
+    const char* value;  // what the option takes
+  };
+  constexpr ValueOption kValueOptions[] = {{"--script", "a script file"},
+                                           {"--audio", "a file to write the sound to"},
+                                           {"--start", "a time of day HH:MM:SS"},
+                                           {"--max-ticks", "a count of ticks"},
+                                           {"--data", "a data directory"}};
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    const bool hasValue = i + 1 < argc;
     if (arg == "--headless") {
       headless = true;
-    } else if (arg == "--script" && hasValue) {
-      scriptPath = argv[++i];
-    } else if (arg == "--audio" && hasValue) {
-      options.audioPath = argv[++i];
-    } else if (arg == "--start" && hasValue) {
-      if (!ParseTimeOfDay(argv[++i], options.startSeconds)) {
-        return Usage("--start wants a time of day HH:MM:SS");
-      }
-    } else if (arg == "--max-ticks" && hasValue) {
-      if (!ParseCount(argv[++i], options.maxTicks)) return Usage("--max-ticks wants a count");
-    } else {
+      continue;
+    }
+    const auto option = std::find_if(std::begin(kValueOptions), std::end(kValueOptions),
+                                     [&](const ValueOption& o) { return o.name == arg; });
+    if (option == std::end(kValueOptions)) {
       return Usage("unknown option '" + std::string(arg) + "'");
+    }
+    if (i + 1 >= argc || std::string_view(argv[i + 1]).empty()) {
+      return Usage(std::string(arg) + " needs " + option->value);
+    }
+    const std::string_view value = argv[++i];
+    const auto badValue = [&] {
+      return Usage(std::string(arg) + " wants " + option->value + ", not '" + std::string(value) +
+                   "'");
+    };
+    if (arg == "--script") {
+      scriptPath = value;
+    } else if (arg == "--audio") {
+      options.audioPath = value;
+    } else if (arg == "--data") {
+      dataDirectory = value;
+    } else if (arg == "--start") {
+      if (!ParseTimeOfDay(value, options.startSeconds)) return badValue();
+    } else if (!ParseCount(value, options.maxTicks)) {
+      return badValue();
     }
   }
   if (!headless && (!scriptPath.empty() || !options.audioPath.empty())) {
@@ -105,7 +150,7 @@ int main(int argc, char** argv) {
     std::fputs(kNoCoprocessorReport, stdout);
     return kNoCoprocessorStatus;
   }
-  SetSearchDirectories(DataSearchDirectories());
+  SetFilePlaces(ChooseFilePlaces(dataDirectory, DataSearchDirectories()));
 
   if (!headless) {
     std::string error;
@@ -118,14 +163,13 @@ int main(int argc, char** argv) {
   }
 
   if (!scriptPath.empty()) {
-    std::ifstream file(scriptPath, std::ios::binary);
-    if (!file) {
-      std::fprintf(stderr, "beluna: cannot read the script %s\n", scriptPath.c_str());
+    std::string text, problem;
+    if (!ReadScriptFile(scriptPath, text, problem)) {
+      std::fprintf(stderr, "beluna: cannot read the script %s: %s\n", scriptPath.c_str(),
+                   problem.c_str());
       return kReplayErrorStatus;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    options.script = ParseReplayScript(text.str());
+    options.script = ParseReplayScript(text);
     if (!options.script.ok()) {
       std::fprintf(stderr, "beluna: %s: %s\n", scriptPath.c_str(), options.script.error.c_str());
       return kReplayErrorStatus;

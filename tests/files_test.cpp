@@ -239,25 +239,44 @@ TEST(FileNames, LookupIgnoresCaseAndSeparators) {
   EXPECT_EQ(ReadLine(1), "cut");
 }
 
-TEST(FileNames, SearchDirectoriesInOrder) {
-  testing::TempDir first, second;
+TEST(FileNames, DataNamesAreLookedUpInTheDataDirectoryAlone) {
+  testing::TempDir root, data;
   auto write = [](const std::filesystem::path& path, const std::string& text) {
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << text;
   };
-  write(first / "DATA/both", "first");
-  write(second / "data/both", "second");
-  write(second / "data/only2", "only");
-  SetSearchDirectories({first.path().string(), second.path().string()});
+  write(root / "DATA/both", "root");
+  write(root / "data/onlyroot", "root");
+  write(root / "other", "other");
+  write(data / "Both", "data");
+  FilePlaces places;
+  places.root = root.path().string();
+  places.data = data.path().string();
+  SetFilePlaces(places);
   OpenFile("DATA\\both", 1, FileMode::TextInput);
-  EXPECT_EQ(ReadLine(1), "first");
-  OpenFile("data\\ONLY2", 2, FileMode::TextInput);
-  EXPECT_EQ(ReadLine(2), "only");
-  // The directory exists in both, the file in neither: not found, not a bad path.
-  EXPECT_EQ(ErrorNumberOf([] { OpenFile("data\\none", 3, FileMode::TextInput); }), 53);
-  EXPECT_EQ(ErrorNumberOf([] { OpenFile("nodir\\none", 3, FileMode::TextInput); }), 76);
+  EXPECT_EQ(ReadLine(1), "data");
+  OpenFile("other", 2, FileMode::TextInput);
+  EXPECT_EQ(ReadLine(2), "other");
   CloseAllFiles();
-  SetSearchDirectories({});
+  // A file the data directory lacks is missing, wherever else it may be.
+  const auto missing = ErrorOf([] { OpenFile("data\\onlyroot", 3, FileMode::TextInput); });
+  ASSERT_TRUE(missing);
+  EXPECT_EQ(missing->number, 53);
+  EXPECT_EQ(missing->cause, "data\\onlyroot: not found in " + data.path().string());
+  places.data = (data / "gone").string();
+  SetFilePlaces(places);
+  EXPECT_EQ(ErrorNumberOf([] { OpenFile("data\\both", 3, FileMode::TextInput); }), 76);
+  // Without a data directory, DATA is a directory of the root like any other,
+  // and a failed lookup says where a data directory was looked for.
+  places.root = data.path().string();
+  places.data.clear();
+  places.searched = "/a/data, /b/data";
+  SetFilePlaces(places);
+  const auto none = ErrorOf([] { OpenFile("DATA\\options", 3, FileMode::TextInput); });
+  ASSERT_TRUE(none);
+  EXPECT_EQ(none->number, 76);
+  EXPECT_EQ(none->cause, "DATA\\options: directory not found; no data directory in /a/data, /b/data");
+  SetFilePlaces({});
 }
 
 TEST(FileErrors, EveryNumber) {

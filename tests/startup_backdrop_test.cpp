@@ -144,10 +144,10 @@ TEST(ProjectBackdrop, TilesAtTheirPlacesAndSkyRows) {
   DimensionGlobals();
   ResetServices();
   StartPalette(20);
-  SetSearchDirectories({BELUNA_BINARY_DIR});
+  SetFileRoot(BELUNA_BINARY_DIR);
   CreateBlock(Backdrop, 320, 180, 8);
   BuildBackdrop();
-  SetSearchDirectories({});
+  SetFilePlaces({});
   const std::uint8_t* backdrop = Pixels(ConstBlock(Backdrop));
 
   for (int y = 0; y <= 101; ++y) {

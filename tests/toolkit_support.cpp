@@ -10,11 +10,11 @@
 
 namespace beluna::testing {
 
-FileFixture::FileFixture() { SetSearchDirectories({dir_.path().string()}); }
+FileFixture::FileFixture() { SetFileRoot(dir_.path().string()); }
 
 FileFixture::~FileFixture() {
   CloseAllFiles();
-  SetSearchDirectories({});
+  SetFilePlaces({});
 }
 
 void FileFixture::Write(const std::string& name, std::string_view bytes) const {

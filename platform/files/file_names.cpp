@@ -19,13 +19,18 @@ bool IsBadCharacter(unsigned char c) {
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
+bool IsDirectory(const std::filesystem::path& path) {
+  std::error_code error;
+  return std::filesystem::is_directory(path, error);
+}
+
+}  // namespace
+
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
                                             [](char x, char y) { return Lower(x) == Lower(y); });
 }
 
-// The entry of `directory` whose name is `part` without regard to case; an
-// exact match is preferred, then the first in name order.
 bool FindEntry(const std::filesystem::path& directory, const std::string& part,
                std::filesystem::path& entry) {
   std::error_code error;
@@ -43,13 +48,6 @@ bool FindEntry(const std::filesystem::path& directory, const std::string& part,
   entry = directory / best;
   return true;
 }
-
-bool IsDirectory(const std::filesystem::path& path) {
-  std::error_code error;
-  return std::filesystem::is_directory(path, error);
-}
-
-}  // namespace
 
 std::string ShortPart(std::string_view part) {
   if (part == "." || part == "..") return std::string(part);
@@ -92,27 +90,18 @@ bool SplitFileName(std::string_view name, NameParts& result) {
   }
 }
 
-LookupResult FindFile(const NameParts& name, const std::vector<std::string>& directories) {
-  static const std::vector<std::string> kWorkingDirectory = {"."};
-  static const std::vector<std::string> kRoot = {"/"};
-  const auto& roots = name.fromRoot ? kRoot : directories.empty() ? kWorkingDirectory : directories;
-  LookupResult missing;
-  for (const std::string& root : roots) {
-    std::filesystem::path current = root;
-    bool directoriesExist = true;
-    for (std::size_t i = 0; i + 1 < name.parts.size() && directoriesExist; ++i) {
-      std::filesystem::path next;
-      directoriesExist = FindEntry(current, name.parts[i], next) && IsDirectory(next);
-      current = next;
-    }
-    if (!directoriesExist) continue;
-    std::filesystem::path entry;
-    if (FindEntry(current, name.parts.back(), entry)) return {Lookup::Found, entry};
-    if (missing.outcome == Lookup::MissingDirectory) {
-      missing = {Lookup::MissingFile, current / name.parts.back()};
-    }
+LookupResult FindFile(const NameParts& name, const std::filesystem::path& start,
+                      std::size_t skip) {
+  std::filesystem::path current = name.fromRoot ? std::filesystem::path("/") : start;
+  if (!IsDirectory(current) || skip >= name.parts.size()) return {};
+  for (std::size_t i = skip; i + 1 < name.parts.size(); ++i) {
+    std::filesystem::path next;
+    if (!FindEntry(current, name.parts[i], next) || !IsDirectory(next)) return {};
+    current = next;
   }
-  return missing;
+  std::filesystem::path entry;
+  if (FindEntry(current, name.parts.back(), entry)) return {Lookup::Found, entry};
+  return {Lookup::MissingFile, current / name.parts.back()};
 }
 
 }  // namespace beluna

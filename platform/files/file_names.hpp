@@ -1,6 +1,6 @@
 // The game's file names: the 8.3 form of each part, the characters that make
-// a name bad, and the lookup of a name in the search directories without
-// regard to letter case.
+// a name bad, and the lookup of a name in a directory without regard to
+// letter case.
 #pragma once
 
 #include <filesystem>
@@ -22,17 +22,25 @@ bool SplitFileName(std::string_view name, NameParts& result);
 // and 3 after it (a longer name without a dot continues as the extension).
 std::string ShortPart(std::string_view part);
 
+// The entry of `directory` named `part` without regard to letter case: an
+// exact match first, then the first match in name order.
+bool FindEntry(const std::filesystem::path& directory, const std::string& part,
+               std::filesystem::path& entry);
+bool SameIgnoringCase(std::string_view a, std::string_view b);
+
 enum class Lookup {
   Found,             // `path` is the existing entry
   MissingFile,       // the directories exist; `path` is where the file would be
-  MissingDirectory,  // no search directory holds the name's directories
+  MissingDirectory,  // `start` or one of the name's directories does not exist
 };
 struct LookupResult {
   Lookup outcome = Lookup::MissingDirectory;
   std::filesystem::path path;
 };
 
-// Looks the name up in each directory in order; the first match wins.
-LookupResult FindFile(const NameParts& name, const std::vector<std::string>& directories);
+// Looks the parts of a name up from `start` (from the root when the name
+// began with a separator), skipping the first `skip` parts.
+LookupResult FindFile(const NameParts& name, const std::filesystem::path& start,
+                      std::size_t skip = 0);
 
 }  // namespace beluna

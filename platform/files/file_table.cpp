@@ -25,10 +25,31 @@ constexpr std::uint16_t kSiteCannotCreate = 0x0326;
 constexpr std::uint16_t kSiteTooLarge = 0x0327;
 
 std::array<OpenFileEntry, kHighestFileNumber + 1> g_files;
-std::vector<std::string> g_directories;
+FilePlaces g_places;
 
 std::string Cause(std::string_view name, const char* what) {
   return std::string(name) + ": " + what;
+}
+
+// A name of the data directory, DATA\..., while one is chosen.
+bool InDataDirectory(const NameParts& parts) {
+  return !g_places.data.empty() && !parts.fromRoot && parts.parts.size() >= 2 &&
+         SameIgnoringCase(parts.parts.front(), "data");
+}
+
+LookupResult Find(const NameParts& parts) {
+  if (InDataDirectory(parts)) return FindFile(parts, g_places.data, 1);
+  return FindFile(parts, g_places.root);
+}
+
+// What a failed lookup says: the file, what is missing, and the data
+// directory it was looked for in, or where one was looked for when none was
+// found.
+std::string MissingCause(std::string_view name, const NameParts& parts, const char* what) {
+  std::string cause = Cause(name, what);
+  if (InDataDirectory(parts)) cause += " in " + g_places.data;
+  if (!g_places.searched.empty()) cause += "; no data directory in " + g_places.searched;
+  return cause;
 }
 
 // What a binary open would meet if it had to create the missing file: a
@@ -44,28 +65,36 @@ void CheckCouldCreate(const std::filesystem::path& path, std::string_view name) 
   }
 }
 
-int OpenForReading(const std::filesystem::path& path, std::string_view name, FileMode mode) {
-  int fd;
-  do {
-    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  } while (fd < 0 && errno == EINTR);
-  if (fd < 0) Fail(OpenFailure(errno, mode), kSiteSystemRefused, Cause(name, "cannot be opened"));
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    Fail(ErrorCode::PathFileAccessError, kSiteSystemRefused, Cause(name, "is not a plain file"));
-  }
-  return fd;
+[[noreturn]] void NotAPlainFile(std::string_view name) {
+  Fail(ErrorCode::PathFileAccessError, kSiteSystemRefused, Cause(name, "is not a plain file"));
 }
 
-void ReadWhole(int fd, std::string_view name, std::vector<std::uint8_t>& bytes) {
+// Opens a plain file for reading and returns it with its length. Anything
+// else (a directory, a pipe, a device) is refused before it is opened, and
+// the open itself never waits, should the entry change in between.
+int OpenForReading(const std::filesystem::path& path, std::string_view name, FileMode mode,
+                   std::int64_t& length) {
   struct stat info {};
-  ::fstat(fd, &info);
-  if (info.st_size > kLargestBinaryFile) {
+  if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) NotAPlainFile(name);
+  int fd;
+  do {
+    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) Fail(OpenFailure(errno, mode), kSiteSystemRefused, Cause(name, "cannot be opened"));
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    NotAPlainFile(name);
+  }
+  if (info.st_size > kLargestFile) {
     ::close(fd);
     Fail(ErrorCode::PathFileAccessError, kSiteTooLarge, Cause(name, "larger than 1 MiB"));
   }
-  bytes.resize(static_cast<std::size_t>(info.st_size));
+  length = info.st_size;
+  return fd;
+}
+
+void ReadWhole(int fd, std::int64_t length, std::vector<std::uint8_t>& bytes) {
+  bytes.resize(static_cast<std::size_t>(length));
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
@@ -96,8 +125,12 @@ ErrorCode OpenFailure(int systemError, FileMode mode) {
   }
 }
 
-void SetSearchDirectories(std::vector<std::string> directories) {
-  g_directories = std::move(directories);
+void SetFilePlaces(FilePlaces places) { g_places = std::move(places); }
+
+void SetFileRoot(std::string root) {
+  FilePlaces places;
+  places.root = std::move(root);
+  SetFilePlaces(std::move(places));
 }
 
 void OpenFile(std::string_view name, int number, FileMode mode) {
@@ -113,16 +146,17 @@ void OpenFile(std::string_view name, int number, FileMode mode) {
     Fail(ErrorCode::FileAlreadyOpen, kSiteAlreadyOpen, Cause(name, "file number in use"));
   }
 
-  const LookupResult found = FindFile(parts, g_directories);
+  const LookupResult found = Find(parts);
   if (found.outcome == Lookup::MissingDirectory) {
-    Fail(ErrorCode::PathNotFound, kSitePathNotFound, Cause(name, "directory not found"));
+    Fail(ErrorCode::PathNotFound, kSitePathNotFound, MissingCause(name, parts, "directory not found"));
   }
   entry.name = std::string(name);
   entry.mode = mode;
   entry.bytes.clear();
-  if (found.outcome == Lookup::MissingFile) {
+  entry.missing = found.outcome == Lookup::MissingFile;
+  if (entry.missing) {
     if (mode == FileMode::TextInput) {
-      Fail(ErrorCode::FileNotFound, kSiteNotFound, Cause(name, "file not found"));
+      Fail(ErrorCode::FileNotFound, kSiteNotFound, MissingCause(name, parts, "not found"));
     }
     // A missing binary file reads as an empty one; nothing is written to disk.
     CheckCouldCreate(found.path, name);
@@ -130,17 +164,16 @@ void OpenFile(std::string_view name, int number, FileMode mode) {
     entry.open = true;
     return;
   }
-  const int fd = OpenForReading(found.path, name, mode);
+  std::int64_t length = 0;
+  const int fd = OpenForReading(found.path, name, mode, length);
   if (mode == FileMode::Binary) {
-    ReadWhole(fd, name, entry.bytes);
+    ReadWhole(fd, length, entry.bytes);
     ::close(fd);
     entry.length = static_cast<std::int64_t>(entry.bytes.size());
   } else {
-    struct stat info {};
-    ::fstat(fd, &info);
     entry.fd = fd;
-    entry.length = info.st_size;
-    entry.text.Attach(fd, entry.name);
+    entry.length = length;
+    entry.text.Attach(fd, entry.name, length);
   }
   entry.open = true;
 }

@@ -13,8 +13,9 @@
 namespace beluna {
 
 inline constexpr int kHighestFileNumber = 255;
-// Binary files are read whole at open; none of the game's is near this.
-inline constexpr std::int64_t kLargestBinaryFile = 1 << 20;
+// Binary files are read whole at open, text files kept whole in fields and
+// lines; none of the game's files is near this.
+inline constexpr std::int64_t kLargestFile = 1 << 20;
 
 struct OpenFileEntry {
   bool open = false;
@@ -22,6 +23,7 @@ struct OpenFileEntry {
   std::string name;
   int fd = -1;  // text input only
   std::int64_t length = 0;
+  bool missing = false;  // a binary open of a file that does not exist
   TextReader text;
   std::vector<std::uint8_t> bytes;  // binary only: the whole file
 };

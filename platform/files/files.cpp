@@ -61,7 +61,10 @@ void ReadBytes(int number, std::int32_t position, std::span<std::uint8_t> target
          entry.name + ": open for text input, read as bytes");
   }
   if (position <= 0) {
-    Fail(ErrorCode::BadRecordNumber, kSiteBadPosition, entry.name + ": read before the first byte");
+    const char* what = entry.missing       ? ": not found"
+                       : entry.length == 0 ? ": empty"
+                                           : ": read before the first byte";
+    Fail(ErrorCode::BadRecordNumber, kSiteBadPosition, entry.name + what);
   }
   std::fill(target.begin(), target.end(), 0);
   const std::size_t start = static_cast<std::size_t>(position - 1);

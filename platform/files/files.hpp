@@ -8,15 +8,23 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace beluna {
 
 enum class FileMode { TextInput, Binary };
 
-// Directories searched, in order, for the relative names the game opens
-// (the working directory, then beside the program, then the installed data).
-void SetSearchDirectories(std::vector<std::string> directories);
+// Where names are looked up. A relative name is looked up in `root`; once a
+// data directory is chosen, a name whose first directory is DATA (any letter
+// case) is looked up in `data` alone.
+struct FilePlaces {
+  std::string root = ".";
+  std::string data;
+  // When no data directory was found: the places searched, for the report.
+  std::string searched;
+};
+void SetFilePlaces(FilePlaces places);
+// Every name looked up in `root`, with no data directory chosen.
+void SetFileRoot(std::string root);
 
 void OpenFile(std::string_view name, int number, FileMode mode);
 void CloseFile(int number);

@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <utility>
 
@@ -25,10 +26,11 @@ constexpr std::uint16_t kSiteLinePastEnd = 0x0342;
 
 }  // namespace
 
-void TextReader::Attach(int fd, std::string name) {
+void TextReader::Attach(int fd, std::string name, std::int64_t length) {
   fd_ = fd;
   name_ = std::move(name);
   next_ = filled_ = 0;
+  unread_ = length;
   exhausted_ = false;
 }
 
@@ -41,10 +43,12 @@ void TextReader::Detach() {
 int TextReader::Peek() {
   for (;;) {
     if (next_ == filled_) {
-      if (exhausted_ || fd_ < 0) return kEnd;
+      if (exhausted_ || fd_ < 0 || unread_ <= 0) return kEnd;
+      const std::size_t wanted =
+          static_cast<std::size_t>(std::min<std::int64_t>(unread_, buffer_.size()));
       ssize_t got;
       do {
-        got = ::read(fd_, buffer_.data(), buffer_.size());
+        got = ::read(fd_, buffer_.data(), wanted);
       } while (got < 0 && errno == EINTR);
       // A read error ends the data like the end of the file does.
       if (got <= 0) {
@@ -53,6 +57,7 @@ int TextReader::Peek() {
       }
       next_ = 0;
       filled_ = static_cast<std::size_t>(got);
+      unread_ -= got;
     }
     const int c = buffer_[next_];
     if (c == kEndOfData) return kEnd;

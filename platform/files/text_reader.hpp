@@ -14,8 +14,10 @@ class TextReader {
  public:
   static constexpr int kEnd = -1;
 
-  // Starts reading `fd` from its current position; `name` is named in errors.
-  void Attach(int fd, std::string name);
+  // Starts reading `fd` from its current position, at most `length` bytes
+  // (the file's length at open, so a file that grows meanwhile cannot make a
+  // field or line longer); `name` is named in errors.
+  void Attach(int fd, std::string name, std::int64_t length);
   void Detach();
 
   // The next character without consuming it, or kEnd.
@@ -44,6 +46,7 @@ class TextReader {
   std::array<std::uint8_t, kBufferSize> buffer_{};
   std::size_t next_ = 0;
   std::size_t filled_ = 0;
+  std::int64_t unread_ = 0;  // bytes of the file not yet in the buffer
   bool exhausted_ = false;
 };
 

@@ -65,15 +65,21 @@ TEST_F(PlayMusicTest, TheMusicStateCarriesOverToLaterCues) {
 }
 
 TEST_F(PlayMusicTest, ForegroundIsTheStartModeAndWaitsUntilNearlyPlayedOut) {
-  // 300 player ticks at 32 a clock tick: still 12 left after 9 ticks.
+  // One note waiting and nothing sounding is "nearly played out" already:
+  // a tune of one note does not wait for it.
   PlayMusic("ML C");
-  EXPECT_EQ(machine_.Tick(), 10u);
-  EXPECT_LE(player_.Remaining(), 1);
+  EXPECT_EQ(machine_.Tick(), 0u);
+  EXPECT_EQ(player_.Queue().PendingNotes(), 1);
+  // With a second note behind it, the wait looks at every clock tick for at
+  // most one note waiting and at most one tick left of the entry sounding;
+  // two notes of 300 player ticks at 32 a clock tick end in tick 19.
   PlayMusic("MF C");
-  EXPECT_EQ(machine_.Tick(), 20u);
+  EXPECT_EQ(machine_.Tick(), 19u);
+  EXPECT_EQ(player_.Queue().PendingNotes(), 0);
+  EXPECT_LE(player_.Remaining(), 1);
   // The next cue's MB returns to the background at once.
   PlayMusic("MB C");
-  EXPECT_EQ(machine_.Tick(), 20u);
+  EXPECT_EQ(machine_.Tick(), 19u);
 }
 
 TEST_F(PlayMusicTest, AFullQueueWaitsUntilThePlayerTakesTheNextEntry) {

@@ -34,17 +34,17 @@ int DigitValue(char c, int radix) {
   return value < radix ? value : -1;
 }
 
-// &H and &O: the 16-bit pattern, so &HFFFF is -1; more than 16 bits overflow.
+// &H and &O: a value above 32767 overflows, as every numeric field does
+// outside -32768 to 32767.
 std::int16_t RadixValue(std::string_view text, std::size_t at, int radix) {
   std::uint32_t value = 0;
   for (; at < text.size(); ++at) {
     const int digit = DigitValue(text[at], radix);
     if (digit < 0) break;
     value = value * static_cast<std::uint32_t>(radix) + static_cast<std::uint32_t>(digit);
-    if (value > 0xFFFF) Fail(ErrorCode::Overflow, kSiteOverflow);
+    if (value > 32767) Fail(ErrorCode::Overflow, kSiteOverflow);
   }
-  return static_cast<std::int16_t>(value >= 0x8000 ? static_cast<int>(value) - 0x10000
-                                                   : static_cast<int>(value));
+  return static_cast<std::int16_t>(value);
 }
 
 // A decimal number as its significant digits and a power of ten.

@@ -1,7 +1,7 @@
 // PlayMusic: interprets a music string into the note queue, waiting through
 // the idle call while the queue is full and, in foreground mode, until the
-// tune has (nearly) played out: no note left to sound but the last tick of
-// the last one. A silent tail still to come does not hold the caller.
+// tune has (nearly) played out: at most one note waiting and at most one
+// tick left of the entry sounding.
 #include "platform/sound/music.hpp"
 
 #include "platform/services/machine.hpp"

@@ -8,7 +8,6 @@ void SpeakerPlayer::Reset() {
   queue_.Clear();
   remaining_ = 0;
   divisor_ = 0;
-  soundingKind_ = kTailKind;
   running_ = false;
 }
 
@@ -23,7 +22,6 @@ void SpeakerPlayer::Tick() {
     }
     divisor_ = entry.divisor;
     remaining_ = entry.duration;
-    soundingKind_ = entry.kind;
   }
   --remaining_;
 }

@@ -32,17 +32,15 @@ class SpeakerPlayer {
   std::uint16_t Remaining() const { return remaining_; }
   // The speaker's divisor now, 0 while the speaker is off.
   std::uint16_t Divisor() const { return divisor_; }
-  // True while a note waits in the queue or the sounding note has more than
-  // one tick left: what a tune in foreground mode waits for.
-  bool NotesLeft() const {
-    return queue_.PendingNotes() > 0 || (soundingKind_ == kNoteKind && remaining_ > 1);
-  }
+  // True while more than one note waits in the queue or the sounding entry
+  // has more than one tick left: what a tune in foreground mode waits for.
+  // A tune of one note therefore does not wait for it at all.
+  bool NotesLeft() const { return queue_.PendingNotes() > 1 || remaining_ > 1; }
 
  private:
   NoteQueue queue_;
   std::uint16_t remaining_ = 0;
   std::uint16_t divisor_ = 0;
-  std::uint8_t soundingKind_ = kTailKind;
   bool running_ = false;
 };
 

@@ -51,9 +51,12 @@ void DrawStatusStrip() {
 void DrawFpsOverlay() {
   if (ShowFps == 0) return;
   const std::int64_t kilobytes = Double::Quotient(FreeMemory(), 1024).RoundToInt();
-  const std::string text =
-      "FPS:" + NumberText(static_cast<std::int64_t>(FrameRate())) + " Kb:" + NumberText(kilobytes);
-  DrawText(ComposeBuffer, FontTable, 5, 0, text, kTextColour);
+  // Drawn piece by piece, so that no string is built in every frame.
+  int x = DrawText(ComposeBuffer, FontTable, 5, 0, "FPS:", kTextColour);
+  x = DrawText(ComposeBuffer, FontTable, x, 0, NumberText(static_cast<std::int64_t>(FrameRate())),
+               kTextColour);
+  x = DrawText(ComposeBuffer, FontTable, x, 0, " Kb:", kTextColour);
+  DrawText(ComposeBuffer, FontTable, x, 0, NumberText(kilobytes), kTextColour);
 }
 
 void ShowEndPanel(int outcome) {

@@ -93,9 +93,13 @@ int ShowStoryPage() {
   DrawFramedBox(10, 300, 10, 180);
   DrawHLine(ComposeBuffer, 20, 300, 32, kRuleColour);
   DrawHLine(ComposeBuffer, 20, 300, 167, kRuleColour);
-  const std::string caption =
-      GameText[7] + " " + NumberText(StoryPage) + " /" + NumberText(kPageCount);
-  DrawText(ComposeBuffer, FontTable, 100, 20, caption, kRuleColour);
+  // "<caption> n / 5", drawn piece by piece: nothing is allocated while the
+  // pages run.
+  int x = DrawText(ComposeBuffer, FontTable, 100, 20, GameText[7], kRuleColour);
+  x = DrawText(ComposeBuffer, FontTable, x, 20, " ", kRuleColour);
+  x = DrawText(ComposeBuffer, FontTable, x, 20, NumberText(StoryPage), kRuleColour);
+  x = DrawText(ComposeBuffer, FontTable, x, 20, " /", kRuleColour);
+  DrawText(ComposeBuffer, FontTable, x, 20, NumberText(kPageCount), kRuleColour);
   DrawText(ComposeBuffer, FontTable, 30, 173, GameText[8], kRuleColour);
   DrawSceneText(StoryPage);
   DrawPagePictures(StoryPage);

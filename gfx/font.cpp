@@ -9,6 +9,7 @@
 
 #include "platform/services/errors.hpp"
 #include "platform/files/files.hpp"
+#include "platform/services/services.hpp"
 
 namespace beluna {
 namespace {
@@ -34,6 +35,13 @@ void LoadFont(std::span<std::uint16_t> font, std::string_view fileName) {
   }
   const FontFile file(fileName);
   // A short or missing file leaves its missing glyph rows blank.
+  const std::int32_t length = FileLength(kFontFile);
+  if (length == 0) {
+    Warn(std::string(fileName) + ": missing or empty, every glyph is blank");
+  } else if (length < static_cast<std::int32_t>(kFontBytes)) {
+    Warn(std::string(fileName) + ": " + std::to_string(length) +
+         " of 2048 bytes, the glyphs past them are blank");
+  }
   std::array<std::uint8_t, kFontBytes> bytes{};
   ReadBytes(kFontFile, 1, bytes);
   std::memcpy(font.data(), bytes.data(), kFontBytes);
@@ -54,11 +62,15 @@ void DrawGlyph(Block target, FontView font, int x, int y, int code, int colour) 
   }
 }
 
-void DrawText(Block target, FontView font, int x, int y, std::string_view text, int colour) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    DrawGlyph(target, font, x + 8 * static_cast<int>(i), y, static_cast<unsigned char>(text[i]),
-              colour);
+int DrawText(Block target, FontView font, int x, int y, std::string_view text, int colour) {
+  const int right = SizeOf(target).width;
+  std::int64_t left = x;
+  for (const char c : text) {
+    if (left >= right) return right;
+    if (left > -8) DrawGlyph(target, font, static_cast<int>(left), y, static_cast<unsigned char>(c), colour);
+    left += 8;
   }
+  return static_cast<int>(std::min<std::int64_t>(left, right));
 }
 
 }  // namespace beluna

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "game/data_files.hpp"
 #include "gfx/sprite_bank.hpp"
-#include "platform/sound/music.hpp"
 #include "platform/numbers/real.hpp"
 #include "platform/services/services.hpp"
 
@@ -54,8 +54,6 @@ int Live(std::int16_t count, std::size_t capacity) {
 const SpriteRecord& KindStrip(int kind) {
   return MonsterStrip[kind >= 1 && kind <= kMonsterKinds ? kind : 1];
 }
-
-void PlayCue(int cue) { PlayMusic(SoundCue[cue]); }
 
 // Starts the teleport effect from its first frame.
 void StartTeleport() {

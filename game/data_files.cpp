@@ -2,6 +2,7 @@
 // sprite picture list; the loading bar.
 #include "game/data_files.hpp"
 
+#include <array>
 #include <span>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "platform/files/files.hpp"
 #include "platform/numbers/number_text.hpp"
 #include "platform/numbers/real.hpp"
+#include "platform/sound/music.hpp"
 #include "platform/services/services.hpp"
 
 namespace beluna {
@@ -24,6 +26,10 @@ constexpr int kFile = 1;
 constexpr int kLinesPerPage = 16;
 constexpr int kProgressSteps = 30;
 constexpr int kFullBarWidth = 266;
+
+constexpr const char* kSoundsFile = "DATA\\sounds";
+// The cues' names in the sounds file, for the message of one that fails.
+std::array<std::string, 6> g_cueNames;
 
 constexpr std::uint16_t kSiteSceneTooLong = 0x0810;
 constexpr std::uint16_t kSiteProgressOverflow = 0x0811;
@@ -95,12 +101,25 @@ void LoadTexts() {
 }
 
 void LoadSounds() {
-  OpenFile("DATA\\sounds", kFile, FileMode::TextInput);
+  OpenFile(kSoundsFile, kFile, FileMode::TextInput);
   for (int i = 1; i <= 5; ++i) {
-    ReadField(kFile);
+    g_cueNames[static_cast<std::size_t>(i)] = ReadField(kFile);
     SoundCue[i] = "MB" + ReadField(kFile);
   }
   CloseFile(kFile);
+}
+
+void PlayCue(int cue) {
+  try {
+    PlayMusic(SoundCue[cue]);
+  } catch (RuntimeError& error) {
+    if (error.cause.empty()) {
+      error.cause = std::string(kSoundsFile) + ": the cue \"" +
+                    g_cueNames[static_cast<std::size_t>(cue)] + "\" is not a tune that plays (" +
+                    SoundCue[cue].substr(2) + ")";
+    }
+    throw;
+  }
 }
 
 void LoadScene(std::string_view fileName, int page) {

@@ -12,9 +12,12 @@ namespace beluna {
 void LoadOptions();
 // "DATA\texts.dat": twelve whole lines into GameText(1..8) and MenuText(1..4).
 void LoadTexts();
-// "DATA\sounds": five entries of a discarded field and a music field; each
-// cue becomes "MB" followed by its music field.
+// "DATA\sounds": five entries of a name and a music field; each cue becomes
+// "MB" followed by its music field (the names are kept for error messages).
 void LoadSounds();
+// Plays SoundCue(cue); a cue that is not a valid tune ends the run with its
+// error, naming the sounds file and the cue.
+void PlayCue(int cue);
 // One story page (1..5): its line count, then each line (40 characters,
 // padded or cut) with its x and y, into the page's sixteen SceneText records.
 // A page of more than 16 lines is refused.

@@ -53,8 +53,8 @@ int WaitTicksOrKey(int n) {
 void RunIntro() {
   IntroPalette.fill(ColourRecord{});
   LoadPcxDirect(ComposeBuffer, "data\\intro.pcx", IntroPalette, IntroColours);
-  while (!PollKey().empty()) {
-  }
+  // Keys typed while the data loaded never skip the intro.
+  DiscardWaitingKeys();
   // Only the registers from 20 to 255 exist for the picture's colours.
   const int colours = std::clamp<int>(IntroColours, 0, 256 - kPaletteBase);
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/data_files.hpp"
 #include "game/framed_box.hpp"
 #include "game/globals.hpp"
 #include "game/key_strings.hpp"
@@ -16,7 +17,6 @@
 #include "gfx/frame_counter.hpp"
 #include "gfx/image_block.hpp"
 #include "gfx/sprite_bank.hpp"
-#include "platform/sound/music.hpp"
 #include "platform/services/services.hpp"
 
 namespace beluna {
@@ -26,6 +26,7 @@ constexpr int kMenuWidth = 320;
 constexpr int kMenuHeight = 160;
 constexpr int kMenuScreenY = 40;
 constexpr int kItemCount = 4;
+constexpr int kCueMenu = 3;  // the cursor moves
 constexpr int kCursorX = 105;
 constexpr int kCaptionX = 140;
 constexpr int kCaptionColour = 19;
@@ -117,7 +118,7 @@ void MoveCursor(int step) {
   const int next = MenuChoice + step;
   if (next < 1 || next > kItemCount) return;
   MenuChoice = static_cast<std::int16_t>(next);
-  PlayMusic(SoundCue[3]);
+  PlayCue(kCueMenu);
 }
 
 Pick ActOnKey(std::string_view key) {

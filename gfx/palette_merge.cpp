@@ -1,7 +1,6 @@
 // The allocation state of the shared palette and the colour merge.
 #include "gfx/palette_merge.hpp"
 
-#include <cstdio>
 #include <string>
 
 #include "platform/services/errors.hpp"
@@ -88,8 +87,7 @@ void MergeColours(const std::array<PackedColour, 256>& colours, int highest, int
              std::string(fileName) + ": no palette register left for its colours");
       }
       if (!reported) {
-        std::fprintf(stderr, "beluna: %.*s: shared palette full, nearest colours reused\n",
-                     static_cast<int>(fileName.size()), fileName.data());
+        Warn(std::string(fileName) + ": shared palette full, nearest colours reused");
         reported = true;
       }
       found = Nearest(colour, n);

@@ -4,16 +4,17 @@
 #include "platform/sdl/sdl_machine.hpp"
 
 #include <SDL.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <string_view>
 
 #include "platform/services/clock.hpp"
 #include "platform/services/errors.hpp"
 #include "platform/sdl/audio.hpp"
+#include "platform/sdl/display_check.hpp"
 #include "platform/sdl/key_map.hpp"
 #include "platform/sdl/video.hpp"
 #include "platform/services/services.hpp"
@@ -30,6 +31,13 @@ std::int64_t LocalTimeOfDayMs() {
   return (local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec) * 1000LL + now.tv_nsec / 1000000;
 }
 
+constexpr const char* kNoDisplay = "no display";
+
+std::string_view Environment(const char* name) {
+  const char* value = SDL_getenv(name);
+  return value != nullptr ? value : "";
+}
+
 // SDL itself, shut down after everything made with it is gone.
 struct SdlLibrary {
   bool ready = false;
@@ -41,11 +49,21 @@ struct SdlLibrary {
 class SdlMachine final : public Machine {
  public:
   bool Open(std::string& error) {
+    const std::string_view requested = Environment("SDL_VIDEODRIVER");
+    if (LacksDisplay(requested, Environment("DISPLAY"), Environment("WAYLAND_DISPLAY"))) {
+      error = kNoDisplay;
+      return false;
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
       error = SDL_GetError();
       return false;
     }
     library_.ready = true;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (ShowsNothing(requested, driver != nullptr ? driver : "")) {
+      error = kNoDisplay;
+      return false;
+    }
     if (!video_.Open(error)) return false;
     SDL_StartTextInput();
     frequency_ = SDL_GetPerformanceFrequency();
@@ -90,7 +108,13 @@ class SdlMachine final : public Machine {
                            std::abs(ymax - ymin)};
   }
 
-  bool InteractiveConsole() override { return isatty(0) && isatty(1); }
+  // The window is the console: the fatal report waits there for a key.
+  bool InteractiveConsole() override { return true; }
+
+  void PumpInput() override {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) Handle(event);
+  }
 
  private:
   void WaitForTickOrInput() {
@@ -107,7 +131,7 @@ class SdlMachine final : public Machine {
       const std::uint64_t waitMs = ((deadline - now) * 1000 + frequency_ - 1) / frequency_;
       SDL_Event event;
       if (SDL_WaitEventTimeout(&event, static_cast<int>(waitMs)) && Handle(event)) {
-        while (SDL_PollEvent(&event)) Handle(event);
+        PumpInput();
         return;
       }
     }

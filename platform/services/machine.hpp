@@ -40,6 +40,10 @@ class Machine {
   // the next clock tick or the next input, whichever comes first. The
   // headless machine advances its virtual clock by one tick here.
   virtual void Idle() = 0;
+  // Moves input the machine still holds (events queued in the window system)
+  // into the key buffer, without waiting, so that a drain of the buffer also
+  // drains keys typed while the game was busy.
+  virtual void PumpInput() {}
   // The mouse as the mouse driver reports it (x 0 to 639, y 0 to 199 in the
   // 320 x 200 mode, limited to the range set last).
   struct Mouse {
@@ -54,8 +58,8 @@ class Machine {
   // the player, which an audio output may be reading on its own thread.
   virtual void LockAudio() {}
   virtual void UnlockAudio() {}
-  // True when a person sits at a real console (the fatal report then waits
-  // for a key before the program ends).
+  // True when the screen is a console a person reads: the fatal report then
+  // waits there for a key before the program ends.
   virtual bool InteractiveConsole() { return false; }
 };
 

@@ -19,12 +19,17 @@ void EndServices() {
   StopMusic();
 }
 
+// Holds the report on the screen until a key; closing the window ends the
+// wait too, and the run still ends as the failure it is.
 void WaitForReportKey(Machine& machine) {
   PrintText("", true);
   PrintText("Hit any key to return to system", false);
-  for (int tick = 0; tick < 9; ++tick) machine.Idle();  // a short pause
-  TheKeys().Clear();
-  while (PollKey().empty()) machine.Idle();
+  try {
+    for (int tick = 0; tick < 9; ++tick) machine.Idle();  // a short pause
+    DiscardWaitingKeys();
+    while (PollKey().empty()) machine.Idle();
+  } catch (const ProgramExit&) {
+  }
   PrintText("", true);
 }
 

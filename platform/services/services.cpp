@@ -3,6 +3,7 @@
 #include "platform/services/services.hpp"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/services/clock.hpp"
@@ -95,6 +96,11 @@ void SetPaletteBlock(int first, int count, const std::uint8_t* table) {
 
 std::string PollKey() { return g_keys.Pop(); }
 
+void DiscardWaitingKeys() {
+  g_machine->PumpInput();
+  g_keys.Clear();
+}
+
 Single ReadClock() { return ClockValueAt(g_machine->Ticks()); }
 
 void Idle() { g_machine->Idle(); }
@@ -127,6 +133,10 @@ void PrintNumber(std::int32_t value, bool lineEnd) {
 }
 
 void PrintNumber(Double value, bool lineEnd) { PrintText(NumberText(value) + " ", lineEnd); }
+
+void Warn(std::string_view message) {
+  std::fprintf(stderr, "beluna: %.*s\n", static_cast<int>(message.size()), message.data());
+}
 
 void ExitProgram() { throw ProgramExit{0}; }
 

@@ -22,6 +22,9 @@ void SetPaletteBlock(int first, int count, const std::uint8_t* table);
 
 // Keyboard: the oldest waiting key string, or "" at once when none waits.
 std::string PollKey();
+// Takes every waiting key, also those the machine has not handed over yet,
+// and drops them.
+void DiscardWaitingKeys();
 
 // The clock: seconds since midnight, changing only at a clock tick.
 Single ReadClock();
@@ -41,6 +44,10 @@ std::int32_t FreeMemory();
 void PrintText(std::string_view text, bool lineEnd);
 void PrintNumber(std::int32_t value, bool lineEnd);
 void PrintNumber(Double value, bool lineEnd);
+
+// One line on standard error, after the program's name: something the player
+// should know that does not end the run (a damaged font, a full palette).
+void Warn(std::string_view message);
 
 // Ends the program with exit status 0.
 [[noreturn]] void ExitProgram();

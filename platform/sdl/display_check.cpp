@@ -1,0 +1,15 @@
+// The two checks that the game window can be seen.
+#include "platform/sdl/display_check.hpp"
+
+namespace beluna {
+
+bool LacksDisplay(std::string_view requestedDriver, std::string_view display,
+                  std::string_view waylandDisplay) {
+  return requestedDriver.empty() && display.empty() && waylandDisplay.empty();
+}
+
+bool ShowsNothing(std::string_view requestedDriver, std::string_view currentDriver) {
+  return requestedDriver.empty() && (currentDriver == "offscreen" || currentDriver == "dummy");
+}
+
+}  // namespace beluna

@@ -12,6 +12,7 @@
 #include "gfx/palette.hpp"
 #include "gfx/pcx.hpp"
 #include "platform/numbers/real.hpp"
+#include "platform/services/errors.hpp"
 #include "platform/services/services.hpp"
 
 namespace beluna {
@@ -21,6 +22,22 @@ constexpr int kPaletteBase = 20;
 constexpr int kFadeSteps = 10;
 constexpr int kTicksPerFadeStep = 4;
 constexpr int kPauseTicks = 36;
+constexpr int kScreenWidth = 320;
+constexpr int kScreenHeight = 200;
+constexpr const char* kIntroFile = "data\\intro.pcx";
+
+constexpr std::uint16_t kSiteIntroTooLarge = 0x0910;
+
+// The picture is shown whole at (0, 0): one larger than the screen is
+// refused as it loads, naming its file.
+void CheckIntroFitsTheScreen() {
+  const BlockSize size = SizeOf(ConstBlock(ComposeBuffer));
+  if (size.width > kScreenWidth || size.height > kScreenHeight) {
+    Fail(ErrorCode::IllegalFunctionCall, kSiteIntroTooLarge,
+         std::string(kIntroFile) + ": " + std::to_string(size.width) + " x " +
+             std::to_string(size.height) + " is larger than the 320 x 200 screen");
+  }
+}
 
 void WaitForKey() {
   while (PollKey().empty()) Idle();
@@ -52,7 +69,8 @@ int WaitTicksOrKey(int n) {
 
 void RunIntro() {
   IntroPalette.fill(ColourRecord{});
-  LoadPcxDirect(ComposeBuffer, "data\\intro.pcx", IntroPalette, IntroColours);
+  LoadPcxDirect(ComposeBuffer, kIntroFile, IntroPalette, IntroColours);
+  CheckIntroFitsTheScreen();
   // Keys typed while the data loaded never skip the intro.
   DiscardWaitingKeys();
   // Only the registers from 20 to 255 exist for the picture's colours.

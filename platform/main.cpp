@@ -176,5 +176,6 @@ int main(int argc, char** argv) {
     }
   }
   HeadlessMachine machine(std::move(options));
-  return RunProgram(machine, &ProgramEntry);
+  const int status = RunProgram(machine, &ProgramEntry);
+  return machine.FinishAudio() || status != 0 ? status : kReplayErrorStatus;
 }

@@ -38,14 +38,15 @@ TEST(Keyboard, ReplayKeyNames) {
   } cases[] = {
       {"esc", "\x1b"},     {"enter", "\r"},     {"space", " "},      {"up", "\0H"s},
       {"down", "\0P"s},    {"left", "\0K"s},    {"right", "\0M"s},   {"f10", "\0D"s},
-      {"1", "1"},          {"a", "a"},          {"A", "A"},
+      {"1", "1"},          {"a", "a"},          {"A", "A"},          {"ESC", "\x1b"},
+      {"Space", " "},      {"F10", "\0D"s},
   };
   for (const auto& c : cases) {
     auto key = KeyFromName(c.name);
     ASSERT_TRUE(key.has_value()) << c.name;
     EXPECT_EQ(*key, c.key) << c.name;
   }
-  for (const char* bad : {"", "ESC", "f11", "ab", " "}) EXPECT_FALSE(KeyFromName(bad)) << bad;
+  for (const char* bad : {"", "f11", "ab", " ", "escape"}) EXPECT_FALSE(KeyFromName(bad)) << bad;
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ void RecordKeysForever() {
 
 TEST(ReplayScript, ParsesCommandsInTickOrder) {
   const ReplayScript script = ParseReplayScript(
-      "# a comment\n\n5 key a\n2 shot out/a b.png\n5 key up\n  7   quit  \n2 key esc\r\n");
+      "# a comment\n\n5 key a\n2 shot \"out/a b.png\"\n5 key up\n  7   quit  \n2 key esc\r\n");
   ASSERT_TRUE(script.ok()) << script.error;
   ASSERT_EQ(script.commands.size(), 5u);
   EXPECT_EQ(script.commands[0].tick, 2u);
@@ -49,16 +49,39 @@ TEST(ReplayScript, ParsesCommandsInTickOrder) {
   EXPECT_EQ(script.commands[4].kind, ReplayCommand::Kind::Quit);
 }
 
+// Trailing comments on every command, key names in any case (single
+// characters as they stand), and '#' as a key.
+TEST(ReplayScript, CommentsAfterCommandsAndKeyNamesInAnyCase) {
+  const ReplayScript script = ParseReplayScript(
+      "1 key SPACE   # leave the intro\n2 shot title.png # the menu\n3 key Esc\n"
+      "4 key A\n5 key #  # the hash key\n6 key F10\n7 quit # done\n");
+  ASSERT_TRUE(script.ok()) << script.error;
+  std::vector<std::string> arguments;
+  for (const auto& command : script.commands) arguments.push_back(command.argument);
+  EXPECT_EQ(arguments, (std::vector<std::string>{" ", "title.png", "\x1b", "A", "#",
+                                                 std::string("\0D", 2), ""}));
+}
+
 TEST(ReplayScript, MalformedLinesNameTheirLine) {
   const struct {
     const char* text;
     const char* error;
   } cases[] = {
-      {"1 key a\nx key a\n", "line 2:"},   {"-1 quit\n", "line 1:"},
-      {"3 key\n", "line 1:"},              {"3 key f11\n", "line 1:"},
-      {"\n\n4 shot\n", "line 3:"},         {"4 quit now\n", "line 1:"},
-      {"4 jump\n", "line 1:"},             {"4\n", "line 1:"},
-      {"1 key a b\n", "line 1:"},          {"99999999999999999999999 quit", "line 1:"},
+      {"1 key a\nx key a\n", "line 2: expected a tick number, found 'x'"},
+      {"-1 quit\n", "line 1: expected a tick number"},
+      {"3 key\n", "line 1: key needs a key name: esc, enter, space, up, down, left, right, f10, "
+                  "or one printable character"},
+      {"3 key f11\n", "line 1: unknown key 'f11': the keys are esc, enter"},
+      {"\n\n4 shot\n", "line 3: shot needs a file name"},
+      {"4 shot # no name\n", "line 1: shot needs a file name"},
+      {"4 shot \"open.png\n", "line 1: the shot's file name has no closing quote"},
+      {"4 quit now\n", "line 1: unexpected text after quit: 'now'"},
+      {"4 jump\n", "line 1: unknown command 'jump'"},
+      {"4\n", "line 1: expected a command after the tick"},
+      {"4 # nothing\n", "line 1: expected a command after the tick"},
+      {"1 key a b\n", "line 1: unexpected text after the key 'a': 'b'"},
+      {"1 shot a.png b.png\n", "line 1: unexpected text after the file name 'a.png': 'b.png'"},
+      {"99999999999999999999999 quit", "line 1: expected a tick number"},
   };
   for (const auto& c : cases) {
     const ReplayScript script = ParseReplayScript(c.text);

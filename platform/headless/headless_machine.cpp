@@ -22,13 +22,7 @@ std::uint32_t HeadlessMachine::Ticks() {
 }
 
 void HeadlessMachine::Start() {
-  if (!options_.audioPath.empty()) {
-    std::string error;
-    if (!wav_.Open(options_.audioPath, error)) {
-      std::fprintf(stderr, "beluna: %s\n", error.c_str());
-      throw ProgramExit{kReplayErrorStatus};
-    }
-  }
+  if (!options_.audioPath.empty() && !wav_.Open(options_.audioPath)) AudioFailed();
   RunCommandsOfThisTick();
 }
 
@@ -49,9 +43,21 @@ void HeadlessMachine::AdvanceSpeaker() {
     const std::size_t run =
         static_cast<std::size_t>(std::min<std::uint64_t>(end - samplesRendered_, samples_.size()));
     speaker_.Render(samples_.data(), run);
-    wav_.Write(samples_.data(), run);
+    if (!wav_.Write(samples_.data(), run)) AudioFailed();
     samplesRendered_ += run;
   }
+}
+
+void HeadlessMachine::AudioFailed() {
+  std::fprintf(stderr, "beluna: %s\n", wav_.Error().c_str());
+  throw ProgramExit{kReplayErrorStatus};
+}
+
+bool HeadlessMachine::FinishAudio() {
+  const bool failedBefore = !wav_.Error().empty();
+  if (wav_.Finish()) return true;
+  if (!failedBefore) std::fprintf(stderr, "beluna: %s\n", wav_.Error().c_str());
+  return false;
 }
 
 void HeadlessMachine::RunCommandsOfThisTick() {

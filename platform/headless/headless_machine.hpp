@@ -30,7 +30,6 @@ inline constexpr int kReplayErrorStatus = 2;
 class HeadlessMachine : public Machine {
  public:
   explicit HeadlessMachine(HeadlessOptions options);
-  // Completes the WAV file, however the run ended.
   ~HeadlessMachine() override = default;
   std::uint32_t Ticks() override;
   void Idle() override;
@@ -38,9 +37,16 @@ class HeadlessMachine : public Machine {
   std::uint64_t Tick() const { return tick_; }
   // Opens the audio file and acts on the commands of tick 0.
   void Start() override;
+  // Completes the audio file; false (with the reason on standard error) when
+  // the capture failed, which fails the run like a shot that cannot be
+  // written. A file not finished here is finished, silently, as the machine
+  // goes.
+  bool FinishAudio();
 
  private:
   void RunCommandsOfThisTick();
+  // Reports the audio file's failure and ends the run.
+  [[noreturn]] void AudioFailed();
   // Plays the speaker up to the end of the current tick.
   void AdvanceSpeaker();
   HeadlessOptions options_;

@@ -1,6 +1,7 @@
 // The replay script of a headless run: one command per line,
 //   T key NAME   T shot FILE   T quit
-// with blank lines and lines starting with '#' ignored.
+// with blank lines ignored and '#' starting a comment, on a line of its own
+// or after a command.
 #pragma once
 
 #include <cstdint>

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstring>
 
 #include "platform/sound/speaker_voice.hpp"
 
@@ -45,44 +47,47 @@ std::array<std::uint8_t, kHeaderBytes> Header(std::uint64_t samples) {
 
 WavWriter::~WavWriter() { Finish(); }
 
-bool WavWriter::Open(const std::string& path, std::string& error) {
-  Finish();
-  file_ = std::fopen(path.c_str(), "wb");
-  if (file_ == nullptr) {
-    error = "cannot write the audio file " + path;
-    return false;
+bool WavWriter::Check(bool done) {
+  if (!done && error_.empty()) {
+    error_ = "cannot write the audio file " + path_ + ": " + std::strerror(errno);
   }
-  path_ = path;
-  samples_ = 0;
-  failed_ = false;
-  const auto header = Header(0);
-  failed_ = std::fwrite(header.data(), 1, header.size(), file_) != header.size();
-  return true;
+  return error_.empty();
 }
 
-void WavWriter::Write(const std::int16_t* samples, std::size_t count) {
-  if (file_ == nullptr) return;
+bool WavWriter::Open(const std::string& path) {
+  Finish();
+  path_ = path;
+  samples_ = 0;
+  error_.clear();
+  file_ = std::fopen(path.c_str(), "wb");
+  if (!Check(file_ != nullptr)) return false;
+  const auto header = Header(0);
+  return Check(std::fwrite(header.data(), 1, header.size(), file_) == header.size());
+}
+
+bool WavWriter::Write(const std::int16_t* samples, std::size_t count) {
+  if (file_ == nullptr || !error_.empty()) return error_.empty();
   std::array<std::uint8_t, 2048> bytes;
   while (count > 0 && samples_ < kMostSamples) {
     std::size_t run = std::min<std::size_t>(count, bytes.size() / 2);
     run = static_cast<std::size_t>(std::min<std::uint64_t>(run, kMostSamples - samples_));
     for (std::size_t i = 0; i < run; ++i) Put16(&bytes[2 * i], static_cast<std::uint16_t>(samples[i]));
-    failed_ |= std::fwrite(bytes.data(), 1, 2 * run, file_) != 2 * run;
+    if (!Check(std::fwrite(bytes.data(), 1, 2 * run, file_) == 2 * run)) return false;
     samples += run;
     count -= run;
     samples_ += run;
   }
+  return true;
 }
 
 bool WavWriter::Finish() {
-  if (file_ == nullptr) return true;
+  if (file_ == nullptr) return error_.empty();
   const auto header = Header(samples_);
-  failed_ |= std::fseek(file_, 0, SEEK_SET) != 0;
-  failed_ |= std::fwrite(header.data(), 1, header.size(), file_) != header.size();
-  failed_ |= std::fclose(file_) != 0;
+  Check(std::fseek(file_, 0, SEEK_SET) == 0);
+  Check(std::fwrite(header.data(), 1, header.size(), file_) == header.size());
+  Check(std::fclose(file_) == 0);
   file_ = nullptr;
-  if (failed_) std::fprintf(stderr, "beluna: the audio file %s is incomplete\n", path_.c_str());
-  return !failed_;
+  return error_.empty();
 }
 
 }  // namespace beluna

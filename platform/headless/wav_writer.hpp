@@ -16,20 +16,27 @@ class WavWriter {
   WavWriter(const WavWriter&) = delete;
   WavWriter& operator=(const WavWriter&) = delete;
 
-  // Creates the file; false (with `error` set) when it cannot be written.
-  bool Open(const std::string& path, std::string& error);
+  // Creates the file; false when it cannot be written (see Error).
+  bool Open(const std::string& path);
   bool IsOpen() const { return file_ != nullptr; }
-  void Write(const std::int16_t* samples, std::size_t count);
+  // False once a write has failed; nothing more is written then.
+  bool Write(const std::int16_t* samples, std::size_t count);
   // Completes the header and closes the file; false when something failed
   // to reach the disk. Does nothing when no file is open.
   bool Finish();
   std::uint64_t Samples() const { return samples_; }
+  // What went wrong, with the system's reason: "cannot write the audio file
+  // PATH: REASON".
+  const std::string& Error() const { return error_; }
 
  private:
+  // Keeps the first failure's reason; true while nothing has failed.
+  bool Check(bool done);
+
   std::FILE* file_ = nullptr;
   std::string path_;
   std::uint64_t samples_ = 0;
-  bool failed_ = false;
+  std::string error_;  // empty while everything reached the file
 };
 
 }  // namespace beluna

@@ -1,6 +1,8 @@
 // Key strings and the 15-key type-ahead buffer.
 #include "platform/services/keyboard.hpp"
 
+#include <algorithm>
+
 namespace beluna {
 
 std::string ExtendedKey(char code) { return std::string{'\0', code}; }
@@ -23,26 +25,43 @@ std::string KeyBuffer::Pop() {
   return std::string(slot.text, slot.length);
 }
 
+namespace {
+
+struct NamedKey {
+  std::string_view name;
+  std::string_view key;
+};
+constexpr NamedKey kNamedKeys[] = {
+    {"esc", "\x1b"},
+    {"enter", "\r"},
+    {"space", " "},
+    {"up", std::string_view("\0H", 2)},
+    {"down", std::string_view("\0P", 2)},
+    {"left", std::string_view("\0K", 2)},
+    {"right", std::string_view("\0M", 2)},
+    {"f10", std::string_view("\0D", 2)},
+};
+
+bool SameName(std::string_view a, std::string_view b) {
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+}  // namespace
+
 std::optional<std::string> KeyFromName(std::string_view name) {
-  struct Named {
-    std::string_view name;
-    std::string_view key;
-  };
-  static constexpr Named kNames[] = {
-      {"esc", "\x1b"},
-      {"enter", "\r"},
-      {"space", " "},
-      {"up", std::string_view("\0H", 2)},
-      {"down", std::string_view("\0P", 2)},
-      {"left", std::string_view("\0K", 2)},
-      {"right", std::string_view("\0M", 2)},
-      {"f10", std::string_view("\0D", 2)},
-  };
-  for (const auto& named : kNames) {
-    if (named.name == name) return std::string(named.key);
+  for (const auto& named : kNamedKeys) {
+    if (SameName(named.name, name)) return std::string(named.key);
   }
   if (name.size() == 1 && name[0] > 32 && name[0] < 127) return std::string(name);
   return std::nullopt;
+}
+
+std::string KnownKeyNames() {
+  std::string names;
+  for (const auto& named : kNamedKeys) names += std::string(named.name) + ", ";
+  return names + "or one printable character";
 }
 
 }  // namespace beluna

@@ -53,8 +53,11 @@ class KeyBuffer {
   int count_ = 0;
 };
 
-// The key string of a replay key name: esc enter space up down left right f10,
-// or a single printable character. Empty when the name is unknown.
+// The key string of a replay key name: esc enter space up down left right f10
+// in any letter case, or a single printable character as it stands. Empty
+// when the name is unknown.
 std::optional<std::string> KeyFromName(std::string_view name);
+// The names above as a list for messages.
+std::string KnownKeyNames();
 
 }  // namespace beluna

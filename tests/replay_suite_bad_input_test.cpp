@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "menu_replay_support.hpp"
+#include "toolkit_support.hpp"
 
 namespace beluna::testing {
 namespace {
@@ -104,7 +105,16 @@ TEST_F(ReplaySuiteBadInput, MalformedScriptsAndOptionsEndWithStatus2) {
       {"missing script",
        "",
        {"--audio", "audio.wav", "--script", "no-such-script.txt"},
-       "cannot read the script no-such-script.txt"},
+       "cannot read the script no-such-script.txt: No such file or directory"},
+      {"a directory as the script", "", {"--script", "data"},
+       "cannot read the script data: it is a directory"},
+      {"script without a file", "", {"--script"}, "--script needs a script file"},
+      {"audio without a file", "", {"--audio"}, "--audio needs a file to write the sound to"},
+      {"data without a directory", "", {"--data"}, "--data needs a data directory"},
+      // The capture fails as the run goes: it ends at once, like a shot that
+      // cannot be written.
+      {"audio to a full disk", "", {"--audio", "/dev/full"},
+       "cannot write the audio file /dev/full: No space left on device"},
   };
   GameFolder game;
   const std::set<std::string> before = game.Listing();
@@ -115,6 +125,39 @@ TEST_F(ReplaySuiteBadInput, MalformedScriptsAndOptionsEndWithStatus2) {
     EXPECT_EQ(run.output, "");
     EXPECT_NE(run.errors.find(c.message), std::string::npos) << run.errors;
     EXPECT_EQ(game.Listing(), before);
+  }
+}
+
+// Data too large for the game: a text file past the 1 MiB that every data
+// file is held to, and an intro picture larger than the screen it fills.
+// Each ends with its report, naming the file.
+TEST_F(ReplaySuiteBadInput, OversizedDataEndsWithItsReport) {
+  PcxPicture wide;
+  wide.width = 400;
+  wide.height = 160;
+  wide.pixels.assign(400 * 160, 1);
+  const struct {
+    const char* name;
+    const char* file;
+    std::string bytes;
+    const char* report;
+    const char* cause;
+  } cases[] = {
+      {"a line of 2 MiB", "texts.dat", std::string(2 << 20, 'x') + "\r\n",
+       "\nPath/File access error in module BELUNA   at address 0001:0327\n",
+       "beluna: DATA\\texts.dat: larger than 1 MiB\n"},
+      {"an intro wider than the screen", "intro.pcx", EncodePcx(wide),
+       "\nIllegal function call in module BELUNA   at address 0001:0910\n",
+       "beluna: data\\intro.pcx: 400 x 160 is larger than the 320 x 200 screen\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameFolder game;
+    game.Write(c.file, c.bytes);
+    const RunResult run = game.Run("300 quit\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.output, c.report);
+    EXPECT_EQ(run.errors, c.cause);
   }
 }
 

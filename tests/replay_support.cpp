@@ -43,21 +43,20 @@ std::string ReadFile(const std::filesystem::path& path) {
   return text.str();
 }
 
-RunResult RunHeadless(const std::string& program, const std::string& script,
-                      const std::vector<std::string>& extraArgs,
-                      const std::filesystem::path& workDir) {
+RunResult RunCommand(const std::vector<std::string>& args,
+                     const std::vector<std::string>& environment,
+                     const std::filesystem::path& workDir) {
   TempDir scratch;
-  const auto scriptPath = scratch / "script.txt";
-  std::ofstream(scriptPath, std::ios::binary) << script;
   const auto outPath = scratch / "stdout.txt";
   const auto errPath = scratch / "stderr.txt";
-
-  std::vector<std::string> args = {ProgramPath(program).string(), "--headless", "--script",
-                                   scriptPath.string()};
-  args.insert(args.end(), extraArgs.begin(), extraArgs.end());
+  std::vector<std::string> strings = args;
   std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
+  for (auto& a : strings) argv.push_back(a.data());
   argv.push_back(nullptr);
+  std::vector<std::string> variables = environment;
+  std::vector<char*> envp;
+  for (auto& v : variables) envp.push_back(v.data());
+  envp.push_back(nullptr);
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -69,7 +68,8 @@ RunResult RunHeadless(const std::string& program, const std::string& script,
 
   RunResult result;
   pid_t pid = 0;
-  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(),
+                  environment.empty() ? environ : envp.data()) == 0) {
     int status = 0;
     waitpid(pid, &status, 0);
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
@@ -78,6 +78,18 @@ RunResult RunHeadless(const std::string& program, const std::string& script,
   result.output = ReadFile(outPath);
   result.errors = ReadFile(errPath);
   return result;
+}
+
+RunResult RunHeadless(const std::string& program, const std::string& script,
+                      const std::vector<std::string>& extraArgs,
+                      const std::filesystem::path& workDir) {
+  TempDir scratch;
+  const auto scriptPath = scratch / "script.txt";
+  std::ofstream(scriptPath, std::ios::binary) << script;
+  std::vector<std::string> args = {ProgramPath(program).string(), "--headless", "--script",
+                                   scriptPath.string()};
+  args.insert(args.end(), extraArgs.begin(), extraArgs.end());
+  return RunCommand(args, {}, workDir);
 }
 
 Shot ReadShot(const std::filesystem::path& path) {

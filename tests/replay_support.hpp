@@ -35,6 +35,12 @@ std::filesystem::path ProgramPath(const std::string& program);
 // The data directory the build compiled.
 std::filesystem::path DataDir();
 
+// Runs `args` (the program first) in `workDir` (the build directory when
+// empty) with `environment` (the test's own when empty), standard input
+// from /dev/null, and waits for it.
+RunResult RunCommand(const std::vector<std::string>& args,
+                     const std::vector<std::string>& environment = {},
+                     const std::filesystem::path& workDir = {});
 // Runs `program --headless --script <script> extraArgs...` in `workDir`
 // (the build directory when empty) and waits for it.
 RunResult RunHeadless(const std::string& program, const std::string& script,

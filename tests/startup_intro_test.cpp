@@ -129,6 +129,31 @@ TEST_F(Intro, FadesInTenStepsOfFourTicks) {
   EXPECT_EQ(g_keyLeft, "");
 }
 
+// A machine that still holds a key typed while the data loaded (as a window
+// system does until its events are read): it arrives at the next idle, or
+// when the input is pumped.
+class HoldingMachine : public RecordingMachine {
+ public:
+  using RecordingMachine::RecordingMachine;
+  void Idle() override {
+    PumpInput();
+    RecordingMachine::Idle();
+  }
+  void PumpInput() override {
+    if (held_) TheKeys().Push("x");
+    held_ = false;
+  }
+
+ private:
+  bool held_ = true;
+};
+
+TEST_F(Intro, KeysTheMachineStillHoldsDoNotSkipIt) {
+  HoldingMachine machine({{100, " "}});
+  ASSERT_EQ(RunRecorded(machine, &Intro::RunTheIntro), 0);
+  EXPECT_EQ(g_endTick, 100u);
+}
+
 TEST_F(Intro, PromptOverThePicture) {
   RecordingMachine machine({{100, " "}});
   ASSERT_EQ(RunRecorded(machine, &Intro::RunTheIntro), 0);

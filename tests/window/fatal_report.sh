@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# A fatal error in a window started without a terminal (as from the desktop
+# entry): the report is drawn in the window and stays there until a key; the
+# run then ends with status 1.
+#
+#   fatal_report.sh PROGRAM DATA-DIR
+source "$(dirname "$0")/lib.sh"
+program="$1"
+data="$2"
+
+# A data directory without its text table: error 53 as the game starts.
+cp -r "$data" "$work/data"
+rm "$work/data/texts.dat"
+start_display
+start_game "$program" --data "$work/data"
+
+sleep 2
+running || fail "the report did not wait: $(cat "$work/stderr")"
+grep -q "File not found in module BELUNA" "$work/stdout" || fail "no report on standard output"
+shoot "$work/report.png"
+# The report's white text (register 15) shows in the window.
+white="$(convert "$work/report.png" -fill black +opaque white -fill white -opaque white \
+  -format '%[fx:mean]' info:)"
+awk -v w="$white" 'BEGIN { exit !(w > 0.0005) }' || fail "no report text in the window ($white)"
+
+press space
+status="$(wait_exit 5)"
+[ "$status" = 1 ] || fail "exit status $status, not 1"
+echo "ok: the report waited for a key, then the run ended with status 1"

@@ -1,0 +1,74 @@
+# Helpers of the window tests: a private X server, the game in a window on
+# it, keys typed with xdotool, and screenshots. Source it; it sets `work`
+# (a scratch folder) and cleans up on exit. A machine without Xvfb or
+# xdotool skips the test (status 77).
+set -euo pipefail
+for tool in Xvfb xdotool import convert; do
+  command -v "$tool" >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
+done
+
+work="$(mktemp -d)"
+xvfb_pid=""
+game_pid=""
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# Starts the X server and exports DISPLAY.
+start_display() {
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+  [ -s "$work/display" ] || fail "Xvfb did not start"
+  export DISPLAY=":$(cat "$work/display")"
+  unset WAYLAND_DISPLAY
+  export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
+}
+
+# Starts the game (program and arguments) with standard input from
+# /dev/null, standard output and error into $work, and waits for its window;
+# sets game_pid and window.
+start_game() {
+  "$@" </dev/null >"$work/stdout" 2>"$work/stderr" &
+  game_pid=$!
+  window="$(timeout 20 xdotool search --sync --name '^BELUNA$' 2>/dev/null | head -1 || true)"
+  [ -n "$window" ] || fail "the game window did not appear: $(cat "$work/stderr")"
+  xdotool windowfocus --sync "$window" 2>/dev/null || true
+}
+
+# Types keys into the game window (xdotool key names).
+press() {
+  xdotool windowfocus --sync "$window" key --delay 80 "$@"
+}
+
+# True while the game runs.
+running() {
+  kill -0 "$game_pid" 2>/dev/null
+}
+
+# Waits up to $1 seconds for the game to end; prints its exit status.
+wait_exit() {
+  local limit=$(($1 * 20))
+  for _ in $(seq "$limit"); do
+    running || break
+    sleep 0.05
+  done
+  running && fail "the game still runs after $1 s"
+  local status=0
+  wait "$game_pid" || status=$?
+  game_pid=""
+  echo "$status"
+}
+
+# Writes a screenshot of the game window to $1.
+shoot() {
+  import -window "$window" "$1"
+}

@@ -1,0 +1,53 @@
+// Starting the game in a window where nothing would show it: without a
+// display the program ends at once rather than run unseen for ever.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/sdl/display_check.hpp"
+#include "replay_support.hpp"
+
+namespace beluna {
+namespace {
+
+TEST(DisplayCheck, AWindowNeedsADisplayUnlessADriverIsChosen) {
+  const struct {
+    const char* requested;
+    const char* display;
+    const char* wayland;
+    bool lacks;
+  } before[] = {
+      {"", "", "", true},         {"", ":0", "", false},        {"", "", "wayland-0", false},
+      {"dummy", "", "", false},   {"offscreen", "", "", false}, {"kmsdrm", "", "", false},
+  };
+  for (const auto& c : before) {
+    EXPECT_EQ(LacksDisplay(c.requested, c.display, c.wayland), c.lacks)
+        << c.requested << "|" << c.display << "|" << c.wayland;
+  }
+  const struct {
+    const char* requested;
+    const char* current;
+    bool nothing;
+  } after[] = {
+      {"", "x11", false},          {"", "wayland", false},          {"", "offscreen", true},
+      {"", "dummy", true},         {"offscreen", "offscreen", false}, {"dummy", "dummy", false},
+  };
+  for (const auto& c : after) {
+    EXPECT_EQ(ShowsNothing(c.requested, c.current), c.nothing) << c.requested << "|" << c.current;
+  }
+}
+
+TEST(DisplayCheck, WithoutADisplayTheGameEndsAtOnce) {
+#if BELUNA_SOFT_FLOAT
+  GTEST_SKIP() << "the programs are the same for both test binaries";
+#endif
+  for (const char* program : {"beluna", "beluna-emu"}) {
+    const testing::RunResult run =
+        testing::RunCommand({testing::ProgramPath(program).string()}, {"PATH=/usr/bin:/bin"});
+    EXPECT_EQ(run.status, 1) << program;
+    EXPECT_EQ(run.errors, "beluna: cannot open the game window: no display\n") << program;
+  }
+}
+
+}  // namespace
+}  // namespace beluna

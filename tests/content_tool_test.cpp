@@ -40,7 +40,7 @@ TEST(ContentTool, RejectsABrokenSourceNamingItsFileAndLine) {
       {"a glyph row of 7 pixels", "font.txt", [](auto& l) { l[3] = "......."; }, "font.txt:4:"},
       {"a symbol the palette lacks", "sprites/heart.txt", [](auto& l) { l[4][3] = '}'; }, "heart.txt:5:"},
       {"a picture taller than its slot", "sprites/mana.txt",
-       [](auto& l) { l.push_back(l.back()); l.push_back(l.back()); }, "mana.txt:2:"},
+       [](auto& l) { const std::string row = l.back(); l.insert(l.end(), 18, row); }, "mana.txt:2:"},
       {"a menu item too long for the menu", "texts.dat", [](auto& l) { l[8] = "A much too long game"; }, "texts.dat:9:"},
       {"a story line below the page's rule", "scene5.txt", [](auto& l) { l[2] = "20,190"; }, "scene5.txt:3:"},
       {"a comma inside a tune", "sounds", [](auto& l) { l[1] += ",C"; }, "sounds:2:"},

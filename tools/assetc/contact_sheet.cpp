@@ -1,4 +1,7 @@
 // Lays the pictures out in rows, the transparent key as a dark checker.
+// The game's screen shows its pixels 1.2 times as tall as wide (320 x 200
+// at 4:3), so the sheet does too: each pixel is 3 columns wide and, by
+// nearest rows, 3.6 rows tall.
 #include "tools/assetc/contact_sheet.hpp"
 
 #include <algorithm>
@@ -12,6 +15,8 @@ namespace beluna::assetc {
 namespace {
 
 constexpr int kScale = 3;
+// Sheet rows per 5 picture rows: 5 x 3 x 1.2.
+constexpr int kRowsPerFive = 18;
 constexpr int kGap = 12;
 constexpr int kSheetWidth = 1400;
 
@@ -21,6 +26,8 @@ struct Tile {
   bool transparent;
   bool grey;
 };
+
+int SheetRows(int pictureRows) { return (pictureRows * kRowsPerFive + 4) / 5; }
 
 }  // namespace
 
@@ -47,7 +54,7 @@ void WriteContactSheet(const Content& content, const std::string& path) {
   int height = kGap;
   for (const auto& row : rows) {
     int h = 0;
-    for (const Tile& t : row) h = std::max(h, t.picture->height * kScale);
+    for (const Tile& t : row) h = std::max(h, SheetRows(t.picture->height));
     if (h > 0) height += h + kGap;
   }
   std::vector<std::uint8_t> rgb(static_cast<std::size_t>(kSheetWidth) * height * 3, 96);
@@ -57,9 +64,9 @@ void WriteContactSheet(const Content& content, const std::string& path) {
     for (const Tile& t : row) {
       const Picture& p = *t.picture;
       const Colour key = p.At(0, 0);
-      for (int y = 0; y < p.height * kScale; ++y) {
+      for (int y = 0; y < SheetRows(p.height); ++y) {
         for (int x = 0; x < t.width * kScale; ++x) {
-          Colour c = p.At(t.x0 + x / kScale, y / kScale);
+          Colour c = p.At(t.x0 + x / kScale, y * 5 / kRowsPerFive);
           std::uint8_t out[3];
           if (t.transparent && c == key) {
             const std::uint8_t v = ((x / 6 + y / 6) % 2) ? 40 : 56;
@@ -78,7 +85,7 @@ void WriteContactSheet(const Content& content, const std::string& path) {
         }
       }
       left += t.width * kScale + kGap;
-      h = std::max(h, p.height * kScale);
+      h = std::max(h, SheetRows(p.height));
     }
     if (h > 0) top += h + kGap;
   }

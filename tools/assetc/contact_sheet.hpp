@@ -1,5 +1,6 @@
 // A contact sheet: every picture, each strip frame apart, and the greyed
-// status icons, at three times their size on one PNG, for judging the art.
+// status icons, three times as wide and 3.6 times as tall on one PNG, as
+// the game's 4:3 screen shows them, for judging the art.
 #pragma once
 
 #include <string>

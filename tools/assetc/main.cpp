@@ -2,7 +2,7 @@
 //
 //   beluna_assetc data ASSETS OUTDIR      compile assets/ into the data directory
 //   beluna_assetc charset FONT OUT.cpp    the built-in character set from the font
-//   beluna_assetc sheet ASSETS OUT.png    a contact sheet of every picture at 3x
+//   beluna_assetc sheet ASSETS OUT.png    every picture at its 4:3 shape, 3x wide
 //   beluna_assetc icon ASSETS OUT.png     the 64 x 64 desktop icon
 //
 // A source that breaks a rule is reported with its file and line, the exit

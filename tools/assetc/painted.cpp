@@ -1,8 +1,12 @@
-// The logo (the font's letters, enlarged and gilded), clouds, the moon and
-// the intro, a moonlit valley with the heroine and the logo.
+// The logo (the font's letters, enlarged and gilded), the play field's dusk
+// (clouds lit by the set sun, the first stars, the rising moon) and the
+// intro, the valley at nightfall with the heroine and the logo.
 #include "tools/assetc/painted.hpp"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <initializer_list>
 #include <vector>
 
 #include "tools/assetc/paint_kit.hpp"
@@ -11,15 +15,21 @@ namespace beluna::assetc {
 namespace {
 
 constexpr double kPi = 3.14159265358979;
+// The screen's pixels are 1.2 times as tall as wide: a round thing has 5/6
+// as many rows as columns.
+constexpr double kAspect = 5.0 / 6.0;
 
 Picture Logo(const MasterPalette& pal, const FontBytes& font) {
   const Colour black = pal.Named("black");
   Picture p = MakePicture(218, 40, black);
-  constexpr int kScale = 4;
+  // Each font pixel becomes 5 x 4: about square on the screen.
+  constexpr int kScaleX = 5;
+  constexpr int kScaleY = 4;
   constexpr const char* kWord = "BELUNA";
   constexpr int kTop = 5;
-  constexpr int kStep = 30;
-  const int left = (p.width - (6 * kStep - 2)) / 2;
+  constexpr int kGap = 5;
+  constexpr int kStep = 6 * kScaleX + kGap;  // the letters are 6 font pixels wide
+  const int left = (p.width - (6 * kStep - kGap)) / 2;
   // The letters' shape, with the outer corners of each enlarged pixel cut.
   std::vector<std::uint8_t> mask(static_cast<std::size_t>(p.width * p.height), 0);
   auto glyphBit = [&](int g, int col, int row) {
@@ -31,13 +41,13 @@ Picture Logo(const MasterPalette& pal, const FontBytes& font) {
     for (int row = 0; row < 7; ++row) {
       for (int col = 0; col < 8; ++col) {
         if (!glyphBit(g, col, row)) continue;
-        for (int dy = 0; dy < kScale; ++dy) {
-          for (int dx = 0; dx < kScale; ++dx) {
-            const int sx = dx < 2 ? -1 : 1, sy = dy < 2 ? -1 : 1;
+        for (int dy = 0; dy < kScaleY; ++dy) {
+          for (int dx = 0; dx < kScaleX; ++dx) {
+            const int sx = 2 * dx < kScaleX ? -1 : 1, sy = 2 * dy < kScaleY ? -1 : 1;
             const bool corner = !glyphBit(g, col + sx, row) && !glyphBit(g, col, row + sy);
-            const int ex = sx < 0 ? dx : kScale - 1 - dx, ey = sy < 0 ? dy : kScale - 1 - dy;
+            const int ex = sx < 0 ? dx : kScaleX - 1 - dx, ey = sy < 0 ? dy : kScaleY - 1 - dy;
             if (corner && ex + ey < 2) continue;
-            const int x = left + i * kStep + col * kScale + dx, y = kTop + row * kScale + dy;
+            const int x = left + i * kStep + col * kScaleX + dx, y = kTop + row * kScaleY + dy;
             mask[static_cast<std::size_t>(y * p.width + x)] = 1;
           }
         }
@@ -65,7 +75,7 @@ Picture Logo(const MasterPalette& pal, const FontBytes& font) {
   Outline(p, black, outline);
   Outline(p, black, pal.Named("robe_dark"));
   // A few sparkles around the word.
-  const int sparkles[][2] = {{12, 8}, {205, 10}, {200, 33}, {16, 31}, {108, 2}};
+  const int sparkles[][2] = {{2, 9}, {215, 11}, {214, 32}, {3, 30}, {108, 1}};
   for (const auto& s : sparkles) {
     p.At(s[0], s[1]) = pal.Named("white");
     p.At(s[0] - 1, s[1]) = p.At(s[0] + 1, s[1]) = pal.Named("spark");
@@ -74,47 +84,93 @@ Picture Logo(const MasterPalette& pal, const FontBytes& font) {
   return p;
 }
 
-// A cloud of overlapping puffs, lit from above.
-Picture Cloud(const MasterPalette& pal, int width, int height, std::uint32_t seed) {
-  const Colour key = pal.Key();
-  Picture p = MakePicture(width, height, key);
+// A cloud's three colours, from its shaded top to its lit underside.
+struct CloudColours {
+  Colour top, body, underside;
+};
+
+// A cloud of puffs between `left` and `left + width`, resting on row
+// `bottom`, lit from below and from the west by the sun that has just set.
+void DuskCloud(Picture& p, const CloudColours& c, int left, int bottom, int width, double height,
+               std::uint32_t seed) {
   Random rnd(seed);
-  const Colour light = pal.Named("cloud"), mid = pal.Named("cloud_mid"), dark = pal.Named("cloud_dark");
-  const int puffs = width / 9;
+  const int puffs = std::max(2, width / 12);
   for (int i = 0; i < puffs; ++i) {
     const double t = (i + 0.5) / puffs;
-    const double r = height * (0.22 + 0.2 * std::sin(t * kPi)) + rnd.Next() * 2;
-    const double cx = 4 + r * 0.8 + t * (width - 8 - 1.6 * r);
-    const double cy = height - r - 2 - rnd.Next() * 2 * std::sin(t * kPi);
-    FillEllipse(p, cx, cy, r * 1.15, r, [&](int x, int y) {
-      const double v = (y + 0.5 - cy) / r;
-      const double u = (x + 0.5 - cx) / r;
-      if (v > 0.55 || (v > 0.2 && !Dither(x, y, 0.5))) return dark;
-      return v - u * 0.3 < -0.35 ? light : mid;
+    const double r = height * (0.5 + 0.5 * std::sin(t * kPi)) + rnd.Next() * 2;
+    const double cx = left + r + t * (width - 2 * r) + rnd.Next() * 4 - 2;
+    const double cy = bottom - r * kAspect * 0.3 - rnd.Next() * 2;
+    FillEllipse(p, cx, cy, r * 1.5, r * kAspect, [&](int x, int y) {
+      const double u = (x + 0.5 - cx) / (r * 1.5), v = (y + 0.5 - cy) / (r * kAspect);
+      const double lit = v - 0.3 * u;
+      if (lit > 0.1 || (lit > -0.05 && Dither(x, y, 0.5))) return c.underside;
+      return lit < -0.6 ? c.top : c.body;
     });
   }
-  // A flat underside.
-  for (int x = 0; x < width; ++x) {
-    for (int y = height - 2; y < height; ++y) p.At(x, y) = key;
+  for (int y = bottom + 1; y < p.height; ++y) {
+    for (int x = std::max(0, left); x < std::min(p.width, left + width); ++x) p.At(x, y) = p.At(0, 0);
   }
-  p.At(0, 0) = key;
+}
+
+// The first stars of the evening: a few points and one brighter twinkle.
+void FirstStars(Picture& p, const MasterPalette& pal, std::initializer_list<std::array<int, 2>> points) {
+  bool first = true;
+  for (const auto& [x, y] : points) {
+    if (!(p.At(x, y) == pal.Key())) continue;  // behind a cloud
+    p.At(x, y) = pal.Named("white");
+    if (first) {
+      p.At(x - 1, y) = p.At(x + 1, y) = p.At(x, y - 1) = p.At(x, y + 1) = pal.Named("moon_mid");
+      first = false;
+    }
+  }
+}
+
+// The sky pictures are drawn over the sky bands at (40, 15), (120, 2) and
+// (240, 20); the upper platform hides rows 42 to 57 from x 24 to 296 and
+// the middle lane's grass starts at row 102.
+
+CloudColours HighCloud(const MasterPalette& pal) {
+  return {pal.Named("cloud_high"), pal.Named("cloud_high"), pal.Named("cloud")};
+}
+
+CloudColours LowCloud(const MasterPalette& pal) {
+  return {pal.Named("cloud_shade"), pal.Named("cloud"), pal.Named("cloud_glow")};
+}
+
+// Streaks high up, a long bank low over the western hills, the first stars.
+Picture WestSky(const MasterPalette& pal) {
+  Picture p = MakePicture(280, 87, pal.Key());
+  DuskCloud(p, HighCloud(pal), 8, 13, 90, 4, 1);  // on the backdrop's row 28
+  DuskCloud(p, LowCloud(pal), 150, 62, 56, 6, 3);
+  DuskCloud(p, LowCloud(pal), 6, 86, 226, 9, 2);  // the bank, on row 101
+  FirstStars(p, pal, {{{34, 2}}, {{12, 24}}, {{66, 20}}, {{104, 6}}});
   return p;
 }
 
-Picture Moon(const MasterPalette& pal) {
-  const Colour key = pal.Key();
-  Picture p = MakePicture(36, 36, key);
+// The full moon rising in the east under a streak of cloud.
+Picture EastSky(const MasterPalette& pal) {
+  Picture p = MakePicture(200, 96, pal.Key());
+  DuskCloud(p, HighCloud(pal), 40, 16, 110, 4.5, 5);  // on the backdrop's row 18
+  const double cx = 156, cy = 76, r = 17;  // on the backdrop's rows 64 to 92
   const Colour light = pal.Named("moon"), mid = pal.Named("moon_mid"), dark = pal.Named("moon_dark");
-  FillEllipse(p, 18, 18, 15.5, 15.5, [&](int x, int y) {
-    const double u = (x + 0.5 - 18) / 15.5, v = (y + 0.5 - 18) / 15.5;
+  FillEllipse(p, cx, cy, r, r * kAspect, [&](int x, int y) {
+    const double u = (x + 0.5 - cx) / r, v = (y + 0.5 - cy) / (r * kAspect);
     const double l = -0.7 * u - 0.5 * v;
     return l > -0.35 ? light : (l > -0.7 || Dither(x, y, 0.5) ? mid : dark);
   });
-  const double craters[][3] = {{13, 12, 3.2}, {22, 20, 4}, {11, 23, 2.2}, {24, 10, 1.8}, {17, 28, 1.6}};
+  const double craters[][3] = {{151, 74, 2.6}, {160, 81, 3.2}, {150, 83, 1.8}, {162, 72, 1.5}};
   for (const auto& c : craters) {
-    FillEllipse(p, c[0], c[1], c[2], c[2] * 0.85, mid);
-    FillEllipse(p, c[0] + 0.6, c[1] + 0.5, c[2] * 0.6, c[2] * 0.5, dark);
+    FillEllipse(p, c[0], c[1], c[2], c[2] * kAspect, mid);
+    FillEllipse(p, c[0] + 0.5, c[1] + 0.4, c[2] * 0.6, c[2] * 0.6 * kAspect, dark);
   }
+  FirstStars(p, pal, {{{118, 10}}, {{20, 4}}, {{64, 20}}, {{150, 26}}, {{186, 8}}, {{94, 2}}});
+  return p;
+}
+
+// A bank of cloud in front of the moon's lower edge.
+Picture MoonCloud(const MasterPalette& pal) {
+  Picture p = MakePicture(80, 80, pal.Key());
+  DuskCloud(p, LowCloud(pal), 4, 79, 72, 5, 4);
   return p;
 }
 
@@ -148,9 +204,9 @@ Picture Intro(const std::map<std::string, Picture>& earlier, const MasterPalette
     const int b = std::min(kBands - 2, static_cast<int>(t));
     for (int x = 0; x < 320; ++x) p.At(x, y) = band[static_cast<std::size_t>(b + (Dither(x, y, t - b) ? 1 : 0))];
   }
-  // Stars, thinning out towards the horizon.
+  // The first stars, thinning out towards the horizon.
   Random rnd(5);
-  for (int i = 0; i < 150; ++i) {
+  for (int i = 0; i < 90; ++i) {
     const int x = static_cast<int>(rnd.Next() * 320), y = static_cast<int>(rnd.Next() * rnd.Next() * 110);
     const double b = rnd.Next();
     p.At(x, y) = b > 0.7 ? Rgb(255, 255, 255) : (b > 0.35 ? Rgb(200, 210, 255) : Rgb(140, 140, 200));
@@ -158,22 +214,23 @@ Picture Intro(const std::map<std::string, Picture>& earlier, const MasterPalette
       p.At(x - 1, y) = p.At(x + 1, y) = p.At(x, y - 1) = p.At(x, y + 1) = Rgb(150, 170, 240);
     }
   }
-  // The moon with its halo.
-  const double mx = 248, my = 52;
+  // The moon rising behind the far ridge, with its halo.
+  const double mx = 250, my = 96, mr = 27;
   // Each ring lightens the sky under it a little more.
   for (int ring = 3; ring >= 1; --ring) {
-    const double r = 28 + ring * 6;
-    FillEllipse(p, mx, my, r, r, [&](int x, int y) { return Mix(p.At(x, y), Rgb(255, 240, 210), 0.07); });
+    const double r = mr + 1 + ring * 6;
+    FillEllipse(p, mx, my, r, r * kAspect, [&](int x, int y) { return Mix(p.At(x, y), Rgb(255, 240, 210), 0.07); });
   }
-  FillEllipse(p, mx, my, 27, 27, [&](int x, int y) {
-    const double u = (x + 0.5 - mx) / 27, v = (y + 0.5 - my) / 27;
+  FillEllipse(p, mx, my, mr, mr * kAspect, [&](int x, int y) {
+    const double u = (x + 0.5 - mx) / mr, v = (y + 0.5 - my) / (mr * kAspect);
     const double l = -0.6 * u - 0.6 * v;
-    return l > -0.2 ? Rgb(255, 250, 225) : (l > -0.55 ? Rgb(240, 226, 170) : Rgb(205, 185, 130));
+    return l > -0.2 ? Rgb(255, 246, 218) : (l > -0.55 ? Rgb(244, 222, 166) : Rgb(214, 180, 124));
   });
-  const double craters[][3] = {{238, 44, 5}, {258, 60, 7}, {236, 64, 3.5}, {260, 38, 3}, {248, 72, 2.6}};
+  const double craters[][3] = {{-10, -6, 5}, {10, 5, 7}, {-12, 10, 3.5}, {12, -10, 3}, {0, 16, 2.6}};
   for (const auto& c : craters) {
-    FillEllipse(p, c[0], c[1], c[2], c[2] * 0.85, Rgb(225, 208, 150));
-    FillEllipse(p, c[0] + 1, c[1] + 1, c[2] * 0.6, c[2] * 0.5, Rgb(196, 176, 120));
+    const double cx = mx + c[0], cy = my + c[1] * kAspect;
+    FillEllipse(p, cx, cy, c[2], c[2] * kAspect, Rgb(228, 204, 146));
+    FillEllipse(p, cx + 1, cy + 0.8, c[2] * 0.6, c[2] * 0.6 * kAspect, Rgb(200, 172, 116));
   }
   // Mountains, far to near, each lit along its crest by the moon.
   struct Layer {
@@ -253,9 +310,9 @@ std::optional<Picture> PaintPicture(std::string_view name, const MasterPalette& 
                                     const FontBytes& font,
                                     const std::map<std::string, Picture>& earlier) {
   if (name == "logo") return Logo(palette, font);
-  if (name == "sky1") return Cloud(palette, 80, 26, 1);
-  if (name == "sky2") return Moon(palette);
-  if (name == "sky4") return Cloud(palette, 62, 22, 4);
+  if (name == "sky1") return WestSky(palette);
+  if (name == "sky2") return EastSky(palette);
+  if (name == "sky4") return MoonCloud(palette);
   if (name == "intro") return Intro(earlier, palette);
   return std::nullopt;
 }

@@ -18,9 +18,9 @@ constexpr std::array kRules = {
     PictureRule{"gnd_cave", Transparent, 1, 40, 16, false, 0},
     PictureRule{"gnd_ston", Transparent, 1, 40, 10, false, 0},
     PictureRule{"caveback", Transparent, 1, 40, 12, false, 0},
-    PictureRule{"sky1", Transparent, 1, 120, 40, false, 0},
-    PictureRule{"sky2", Transparent, 1, 100, 40, false, 0},
-    PictureRule{"sky4", Transparent, 1, 80, 40, false, 0},
+    PictureRule{"sky1", Transparent, 1, 280, 90, false, 0},   // at (40, 15), to the grass
+    PictureRule{"sky2", Transparent, 1, 200, 100, false, 0},  // at (120, 2)
+    PictureRule{"sky4", Transparent, 1, 80, 85, false, 0},    // at (240, 20)
     PictureRule{"m_1", Transparent, 6, 60, 46, false, 0},
     PictureRule{"m_2", Transparent, 6, 60, 46, false, 0},
     PictureRule{"m_3", Transparent, 4, 60, 46, false, 0},

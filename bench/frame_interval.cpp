@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
   using Clock = std::chrono::steady_clock;
   const double seconds = argc > 1 ? std::atof(argv[1]) : 60.0;
   std::string error;
-  auto machine = CreateSdlMachine(error);
+  auto machine = CreateSdlMachine(WindowOptions{}, error);
   if (!machine) {
     std::fprintf(stderr, "frame_interval: %s\n", error.c_str());
     return 1;

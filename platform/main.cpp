@@ -154,7 +154,7 @@ int main(int argc, char** argv) {
 
   if (!headless) {
     std::string error;
-    std::unique_ptr<Machine> machine = CreateSdlMachine(error);
+    std::unique_ptr<Machine> machine = CreateSdlMachine(WindowOptions{}, error);
     if (!machine) {
       std::fprintf(stderr, "beluna: cannot open the game window: %s\n", error.c_str());
       return 1;

@@ -193,7 +193,7 @@ class SdlMachine final : public Machine {
 
 }  // namespace
 
-std::unique_ptr<Machine> CreateSdlMachine(std::string& error) {
+std::unique_ptr<Machine> CreateSdlMachine(const WindowOptions& /*options*/, std::string& error) {
   auto machine = std::make_unique<SdlMachine>();
   if (!machine->Open(error)) return nullptr;
   return machine;

@@ -6,10 +6,17 @@
 #include <string>
 
 #include "platform/services/machine.hpp"
+#include "platform/settings/settings.hpp"
 
 namespace beluna {
 
+struct WindowOptions {
+  Settings settings;         // the file's, with the command line's options applied
+  std::string settingsPath;  // where changes made in the game are saved ("" : nowhere)
+  std::string recordPath;    // --record: the replay script to write ("" : none)
+};
+
 // Opens the window; returns null (with `error` set) when that fails.
-std::unique_ptr<Machine> CreateSdlMachine(std::string& error);
+std::unique_ptr<Machine> CreateSdlMachine(const WindowOptions& options, std::string& error);
 
 }  // namespace beluna

@@ -70,7 +70,7 @@ TEST(ReplayScript, MalformedLinesNameTheirLine) {
       {"1 key a\nx key a\n", "line 2: expected a tick number, found 'x'"},
       {"-1 quit\n", "line 1: expected a tick number"},
       {"3 key\n", "line 1: key needs a key name: esc, enter, space, up, down, left, right, f10, "
-                  "or one printable character"},
+                  "one printable character, char:N"},
       {"3 key f11\n", "line 1: unknown key 'f11': the keys are esc, enter"},
       {"\n\n4 shot\n", "line 3: shot needs a file name"},
       {"4 shot # no name\n", "line 1: shot needs a file name"},

@@ -7,7 +7,7 @@
 
 #include "platform/services/clock.hpp"
 #include "platform/services/errors.hpp"
-#include "platform/headless/png_shot.hpp"
+#include "platform/display/png_shot.hpp"
 #include "platform/sound/speaker_player.hpp"
 
 namespace beluna {

@@ -42,10 +42,30 @@ constexpr NamedKey kNamedKeys[] = {
     {"f10", std::string_view("\0D", 2)},
 };
 
+// Every other key string has a name of one of these forms.
+constexpr std::string_view kCharPrefix = "char:";  // one character, by its code
+constexpr std::string_view kScanPrefix = "scan:";  // character 0 and a scan code
+
 bool SameName(std::string_view a, std::string_view b) {
   const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
   return a.size() == b.size() &&
          std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+bool IsPrintable(char c) { return c > 32 && c < 127; }
+
+// The code of "char:N" or "scan:N" (0 to 255), or -1.
+int CodeAfter(std::string_view name, std::string_view prefix) {
+  if (name.size() <= prefix.size() || name.size() > prefix.size() + 3 ||
+      !SameName(name.substr(0, prefix.size()), prefix)) {
+    return -1;
+  }
+  int code = 0;
+  for (const char c : name.substr(prefix.size())) {
+    if (c < '0' || c > '9') return -1;
+    code = code * 10 + (c - '0');
+  }
+  return code <= 255 ? code : -1;
 }
 
 }  // namespace
@@ -54,14 +74,31 @@ std::optional<std::string> KeyFromName(std::string_view name) {
   for (const auto& named : kNamedKeys) {
     if (SameName(named.name, name)) return std::string(named.key);
   }
-  if (name.size() == 1 && name[0] > 32 && name[0] < 127) return std::string(name);
+  if (name.size() == 1 && IsPrintable(name[0])) return std::string(name);
+  if (const int code = CodeAfter(name, kCharPrefix); code > 0) {
+    return std::string(1, static_cast<char>(code));
+  }
+  if (const int code = CodeAfter(name, kScanPrefix); code >= 0) {
+    return ExtendedKey(static_cast<char>(code));
+  }
   return std::nullopt;
+}
+
+std::string KeyName(std::string_view key) {
+  for (const auto& named : kNamedKeys) {
+    if (named.key == key) return std::string(named.name);
+  }
+  if (key.size() == 1 && IsPrintable(key[0])) return std::string(key);
+  const bool extended = key.size() == 2 && key[0] == 0;
+  const unsigned char code = static_cast<unsigned char>(key.empty() ? 0 : key.back());
+  return std::string(extended ? kScanPrefix : kCharPrefix) + std::to_string(code);
 }
 
 std::string KnownKeyNames() {
   std::string names;
   for (const auto& named : kNamedKeys) names += std::string(named.name) + ", ";
-  return names + "or one printable character";
+  return names + "one printable character, char:N (the character of code N) or scan:N (a key "
+                 "without a character, by its scan code)";
 }
 
 }  // namespace beluna

@@ -54,9 +54,13 @@ class KeyBuffer {
 };
 
 // The key string of a replay key name: esc enter space up down left right f10
-// in any letter case, or a single printable character as it stands. Empty
-// when the name is unknown.
+// in any letter case, a single printable character as it stands, char:N (the
+// one character of code N, 1 to 255) or scan:N (character 0 and scan code N).
+// Empty when the name is unknown.
 std::optional<std::string> KeyFromName(std::string_view name);
+// The name of a key string (1 or 2 characters), so that KeyFromName gives it
+// back.
+std::string KeyName(std::string_view key);
 // The names above as a list for messages.
 std::string KnownKeyNames();
 

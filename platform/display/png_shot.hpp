@@ -1,5 +1,6 @@
-// Screen shots of a headless run: 8-bit indexed PNG files holding the screen
-// bytes unchanged and all 256 palette registers.
+// Screen shots, of a headless run or taken with the screenshot key: 8-bit
+// indexed PNG files holding the screen bytes unchanged and all 256 palette
+// registers.
 #pragma once
 
 #include <string>

@@ -1,5 +1,5 @@
 // PNG shots through libpng.
-#include "platform/headless/png_shot.hpp"
+#include "platform/display/png_shot.hpp"
 
 #include <png.h>
 

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/services/ascii.hpp"
+
 namespace beluna {
 
 // The parts of a name, each cut to the 8.3 form; "\" and "/" both separate
@@ -26,7 +28,6 @@ std::string ShortPart(std::string_view part);
 // exact match first, then the first match in name order.
 bool FindEntry(const std::filesystem::path& directory, const std::string& part,
                std::filesystem::path& entry);
-bool SameIgnoringCase(std::string_view a, std::string_view b);
 
 enum class Lookup {
   Found,             // `path` is the existing entry

@@ -2,7 +2,6 @@
 // speaker: each idle plays exactly the samples of one clock tick.
 #include "platform/headless/headless_machine.hpp"
 
-#include <algorithm>
 #include <cstdio>
 
 #include "platform/services/clock.hpp"
@@ -38,14 +37,9 @@ void HeadlessMachine::Idle() {
 }
 
 void HeadlessMachine::AdvanceSpeaker() {
-  const std::uint64_t end = SamplesInClockTicks(tick_);
-  while (samplesRendered_ < end) {
-    const std::size_t run =
-        static_cast<std::size_t>(std::min<std::uint64_t>(end - samplesRendered_, samples_.size()));
-    speaker_.Render(samples_.data(), run);
-    if (!wav_.Write(samples_.data(), run)) AudioFailed();
-    samplesRendered_ += run;
-  }
+  speaker_.RenderUpTo(tick_, [this](const std::int16_t* samples, std::size_t count) {
+    if (!wav_.Write(samples, count)) AudioFailed();
+  });
 }
 
 void HeadlessMachine::AudioFailed() {

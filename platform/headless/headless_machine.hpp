@@ -4,14 +4,13 @@
 // with --audio).
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 
 #include "platform/headless/replay_script.hpp"
 #include "platform/headless/wav_writer.hpp"
 #include "platform/services/machine.hpp"
-#include "platform/sound/speaker_stream.hpp"
+#include "platform/sound/speaker_ticks.hpp"
 
 namespace beluna {
 
@@ -53,10 +52,8 @@ class HeadlessMachine : public Machine {
   std::uint32_t startTicks_;
   std::uint64_t tick_ = 0;
   std::size_t next_ = 0;
-  SpeakerStream speaker_;
+  SpeakerTicks speaker_;
   WavWriter wav_;
-  std::uint64_t samplesRendered_ = 0;
-  std::array<std::int16_t, 4096> samples_{};
 };
 
 }  // namespace beluna

@@ -1,5 +1,8 @@
-// The SDL2 audio device and its callback.
+// The SDL2 audio device, fed from the sample ring.
 #include "platform/sdl/audio.hpp"
+
+#include <algorithm>
+#include <array>
 
 #include "platform/sound/speaker_player.hpp"
 
@@ -7,33 +10,34 @@ namespace beluna {
 namespace {
 
 constexpr Uint16 kBufferSamples = 512;  // about 11 ms
-constexpr Uint32 kBufferMs = 1000 * kBufferSamples / kAudioSampleRate + 1;
+// Silence queued ahead of the first sound after a quiet spell, so that the
+// callback never runs dry between two ticks' samples.
+constexpr std::size_t kCushionSamples = 2 * kBufferSamples;
+// The fade rendered past the last tick as the program ends, so that the
+// sound does not stop with a click.
+constexpr std::size_t kTailSamples = 256;
+
+bool AllZero(const std::int16_t* samples, std::size_t count) {
+  return std::all_of(samples, samples + count, [](std::int16_t s) { return s == 0; });
+}
 
 }  // namespace
 
-AudioOutput::AudioOutput() : stream_(ThePlayer()) {}
+AudioOutput::AudioOutput() : speaker_(ThePlayer()) {}
 
 AudioOutput::~AudioOutput() {
   if (device_ == 0) return;
-  // The program's end has stopped the player; let the fade-out reach the
-  // speaker before the device goes, so the sound does not end in a click.
-  for (int wait = 0;; ++wait) {
-    Lock();
-    const bool off = stream_.Off();
-    Unlock();
-    if (off) {
-      if (wait > 0) SDL_Delay(2 * kBufferMs);  // the buffers already rendered
-      break;
-    }
-    if (wait == 10) break;
-    SDL_Delay(kBufferMs);
-  }
+  // The program's end has stopped the player: let its fade and what is
+  // queued reach the speaker before the device goes.
+  std::array<std::int16_t, kTailSamples> tail{};
+  speaker_.RenderTail(tail.data(), tail.size());
+  Queue(tail.data(), tail.size());
+  for (int wait = 0; wait < 40 && running_ && ring_.Waiting() > 0; ++wait) SDL_Delay(10);
   SDL_CloseAudioDevice(device_);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-bool AudioOutput::Open(std::uint64_t clockTicks, std::string& error) {
-  clockTicksPlayed_ = clockTicks;
+bool AudioOutput::Open(std::string& error) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     error = SDL_GetError();
     return false;
@@ -53,31 +57,52 @@ bool AudioOutput::Open(std::uint64_t clockTicks, std::string& error) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
-  SDL_PauseAudioDevice(device_, 0);
   return true;
 }
 
-void AudioOutput::Lock() {
-  if (device_ != 0) SDL_LockAudioDevice(device_);
+void AudioOutput::PlayUpTo(std::uint64_t tick) {
+  speaker_.RenderUpTo(tick, [this](const std::int16_t* samples, std::size_t count) {
+    Queue(samples, count);
+  });
+  // Quiet once the queued sound has played and the speaker has faded out.
+  if (running_ && ring_.Waiting() == 0 && speaker_.Off()) Run(false);
 }
 
-void AudioOutput::Unlock() {
-  if (device_ != 0) SDL_UnlockAudioDevice(device_);
-}
-
-void AudioOutput::FollowClock(std::uint64_t clockTicks) {
-  if (device_ != 0) return;
-  SpeakerPlayer& player = ThePlayer();
-  for (; clockTicksPlayed_ < clockTicks && player.Running(); ++clockTicksPlayed_) {
-    for (int i = 0; i < kPlayerTicksPerClockTick; ++i) player.Tick();
+void AudioOutput::Queue(const std::int16_t* samples, std::size_t count) {
+  // The silence between two cues, while the speaker is off, is not queued:
+  // the callback plays silence whenever the ring runs dry.
+  if (device_ == 0 || (speaker_.Off() && AllZero(samples, count))) return;
+  if (!running_) {
+    const std::array<std::int16_t, kCushionSamples> cushion{};
+    ring_.Write(cushion.data(), cushion.size());
   }
-  clockTicksPlayed_ = clockTicks;
+  ring_.Write(samples, count);
+  Run(true);
+}
+
+void AudioOutput::Run(bool running) {
+  running_ = running;
+  SDL_PauseAudioDevice(device_, running_ && !held_ ? 0 : 1);
+}
+
+void AudioOutput::SetLevel(int volume, bool mute) {
+  level_.store(mute ? 0 : std::clamp(volume, 0, 100) * 256 / 100, std::memory_order_relaxed);
+}
+
+void AudioOutput::Hold(bool held) {
+  held_ = held;
+  if (device_ != 0) Run(running_);
 }
 
 void AudioOutput::Callback(void* self, Uint8* stream, int bytes) {
-  // SDL holds the device lock around the callback.
   auto* output = static_cast<AudioOutput*>(self);
-  output->stream_.Render(reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(bytes) / 2);
+  auto* out = reinterpret_cast<std::int16_t*>(stream);
+  const std::size_t count = static_cast<std::size_t>(bytes) / 2;
+  const std::size_t got = output->ring_.Read(out, count);
+  std::fill(out + got, out + count, std::int16_t{0});
+  const int level = output->level_.load(std::memory_order_relaxed);
+  if (level == 256) return;
+  for (std::size_t i = 0; i < got; ++i) out[i] = static_cast<std::int16_t>(out[i] * level / 256);
 }
 
 }  // namespace beluna

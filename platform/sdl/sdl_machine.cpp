@@ -1,6 +1,10 @@
-// The window's machine: events to key strings, the clock from the monotonic
-// timer, an idle that sleeps until the next tick or the next input, and the
-// audio device opened as the game starts.
+// The window's machine. Its clock is the headless one paced by real time:
+// every idle shows the screen if it changed, waits for the next tick's
+// deadline while it reads the window's events, and takes that tick. Keys,
+// gamepad presses and screenshots enter the game at that moment, so a
+// session plays exactly as its record replays headless, and the speaker
+// renders that tick's samples. While the window is unfocused or minimised
+// the clock, the speaker and the game hold, dimmed under "Paused".
 #include "platform/sdl/sdl_machine.hpp"
 
 #include <SDL.h>
@@ -9,33 +13,42 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <string_view>
 
-#include "platform/services/clock.hpp"
-#include "platform/services/errors.hpp"
+#include "platform/display/png_shot.hpp"
+#include "platform/recording/screenshot_path.hpp"
+#include "platform/recording/session_record.hpp"
 #include "platform/sdl/audio.hpp"
 #include "platform/sdl/display_check.hpp"
-#include "platform/sdl/key_map.hpp"
+#include "platform/sdl/gamepad.hpp"
+#include "platform/sdl/keyboard_input.hpp"
+#include "platform/sdl/tick_pacer.hpp"
 #include "platform/sdl/video.hpp"
+#include "platform/services/clock.hpp"
+#include "platform/services/errors.hpp"
 #include "platform/services/services.hpp"
 
 namespace beluna {
 namespace {
 
-// Milliseconds since local midnight, from the wall clock.
-std::int64_t LocalTimeOfDayMs() {
-  timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
-  tm local{};
-  localtime_r(&now.tv_sec, &local);
-  return (local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec) * 1000LL + now.tv_nsec / 1000000;
-}
-
 constexpr const char* kNoDisplay = "no display";
+constexpr int kVolumeStep = 10;
+// How long a note such as the volume stays on the picture.
+constexpr std::uint64_t kNoteTicks = 27;
 
 std::string_view Environment(const char* name) {
   const char* value = SDL_getenv(name);
   return value != nullptr ? value : "";
+}
+
+// Whole seconds since local midnight, from the wall clock: the clock starts
+// on a whole second, as a replay's --start does.
+std::uint32_t LocalTimeOfDaySeconds() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return static_cast<std::uint32_t>(local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec);
 }
 
 // SDL itself, shut down after everything made with it is gone.
@@ -48,6 +61,11 @@ struct SdlLibrary {
 
 class SdlMachine final : public Machine {
  public:
+  explicit SdlMachine(const WindowOptions& options)
+      : options_(options),
+        settings_(options.settings),
+        gamepads_(PadMappingOf(options)) {}
+
   bool Open(std::string& error) {
     const std::string_view requested = Environment("SDL_VIDEODRIVER");
     if (LacksDisplay(requested, Environment("DISPLAY"), Environment("WAYLAND_DISPLAY"))) {
@@ -64,32 +82,55 @@ class SdlMachine final : public Machine {
       error = kNoDisplay;
       return false;
     }
-    if (!video_.Open(error)) return false;
+    const VideoOptions video{settings_.windowWidth, settings_.windowHeight, settings_.fullscreen,
+                             settings_.aspect, settings_.scaling};
+    if (!video_.Open(video, error)) return false;
+    keyboard_.Bind(settings_.keys, options_.settingsPath);
+    gamepads_.Open();
     SDL_StartTextInput();
-    frequency_ = SDL_GetPerformanceFrequency();
-    startCounter_ = SDL_GetPerformanceCounter();
-    startTicks_ = TicksAtTime(LocalTimeOfDayMs());
+    startSeconds_ = LocalTimeOfDaySeconds();
+    startTicks_ = TicksAtTime(static_cast<std::int64_t>(startSeconds_) * 1000);
+    if (!options_.recordPath.empty() && !record_.Open(options_.recordPath, startSeconds_, error)) {
+      return false;
+    }
     return true;
   }
 
   std::uint32_t Ticks() override {
-    return static_cast<std::uint32_t>((startTicks_ + ElapsedTicks()) % kTicksPerDay);
+    return static_cast<std::uint32_t>((startTicks_ + pacer_->Ticks()) % kTicksPerDay);
   }
 
   void Start() override {
     std::string error;
-    if (!audio_.Open(ElapsedTicks(), error)) {
+    if (!audio_.Open(error)) {
       std::fprintf(stderr, "beluna: no audio device (%s); the game goes on without sound\n",
                    error.c_str());
     }
+    audio_.SetLevel(settings_.volume, settings_.mute);
+    pacer_.emplace(SDL_GetPerformanceFrequency(), SDL_GetPerformanceCounter());
   }
 
-  void LockAudio() override { audio_.Lock(); }
-  void UnlockAudio() override { audio_.Unlock(); }
-
   void Idle() override {
-    WaitForTickOrInput();
-    audio_.FollowClock(ElapsedTicks());
+    Screen& screen = TheScreen();
+    if (screen.changed) {
+      screen.changed = false;
+      video_.Present(screen);
+    }
+    WaitForTheNextTick();
+    pacer_->Advance(SDL_GetPerformanceCounter());
+    DeliverInput();
+    TakeScreenshot();
+    audio_.PlayUpTo(pacer_->Ticks());
+    if (noteUntil_ != 0 && pacer_->Ticks() >= noteUntil_) {
+      noteUntil_ = 0;
+      video_.SetNote({});
+    }
+  }
+
+  void PumpInput() override {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) Handle(event);
+    DeliverInput();
   }
 
   Mouse ReadMouse() override {
@@ -111,90 +152,185 @@ class SdlMachine final : public Machine {
   // The window is the console: the fatal report waits there for a key.
   bool InteractiveConsole() override { return true; }
 
-  void PumpInput() override {
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) Handle(event);
-  }
-
  private:
-  void WaitForTickOrInput() {
-    Screen& screen = TheScreen();
-    if (screen.changed) {
-      screen.changed = false;
-      video_.Present(screen);
-    }
-    // Sleep until the deadline of the next tick, waking early for input.
-    const std::uint64_t deadline = CounterAtTick(ElapsedTicks() + 1);
+  static PadMapping PadMappingOf(const WindowOptions& options) {
+    PadMapping mapping;
+    mapping.Apply(options.settings.buttons, options.settingsPath);
+    return mapping;
+  }
+
+  // Reads events until the next tick falls due; while the game is held,
+  // sleeps until an event comes.
+  void WaitForTheNextTick() {
     for (;;) {
-      const std::uint64_t now = SDL_GetPerformanceCounter();
-      if (now >= deadline) return;
-      const std::uint64_t waitMs = ((deadline - now) * 1000 + frequency_ - 1) / frequency_;
       SDL_Event event;
-      if (SDL_WaitEventTimeout(&event, static_cast<int>(waitMs)) && Handle(event)) {
-        PumpInput();
-        return;
+      if (pacer_->Held()) {
+        if (SDL_WaitEvent(&event)) Handle(event);
+        continue;
       }
+      const std::uint64_t now = SDL_GetPerformanceCounter();
+      const std::uint64_t deadline = pacer_->NextDeadline();
+      if (now >= deadline) return;
+      const std::uint64_t frequency = SDL_GetPerformanceFrequency();
+      const std::uint64_t waitMs = ((deadline - now) * 1000 + frequency - 1) / frequency;
+      if (SDL_WaitEventTimeout(&event, static_cast<int>(waitMs))) Handle(event);
     }
   }
 
-  std::uint64_t ElapsedTicks() const {
-    const unsigned __int128 elapsed = SDL_GetPerformanceCounter() - startCounter_;
-    return static_cast<std::uint64_t>(elapsed * kTimerHz / (static_cast<unsigned __int128>(kTimerDivisor) * frequency_));
+  // The keys typed since the last tick enter the game's buffer, each
+  // written to the record with the tick it entered at.
+  void DeliverInput() {
+    keyboard_.Flush(pending_);
+    for (std::string key = pending_.Pop(); !key.empty(); key = pending_.Pop()) {
+      TheKeys().Push(key);
+      record_.Key(pacer_->Ticks(), key);
+    }
   }
 
-  std::uint64_t CounterAtTick(std::uint64_t tick) const {
-    const unsigned __int128 scaled = static_cast<unsigned __int128>(tick) * kTimerDivisor * frequency_;
-    return startCounter_ + static_cast<std::uint64_t>((scaled + kTimerHz - 1) / kTimerHz);
+  void TakeScreenshot() {
+    if (!screenshotWanted_) return;
+    screenshotWanted_ = false;
+    std::string error;
+    const std::string path = NewScreenshotPath(PicturesDirectory(), error);
+    if (path.empty() || !WritePngShot(path, TheScreen(), error)) {
+      std::fprintf(stderr, "beluna: no screenshot: %s\n", error.c_str());
+      return;
+    }
+    std::fprintf(stderr, "beluna: screenshot %s\n", path.c_str());
+    record_.Shot(pacer_->Ticks(), path.substr(path.find_last_of('/') + 1));
+    ShowNote("Screenshot saved");
   }
 
-  // Acts on one event; true when it was input the game may be waiting for.
-  bool Handle(const SDL_Event& event) {
-    switch (event.type) {
-      case SDL_QUIT:
-        throw ProgramExit{0};
-      case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
-            event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-          video_.Refresh();
-        }
-        return false;
-      case SDL_KEYDOWN: {
-        const SDL_Keysym& key = event.key.keysym;
-        const bool alt = (key.mod & KMOD_ALT) != 0;
-        if (key.scancode == SDL_SCANCODE_F11 ||
-            (alt && (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER))) {
-          if (!event.key.repeat) video_.ToggleFullscreen();
-          return false;
-        }
-        const std::string keyString = KeyStringForKeyDown(key);
-        if (keyString.empty()) return false;
-        TheKeys().Push(keyString);
+  void ShowNote(std::string text) {
+    video_.SetNote(std::move(text));
+    noteUntil_ = pacer_->Ticks() + kNoteTicks;
+  }
+
+  void UpdateHold() {
+    const bool hold = settings_.pauseOnFocusLoss && (!focused_ || minimised_);
+    if (hold == pacer_->Held()) return;
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    if (hold) {
+      pacer_->Hold(now);
+    } else {
+      pacer_->Resume(now);
+    }
+    audio_.Hold(hold);
+    video_.SetPaused(hold);
+  }
+
+  void SaveSetting(std::string_view section, std::string_view name, const std::string& value) {
+    if (!options_.settingsPath.empty()) beluna::SaveSetting(options_.settingsPath, section, name, value);
+  }
+
+  void ToggleFullscreen() {
+    video_.ToggleFullscreen();
+    SaveSetting("window", "fullscreen", video_.Fullscreen() ? "yes" : "no");
+  }
+
+  void ChangeVolume(int step, bool toggleMute) {
+    if (toggleMute) {
+      settings_.mute = !settings_.mute;
+      SaveSetting("sound", "mute", settings_.mute ? "yes" : "no");
+    } else {
+      settings_.volume = std::clamp(settings_.volume + step, 0, 100);
+      settings_.mute = false;
+      SaveSetting("sound", "volume", std::to_string(settings_.volume));
+      SaveSetting("sound", "mute", "no");
+    }
+    audio_.SetLevel(settings_.volume, settings_.mute);
+    ShowNote(settings_.mute ? "Sound off" : "Volume " + std::to_string(settings_.volume) + "%");
+  }
+
+  // Keys the machine keeps for itself; they never reach the game.
+  bool MachineKey(const SDL_Keysym& key, bool repeat) {
+    const bool alt = (key.mod & KMOD_ALT) != 0;
+    switch (key.scancode) {
+      case SDL_SCANCODE_F11:
+        if (!repeat) ToggleFullscreen();
         return true;
-      }
-      case SDL_TEXTINPUT: {
-        const std::string keyString = KeyStringForText(event.text.text);
-        if (keyString.empty()) return false;
-        TheKeys().Push(keyString);
+      case SDL_SCANCODE_RETURN:
+      case SDL_SCANCODE_KP_ENTER:
+        if (!alt) return false;
+        if (!repeat) ToggleFullscreen();
         return true;
-      }
+      case SDL_SCANCODE_F7:
+      case SDL_SCANCODE_MUTE:
+      case SDL_SCANCODE_AUDIOMUTE:
+        if (!repeat) ChangeVolume(0, true);
+        return true;
+      case SDL_SCANCODE_F8:
+      case SDL_SCANCODE_VOLUMEDOWN:
+        ChangeVolume(-kVolumeStep, false);
+        return true;
+      case SDL_SCANCODE_F9:
+      case SDL_SCANCODE_VOLUMEUP:
+        ChangeVolume(kVolumeStep, false);
+        return true;
+      case SDL_SCANCODE_PRINTSCREEN:
+        if (!repeat) screenshotWanted_ = true;
+        return true;
       default:
         return false;
     }
   }
 
+  void Handle(const SDL_Event& event) {
+    switch (event.type) {
+      case SDL_QUIT:
+        record_.Quit(pacer_->Ticks());
+        throw ProgramExit{0};
+      case SDL_WINDOWEVENT:
+        switch (event.window.event) {
+          case SDL_WINDOWEVENT_EXPOSED:
+          case SDL_WINDOWEVENT_SIZE_CHANGED: video_.Refresh(); break;
+          case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
+          case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; break;
+          case SDL_WINDOWEVENT_RESTORED:
+          case SDL_WINDOWEVENT_MAXIMIZED:
+          case SDL_WINDOWEVENT_SHOWN: minimised_ = false; break;
+          default: break;
+        }
+        UpdateHold();
+        return;
+      case SDL_KEYDOWN:
+        if (!MachineKey(event.key.keysym, event.key.repeat != 0)) {
+          keyboard_.KeyDown(event.key.keysym, pending_);
+        }
+        return;
+      case SDL_TEXTINPUT:
+        keyboard_.Text(event.text.text, pending_);
+        return;
+      default:
+        if (const std::string key = gamepads_.Handle(event); !key.empty()) pending_.Push(key);
+        return;
+    }
+  }
+
+  WindowOptions options_;
+  Settings settings_;
   SdlLibrary library_;
   Video video_;
   AudioOutput audio_;
-  std::uint64_t frequency_ = 1;
-  std::uint64_t startCounter_ = 0;
+  Gamepads gamepads_;
+  KeyboardInput keyboard_;
+  KeyBuffer pending_;  // typed since the last tick
+  SessionRecord record_;
+  std::optional<TickPacer> pacer_;
+  std::uint32_t startSeconds_ = 0;
   std::uint32_t startTicks_ = 0;
+  std::uint64_t noteUntil_ = 0;
+  bool focused_ = true;
+  bool minimised_ = false;
+  bool screenshotWanted_ = false;
   SDL_Rect mouseRange_{0, 0, 639, 199};
 };
 
 }  // namespace
 
-std::unique_ptr<Machine> CreateSdlMachine(const WindowOptions& /*options*/, std::string& error) {
-  auto machine = std::make_unique<SdlMachine>();
+std::unique_ptr<Machine> CreateSdlMachine(const WindowOptions& options, std::string& error) {
+  auto machine = std::make_unique<SdlMachine>(options);
   if (!machine->Open(error)) return nullptr;
   return machine;
 }

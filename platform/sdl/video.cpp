@@ -3,17 +3,18 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
+#include "platform/display/overlay.hpp"
 #include "platform/display/screen_rgb.hpp"
 
 namespace beluna {
 namespace {
 
-// The picture is 320 x 200 shown as 4:3, pixels 1.2 times as tall as wide.
+// The picture's shape at 4:3: 320 x 200 shown as 320 x 240.
 constexpr int kAspectWidth = 320;
 constexpr int kAspectHeight = 240;
-constexpr int kDefaultScale = 3;
 
 // True when OpenGL is drawn by a software rasteriser rather than a GPU.
 bool SoftwareRasteriser() {
@@ -32,21 +33,26 @@ bool SoftwareRasteriser() {
 }  // namespace
 
 Video::~Video() {
+  if (overlay_) SDL_DestroyTexture(overlay_);
   if (prescaled_) SDL_DestroyTexture(prescaled_);
   if (frame_) SDL_DestroyTexture(frame_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
 }
 
-bool Video::Open(std::string& error) {
+bool Video::Open(const VideoOptions& options, std::string& error) {
+  options_ = options;
+  const int minW = kScreenWidth, minH = options.aspect == Aspect::FourThree ? kAspectHeight : kScreenHeight;
   window_ = SDL_CreateWindow("BELUNA", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             kAspectWidth * kDefaultScale, kAspectHeight * kDefaultScale,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                             std::max(options.width, minW), std::max(options.height, minH),
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                 (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
   if (!window_) {
     error = SDL_GetError();
     return false;
   }
-  SDL_SetWindowMinimumSize(window_, kAspectWidth, kAspectHeight);
+  SDL_SetWindowMinimumSize(window_, minW, minH);
+  if (options.fullscreen) SDL_ShowCursor(SDL_DISABLE);
   if (OpenRenderer()) return true;
   // The surface path: the window's own pixels, pushed without a rasteriser.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -73,11 +79,26 @@ bool Video::OpenRenderer() {
 }
 
 SDL_Rect Video::PictureArea(int outW, int outH) const {
-  // The largest 4:3 area that fits, centred.
-  int w = outW, h = outW * kAspectHeight / kAspectWidth;
-  if (h > outH) {
-    h = outH;
-    w = outH * kAspectWidth / kAspectHeight;
+  const bool fourThree = options_.aspect == Aspect::FourThree;
+  int w = 1, h = 1;
+  if (options_.scaling == Scaling::WholeMultiples) {
+    // Whole multiples of the screen's pixels, the rows as near 1.2 times the
+    // columns as whole numbers allow at 4:3.
+    for (int fx = std::max(1, outW / kScreenWidth); fx >= 1; --fx) {
+      const int fy = fourThree ? (fx * 6 + 2) / 5 : fx;
+      w = kScreenWidth * fx;
+      h = kScreenHeight * fy;
+      if (h <= outH || fx == 1) break;
+    }
+  } else {
+    // The largest area of the picture's shape that fits.
+    const int shapeH = fourThree ? kAspectHeight : kScreenHeight;
+    w = outW;
+    h = outW * shapeH / kAspectWidth;
+    if (h > outH) {
+      h = outH;
+      w = outH * kAspectWidth / shapeH;
+    }
   }
   return SDL_Rect{(outW - w) / 2, (outH - h) / 2, std::max(w, 1), std::max(h, 1)};
 }
@@ -90,6 +111,17 @@ bool Video::EnsurePrescale(int factor) {
   prescale_ = prescaled_ ? factor : 0;
   if (prescaled_) SDL_SetTextureScaleMode(prescaled_, SDL_ScaleModeLinear);
   return prescaled_ != nullptr;
+}
+
+bool Video::EnsureOverlay(int w, int h) {
+  int tw = 0, th = 0;
+  if (overlay_ && SDL_QueryTexture(overlay_, nullptr, nullptr, &tw, &th) == 0 && tw == w && th == h) {
+    return true;
+  }
+  if (overlay_) SDL_DestroyTexture(overlay_);
+  overlay_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+  if (overlay_) SDL_SetTextureBlendMode(overlay_, SDL_BLENDMODE_BLEND);
+  return overlay_ != nullptr;
 }
 
 void Video::Present(const Screen& screen) {
@@ -105,6 +137,29 @@ void Video::Refresh() {
   }
 }
 
+void Video::SetPaused(bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  Refresh();
+}
+
+void Video::SetNote(std::string note) {
+  if (note == note_) return;
+  note_ = std::move(note);
+  Refresh();
+}
+
+void Video::DrawOverlay(std::uint32_t* pixels, int pitch, int w, int h) const {
+  // Labels a little larger than the game's own text at this size.
+  const int scale = std::max(1, h / kScreenHeight);
+  if (paused_) {
+    constexpr std::string_view kPaused = "Paused";
+    DrawLabel(pixels, pitch, w, h, (w - LabelWidth(kPaused, scale)) / 2,
+              (h - LabelHeight(scale)) / 2, scale, kPaused);
+  }
+  if (!note_.empty()) DrawLabel(pixels, pitch, w, h, 4 * scale, 4 * scale, scale, note_);
+}
+
 void Video::PresentWithRenderer() {
   ScreenToArgb(last_, rgb_.data());
   SDL_UpdateTexture(frame_, nullptr, rgb_.data(), kScreenWidth * 4);
@@ -114,13 +169,21 @@ void Video::PresentWithRenderer() {
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   const int factor = std::clamp((picture_.h + kScreenHeight - 1) / kScreenHeight, 1, 8);
-  const bool whole = picture_.w == kScreenWidth * factor && picture_.h == kScreenHeight * factor;
+  const bool whole = picture_.w % kScreenWidth == 0 && picture_.h % kScreenHeight == 0;
   if (!whole && EnsurePrescale(factor) && SDL_SetRenderTarget(renderer_, prescaled_) == 0) {
     SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderCopy(renderer_, prescaled_, nullptr, &picture_);
   } else {
     SDL_RenderCopy(renderer_, frame_, nullptr, &picture_);
+  }
+  if (HasOverlay() && EnsureOverlay(picture_.w, picture_.h)) {
+    // Half-transparent black dims the picture; the labels are opaque.
+    overlayPixels_.assign(static_cast<std::size_t>(picture_.w) * picture_.h,
+                          paused_ ? 0x80000000u : 0u);
+    DrawOverlay(overlayPixels_.data(), picture_.w, picture_.w, picture_.h);
+    SDL_UpdateTexture(overlay_, nullptr, overlayPixels_.data(), picture_.w * 4);
+    SDL_RenderCopy(renderer_, overlay_, nullptr, &picture_);
   }
   SDL_RenderPresent(renderer_);
 }
@@ -138,11 +201,17 @@ void Video::PresentToSurface() {
                       surface->format->Gmask == 0x00FF00 && surface->format->Bmask == 0x0000FF;
   auto* base = static_cast<std::uint8_t*>(surface->pixels) + area.y * surface->pitch +
                area.x * surface->format->BytesPerPixel;
-  if (direct) {
-    scaler_.Scale(last_, reinterpret_cast<std::uint32_t*>(base), surface->pitch / 4);
-  } else {
+  std::uint32_t* out = reinterpret_cast<std::uint32_t*>(base);
+  int pitch = surface->pitch / 4;
+  if (!direct) {
     converted_.resize(static_cast<std::size_t>(area.w) * area.h);
-    scaler_.Scale(last_, converted_.data(), area.w);
+    out = converted_.data();
+    pitch = area.w;
+  }
+  scaler_.Scale(last_, out, pitch);
+  if (paused_) DimArgb(out, pitch, area.w, area.h);
+  if (HasOverlay()) DrawOverlay(out, pitch, area.w, area.h);
+  if (!direct) {
     SDL_ConvertPixels(area.w, area.h, SDL_PIXELFORMAT_ARGB8888, converted_.data(), area.w * 4,
                       surface->format->format, base, surface->pitch);
   }
@@ -166,8 +235,12 @@ void Video::ToScreen(int windowX, int windowY, int& x, int& y) const {
   y = std::clamp(py * kScreenHeight / std::max(picture_.h, 1), 0, kScreenHeight - 1);
 }
 
+bool Video::Fullscreen() const {
+  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
 void Video::ToggleFullscreen() {
-  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  const bool full = Fullscreen();
   SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   SDL_ShowCursor(full ? SDL_ENABLE : SDL_DISABLE);
 }

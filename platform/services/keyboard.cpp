@@ -1,7 +1,7 @@
 // Key strings and the 15-key type-ahead buffer.
 #include "platform/services/keyboard.hpp"
 
-#include <algorithm>
+#include "platform/services/ascii.hpp"
 
 namespace beluna {
 
@@ -46,18 +46,12 @@ constexpr NamedKey kNamedKeys[] = {
 constexpr std::string_view kCharPrefix = "char:";  // one character, by its code
 constexpr std::string_view kScanPrefix = "scan:";  // character 0 and a scan code
 
-bool SameName(std::string_view a, std::string_view b) {
-  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
-}
-
 bool IsPrintable(char c) { return c > 32 && c < 127; }
 
 // The code of "char:N" or "scan:N" (0 to 255), or -1.
 int CodeAfter(std::string_view name, std::string_view prefix) {
   if (name.size() <= prefix.size() || name.size() > prefix.size() + 3 ||
-      !SameName(name.substr(0, prefix.size()), prefix)) {
+      !SameIgnoringCase(name.substr(0, prefix.size()), prefix)) {
     return -1;
   }
   int code = 0;
@@ -72,7 +66,7 @@ int CodeAfter(std::string_view name, std::string_view prefix) {
 
 std::optional<std::string> KeyFromName(std::string_view name) {
   for (const auto& named : kNamedKeys) {
-    if (SameName(named.name, name)) return std::string(named.key);
+    if (SameIgnoringCase(named.name, name)) return std::string(named.key);
   }
   if (name.size() == 1 && IsPrintable(name[0])) return std::string(name);
   if (const int code = CodeAfter(name, kCharPrefix); code > 0) {

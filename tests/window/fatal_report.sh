@@ -14,14 +14,12 @@ rm "$work/data/texts.dat"
 start_display
 start_game "$program" --data "$work/data"
 
-sleep 2
+within 10 grep -q "File not found in module BELUNA" "$work/stdout" || fail "no report on standard output"
+# The report's white text (register 15) shows in the window, and stays.
+report_shown() { awk -v w="$(white_share "$work/report.png")" 'BEGIN { exit !(w > 0.0005) }'; }
+within 10 report_shown || fail "no report text in the window"
+sleep 1
 running || fail "the report did not wait: $(cat "$work/stderr")"
-grep -q "File not found in module BELUNA" "$work/stdout" || fail "no report on standard output"
-shoot "$work/report.png"
-# The report's white text (register 15) shows in the window.
-white="$(convert "$work/report.png" -fill black +opaque white -fill white -opaque white \
-  -format '%[fx:mean]' info:)"
-awk -v w="$white" 'BEGIN { exit !(w > 0.0005) }' || fail "no report text in the window ($white)"
 
 press space
 status="$(wait_exit 5)"

@@ -72,3 +72,21 @@ wait_exit() {
 shoot() {
   import -window "$window" "$1"
 }
+
+# Retries the command given for up to $1 seconds; false if it never succeeds.
+within() {
+  local limit=$(($1 * 10))
+  shift
+  for _ in $(seq "$limit"); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# The share of the window's pixels that are exactly white, after a
+# screenshot to $1.
+white_share() {
+  shoot "$1"
+  convert "$1" -fill black +opaque white -fill white -opaque white -format '%[fx:mean]' info:
+}

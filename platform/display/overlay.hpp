@@ -1,0 +1,26 @@
+// What the presentation draws over the game's picture, in output pixels and
+// never into the game's own screen: the dimming and the label of a held
+// game ("Paused"), and short notes such as the volume.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace beluna {
+
+// Halves the brightness of a w x h area of ARGB8888 pixels, `pitch` pixels
+// a row.
+void DimArgb(std::uint32_t* pixels, int pitch, int w, int h);
+
+// The size of `text` in the built-in 8 x 8 characters at `scale`, with a
+// margin of half a character all round.
+int LabelWidth(std::string_view text, int scale);
+int LabelHeight(int scale);
+
+// Draws `text` as a label (light characters on a dark box) with its top-left
+// corner at (x, y) into a w x h area of ARGB8888 pixels; what falls outside
+// is clipped.
+void DrawLabel(std::uint32_t* pixels, int pitch, int w, int h, int x, int y, int scale,
+               std::string_view text);
+
+}  // namespace beluna

@@ -1,0 +1,119 @@
+// Gamepads on SDL's virtual joystick: the default mapping, the stick's push
+// and release, rebinding from the settings file, and plugging in and out.
+#include "platform/sdl/gamepad.hpp"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/services/keyboard.hpp"
+
+namespace beluna {
+namespace {
+
+using namespace std::string_literals;
+
+class GamepadTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_EQ(SDL_Init(0), 0) << SDL_GetError(); }
+  void TearDown() override { SDL_Quit(); }
+
+  // Plugs in a virtual controller and lets `pads` see it.
+  SDL_Joystick* Plug(Gamepads& pads) {
+    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER,
+                                                SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+    EXPECT_GE(index, 0) << SDL_GetError();
+    SDL_Joystick* joystick = SDL_JoystickOpen(index);
+    Keys(pads);
+    return joystick;
+  }
+  // The key strings the events so far type.
+  static std::vector<std::string> Keys(Gamepads& pads) {
+    SDL_GameControllerUpdate();
+    std::vector<std::string> keys;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+      if (std::string key = pads.Handle(event); !key.empty()) keys.push_back(key);
+    }
+    return keys;
+  }
+  static std::vector<std::string> Press(Gamepads& pads, SDL_Joystick* joystick, int button) {
+    SDL_JoystickSetVirtualButton(joystick, button, 1);
+    std::vector<std::string> keys = Keys(pads);
+    SDL_JoystickSetVirtualButton(joystick, button, 0);
+    Keys(pads);
+    return keys;
+  }
+  static std::vector<std::string> Stick(Gamepads& pads, SDL_Joystick* joystick, int axis, int value) {
+    SDL_JoystickSetVirtualAxis(joystick, axis, static_cast<Sint16>(value));
+    return Keys(pads);
+  }
+};
+
+TEST_F(GamepadTest, TheDefaultMappingTypesTheGamesKeys) {
+  Gamepads pads{PadMapping{}};
+  ASSERT_TRUE(pads.Open());
+  SDL_Joystick* joystick = Plug(pads);
+  const struct {
+    int button;
+    std::string key;
+  } cases[] = {
+      {SDL_CONTROLLER_BUTTON_A, " "},         {SDL_CONTROLLER_BUTTON_Y, "1"},
+      {SDL_CONTROLLER_BUTTON_X, "2"},         {SDL_CONTROLLER_BUTTON_B, "3"},
+      {SDL_CONTROLLER_BUTTON_START, "\r"},    {SDL_CONTROLLER_BUTTON_BACK, "\x1b"},
+      {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "\0D"s},
+      {SDL_CONTROLLER_BUTTON_DPAD_UP, "\0H"s}, {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "\0P"s},
+      {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "\0K"s}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "\0M"s},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Press(pads, joystick, c.button), std::vector<std::string>{c.key}) << c.button;
+  }
+  EXPECT_TRUE(Press(pads, joystick, SDL_CONTROLLER_BUTTON_LEFTSHOULDER).empty());
+  SDL_JoystickClose(joystick);
+}
+
+// Past half way the stick types once; it types again only after it came
+// back under a quarter.
+TEST_F(GamepadTest, TheStickTypesAsItIsPushedPastHalfWay) {
+  Gamepads pads{PadMapping{}};
+  ASSERT_TRUE(pads.Open());
+  SDL_Joystick* joystick = Plug(pads);
+  const int x = SDL_CONTROLLER_AXIS_LEFTX, y = SDL_CONTROLLER_AXIS_LEFTY;
+  EXPECT_TRUE(Stick(pads, joystick, x, -12000).empty());
+  EXPECT_EQ(Stick(pads, joystick, x, -20000), std::vector<std::string>{"\0K"s});
+  EXPECT_TRUE(Stick(pads, joystick, x, -32767).empty());
+  EXPECT_TRUE(Stick(pads, joystick, x, -10000).empty());
+  EXPECT_EQ(Stick(pads, joystick, x, -30000), std::vector<std::string>{});
+  EXPECT_TRUE(Stick(pads, joystick, x, 0).empty());
+  EXPECT_EQ(Stick(pads, joystick, x, 30000), std::vector<std::string>{"\0M"s});
+  EXPECT_EQ(Stick(pads, joystick, y, 30000), std::vector<std::string>{"\0P"s});
+  EXPECT_EQ(Stick(pads, joystick, y, -30000), std::vector<std::string>{"\0H"s});
+  SDL_JoystickClose(joystick);
+}
+
+TEST_F(GamepadTest, BindingsReplaceInputsAndPlugsComeAndGo) {
+  PadMapping mapping;
+  testing::internal::CaptureStderr();
+  mapping.Apply({{"a", "enter", 3}, {"leftshoulder", "1", 4}, {"trigger", "space", 5}},
+                "/home/me/settings.ini");
+  EXPECT_EQ(testing::internal::GetCapturedStderr().rfind("beluna: /home/me/settings.ini:5: no gamepad input 'trigger'", 0), 0u);
+  Gamepads pads{mapping};
+  ASSERT_TRUE(pads.Open());
+  SDL_Joystick* joystick = Plug(pads);
+  EXPECT_EQ(Press(pads, joystick, SDL_CONTROLLER_BUTTON_A), std::vector<std::string>{"\r"});
+  EXPECT_EQ(Press(pads, joystick, SDL_CONTROLLER_BUTTON_LEFTSHOULDER), std::vector<std::string>{"1"});
+  // Out and in again: the new controller types as the old one did.
+  const SDL_JoystickID first = SDL_JoystickInstanceID(joystick);
+  SDL_JoystickClose(joystick);
+  SDL_JoystickDetachVirtual(0);
+  Keys(pads);
+  joystick = Plug(pads);
+  EXPECT_NE(SDL_JoystickInstanceID(joystick), first);
+  EXPECT_EQ(Press(pads, joystick, SDL_CONTROLLER_BUTTON_A), std::vector<std::string>{"\r"});
+  SDL_JoystickClose(joystick);
+}
+
+}  // namespace
+}  // namespace beluna

@@ -102,6 +102,7 @@ int main(int argc, char** argv) {
   std::string scriptPath;
   std::string dataDirectory;
   HeadlessOptions options;
+  WindowOptions window;
   struct ValueOption {
     std::string_view name;
     const char* value;  // what the option takes
@@ -110,7 +111,8 @@ int main(int argc, char** argv) {
                                            {"--audio", "a file to write the sound to"},
                                            {"--start", "a time of day HH:MM:SS"},
                                            {"--max-ticks", "a count of ticks"},
-                                           {"--data", "a data directory"}};
+                                           {"--data", "a data directory"},
+                                           {"--record", "a file to write the session to"}};
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--headless") {
@@ -136,6 +138,8 @@ int main(int argc, char** argv) {
       options.audioPath = value;
     } else if (arg == "--data") {
       dataDirectory = value;
+    } else if (arg == "--record") {
+      window.recordPath = value;
     } else if (arg == "--start") {
       if (!ParseTimeOfDay(value, options.startSeconds)) return badValue();
     } else if (!ParseCount(value, options.maxTicks)) {
@@ -154,7 +158,7 @@ int main(int argc, char** argv) {
 
   if (!headless) {
     std::string error;
-    std::unique_ptr<Machine> machine = CreateSdlMachine(WindowOptions{}, error);
+    std::unique_ptr<Machine> machine = CreateSdlMachine(window, error);
     if (!machine) {
       std::fprintf(stderr, "beluna: cannot open the game window: %s\n", error.c_str());
       return 1;

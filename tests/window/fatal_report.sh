@@ -5,8 +5,8 @@
 #
 #   fatal_report.sh PROGRAM DATA-DIR
 source "$(dirname "$0")/lib.sh"
-program="$1"
-data="$2"
+program="$(realpath "$1")"
+data="$(realpath "$2")"
 
 # A data directory without its text table: error 53 as the game starts.
 cp -r "$data" "$work/data"
@@ -22,6 +22,6 @@ sleep 1
 running || fail "the report did not wait: $(cat "$work/stderr")"
 
 press space
-status="$(wait_exit 5)"
-[ "$status" = 1 ] || fail "exit status $status, not 1"
+wait_exit 5
+[ "$game_status" = 1 ] || fail "exit status $game_status, not 1"
 echo "ok: the report waited for a key, then the run ended with status 1"

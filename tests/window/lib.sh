@@ -13,12 +13,15 @@ game_pid=""
 cleanup() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
+  [ -n "${KEEP_WORK:-}" ] && echo "kept $work" >&2 || rm -rf "$work"
 }
 trap cleanup EXIT
 
 fail() {
   echo "FAIL: $*" >&2
+  for log in stdout stderr; do
+    [ -s "$work/$log" ] && { echo "--- the game's $log:" >&2; cat "$work/$log" >&2; }
+  done
   exit 1
 }
 
@@ -54,7 +57,8 @@ running() {
   kill -0 "$game_pid" 2>/dev/null
 }
 
-# Waits up to $1 seconds for the game to end; prints its exit status.
+# Waits up to $1 seconds for the game to end; sets game_status to its exit
+# status (run it in this shell, not in $(...): only this shell can wait).
 wait_exit() {
   local limit=$(($1 * 20))
   for _ in $(seq "$limit"); do
@@ -62,10 +66,9 @@ wait_exit() {
     sleep 0.05
   done
   running && fail "the game still runs after $1 s"
-  local status=0
-  wait "$game_pid" || status=$?
+  game_status=0
+  wait "$game_pid" || game_status=$?
   game_pid=""
-  echo "$status"
 }
 
 # Writes a screenshot of the game window to $1.

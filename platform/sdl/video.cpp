@@ -8,6 +8,7 @@
 
 #include "platform/display/overlay.hpp"
 #include "platform/display/screen_rgb.hpp"
+#include "platform/sdl/window_icon.hpp"
 
 namespace beluna {
 namespace {
@@ -51,6 +52,7 @@ bool Video::Open(const VideoOptions& options, std::string& error) {
     error = SDL_GetError();
     return false;
   }
+  SetWindowIcon(window_);
   SDL_SetWindowMinimumSize(window_, minW, minH);
   if (options.fullscreen) SDL_ShowCursor(SDL_DISABLE);
   if (OpenRenderer()) return true;

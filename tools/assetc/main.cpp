@@ -3,7 +3,8 @@
 //   beluna_assetc data ASSETS OUTDIR      compile assets/ into the data directory
 //   beluna_assetc charset FONT OUT.cpp    the built-in character set from the font
 //   beluna_assetc sheet ASSETS OUT.png    every picture at its 4:3 shape, 3x wide
-//   beluna_assetc icon ASSETS OUT.png     the 64 x 64 desktop icon
+//   beluna_assetc icons ASSETS OUTDIR     the desktop icons: OUTDIR/NxN/apps/beluna.png
+//   beluna_assetc window-icon ASSETS OUT.cpp  the window icon's pixels
 //
 // A source that breaks a rule is reported with its file and line, the exit
 // status is 1 and nothing is written: the data directory is built beside
@@ -18,7 +19,8 @@
 #include "tools/assetc/content.hpp"
 #include "tools/assetc/contact_sheet.hpp"
 #include "tools/assetc/font.hpp"
-#include "tools/assetc/icon.hpp"
+#include "tools/assetc/icon_art.hpp"
+#include "tools/assetc/icon_files.hpp"
 #include "tools/assetc/source_error.hpp"
 
 namespace {
@@ -52,10 +54,17 @@ void CompileData(const std::string& assets, const fs::path& out) {
   SwapIn(staged, out);
 }
 
-void CompileCharset(const std::string& fontPath, const fs::path& out) {
-  const std::string source = CharsetSource(ReadFont(fontPath));
-  // An unchanged file keeps its time stamp, so the libraries that compile
-  // it are not rebuilt for every asset edit.
+void CompileIcons(const std::string& assets, const fs::path& out) {
+  const IconArt art = IconArt::Read(assets);
+  const fs::path staged = out.string() + ".tmp";
+  fs::remove_all(staged);
+  WriteThemeIcons(art, staged);
+  SwapIn(staged, out);
+}
+
+// Writes a generated C++ source. An unchanged file keeps its time stamp, so
+// the libraries that compile it are not rebuilt for every asset edit.
+void WriteSource(const std::string& source, const fs::path& out) {
   std::ifstream current(out, std::ios::binary);
   std::stringstream held;
   held << current.rdbuf();
@@ -71,7 +80,8 @@ int Usage() {
                "usage: beluna_assetc data ASSETS OUTDIR\n"
                "       beluna_assetc charset FONT OUT.cpp\n"
                "       beluna_assetc sheet ASSETS OUT.png\n"
-               "       beluna_assetc icon ASSETS OUT.png\n");
+               "       beluna_assetc icons ASSETS OUTDIR\n"
+               "       beluna_assetc window-icon ASSETS OUT.cpp\n");
   return 2;
 }
 
@@ -84,11 +94,13 @@ int main(int argc, char** argv) {
     if (mode == "data") {
       CompileData(argv[2], argv[3]);
     } else if (mode == "charset") {
-      CompileCharset(argv[2], argv[3]);
+      WriteSource(CharsetSource(ReadFont(argv[2])), argv[3]);
     } else if (mode == "sheet") {
       WriteContactSheet(CompileContent(argv[2]), argv[3]);
-    } else if (mode == "icon") {
-      WriteIcon(CompileContent(argv[2]), argv[3]);
+    } else if (mode == "icons") {
+      CompileIcons(argv[2], argv[3]);
+    } else if (mode == "window-icon") {
+      WriteSource(WindowIconSource(IconArt::Read(argv[2])), argv[3]);
     } else {
       return Usage();
     }

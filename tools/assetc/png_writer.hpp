@@ -1,5 +1,4 @@
-// A minimal true-colour PNG writer (stored deflate blocks), enough for the
-// contact sheet.
+// True-colour PNG files: the contact sheet and the desktop icons.
 #pragma once
 
 #include <cstdint>
@@ -8,8 +7,9 @@
 
 namespace beluna::assetc {
 
-// `rgb` holds width x height x 3 bytes; returns false when the file cannot
-// be written.
-bool WritePng(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgb);
+// `pixels` holds width x height x `channels` bytes, 3 for RGB or 4 for
+// RGBA; returns false when the file cannot be written.
+bool WritePng(const std::string& path, int width, int height, const std::vector<std::uint8_t>& pixels,
+              int channels = 3);
 
 }  // namespace beluna::assetc

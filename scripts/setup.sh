@@ -10,6 +10,7 @@ packages=(
   clang libclang-rt-14-dev
   imagemagick netpbm
   xvfb xauth xdotool x11-utils
+  appstream desktop-file-utils
 )
 
 missing=()

@@ -1,7 +1,7 @@
 // Key strings and the 15-key type-ahead buffer.
 #include "platform/services/keyboard.hpp"
 
-#include <algorithm>
+#include "platform/services/same_name.hpp"
 
 namespace beluna {
 
@@ -41,12 +41,6 @@ constexpr NamedKey kNamedKeys[] = {
     {"right", std::string_view("\0M", 2)},
     {"f10", std::string_view("\0D", 2)},
 };
-
-bool SameName(std::string_view a, std::string_view b) {
-  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
-}
 
 }  // namespace
 

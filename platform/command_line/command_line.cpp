@@ -56,13 +56,16 @@ struct ValueOption {
   bool (*take)(const std::string& text, CommandLine& options);
 };
 
+// A file or folder name, taken as it stands.
+template <std::string CommandLine::*field>
+bool TakeText(const std::string& text, CommandLine& options) {
+  options.*field = text;
+  return true;
+}
+
 constexpr ValueOption kValueOptions[] = {
     {"--data", "DIR", "Read the game's files from the data directory DIR", kBothRuns,
-     "a data directory",
-     [](const std::string& text, CommandLine& options) {
-       options.dataDirectory = text;
-       return true;
-     }},
+     "a data directory", &TakeText<&CommandLine::dataDirectory>},
     {"--volume", "N", "The sound's volume, 0 to 100", kWindowRuns, "a number from 0 to 100",
      [](const std::string& text, CommandLine& options) {
        std::uint64_t volume = 0;
@@ -71,22 +74,11 @@ constexpr ValueOption kValueOptions[] = {
        return true;
      }},
     {"--record", "FILE", "Write the session to FILE as a replay script", kWindowRuns,
-     "a file to write the session to",
-     [](const std::string& text, CommandLine& options) {
-       options.recordPath = text;
-       return true;
-     }},
+     "a file to write the session to", &TakeText<&CommandLine::recordPath>},
     {"--script", "FILE", "Play the replay script FILE", kHeadlessRuns, "a script file",
-     [](const std::string& text, CommandLine& options) {
-       options.scriptPath = text;
-       return true;
-     }},
+     &TakeText<&CommandLine::scriptPath>},
     {"--audio", "FILE.wav", "Write the speaker's sound to FILE.wav", kHeadlessRuns,
-     "a file to write the sound to",
-     [](const std::string& text, CommandLine& options) {
-       options.audioPath = text;
-       return true;
-     }},
+     "a file to write the sound to", &TakeText<&CommandLine::audioPath>},
     {"--start", "HH:MM:SS", "The time of day the clock starts at (12:00:00)", kHeadlessRuns,
      "a time of day HH:MM:SS",
      [](const std::string& text, CommandLine& options) {

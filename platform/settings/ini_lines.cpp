@@ -83,6 +83,9 @@ char* ReadLine(char* buffer, int size, void* stream) {
 }
 
 int OnEntry(void* user, const char* /*section*/, const char* name, const char* value) {
+  // A build of inih that takes names without values passes no value: such a
+  // line is left to be sorted as malformed.
+  if (value == nullptr) return 1;
   Scan& scan = *static_cast<Scan*>(user);
   IniLine& line = scan.lines.back();
   line.kind = IniLine::Kind::Entry;
@@ -129,7 +132,8 @@ void SortLine(IniLine& line, std::string_view content) {
 std::vector<IniLine> ScanIni(std::string_view text) {
   Scan scan;
   scan.text = text;
-  // Damaged lines are sorted below; inih's count of them adds nothing.
+  // inih marks the entries; the lines it passes over still say Blank and
+  // are sorted below, so its count of damaged lines adds nothing.
   ini_parse_stream(&ReadLine, &scan, &OnEntry, &scan);
   std::string section;
   for (std::size_t i = 0; i < scan.lines.size(); ++i) {

@@ -40,16 +40,16 @@ void PadTo(std::string& line, std::size_t column) {
   line.resize(std::max(column, line.size() + 1), ' ');
 }
 
-// Appends `text` to `out`, whose last line holds `line` so far, wrapped at
-// kWidth with further lines indented to `indent`; ends with a line end.
-void AppendWrapped(std::string& out, std::string line, std::string_view text, std::size_t indent) {
+// Appends `line` and then `text` to `out`, wrapped at kWidth with further
+// lines indented as far as `line` reaches; ends with a line end.
+void AppendWrapped(std::string& out, std::string line, std::string_view text) {
   const std::size_t start = line.size();
   while (!text.empty()) {
     std::size_t word = text.find(' ');
     if (word == std::string_view::npos) word = text.size();
     if (line.size() > start && line.size() + 1 + word > kWidth) {
       out += line + '\n';
-      line.assign(indent, ' ');
+      line.assign(start, ' ');
     } else if (line.size() > start) {
       line += ' ';
     }
@@ -68,13 +68,12 @@ std::string HelpFooter(const std::vector<std::string>& dataSearch, const std::st
     PadTo(line, kKeyColumn);
     line += row.key;
     PadTo(line, kWhatColumn);
-    AppendWrapped(out, line, row.what, kWhatColumn);
+    AppendWrapped(out, line, row.what);
   }
   out += "\nFiles:\n";
   AppendWrapped(out, "  ",
                 "The data directory: DIR of --data, or else the first folder named data (in any "
-                "letter case) that holds the file options, in:",
-                2);
+                "letter case) that holds the file options, in:");
   for (const std::string& folder : dataSearch) out += "    " + folder + "\n";
   const std::string settings =
       settingsPath.empty() ? "none (neither XDG_CONFIG_HOME nor HOME is set)" : settingsPath;
@@ -82,8 +81,7 @@ std::string HelpFooter(const std::vector<std::string>& dataSearch, const std::st
                 "The settings: " + settings +
                     ", from $XDG_CONFIG_HOME/beluna or else ~/.config/beluna; read by window "
                     "runs, never by --headless ones. Fullscreen, volume and mute changed in the "
-                    "game are saved there; the options above are not.",
-                2);
+                    "game are saved there; the options above are not.");
   return out;
 }
 

@@ -1,10 +1,10 @@
 // The programs beluna and beluna-emu: options, the choice of machine, and
-// the run.
+// the run (beluna --help lists the options).
 //
-//   beluna [--data DIR]         the game in a window
+//   beluna [--fullscreen | --window] [--volume N] [--mute] [--record FILE]
+//          [--data DIR]   the game in a window, with the player's settings
 //   beluna --headless [--script FILE] [--audio FILE.wav] [--start HH:MM:SS]
 //          [--max-ticks N] [--data DIR]   a scripted run without a window
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -13,51 +13,20 @@
 #include <memory>
 #include <sstream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "game/program.hpp"
+#include "platform/command_line/command_line.hpp"
+#include "platform/command_line/help_text.hpp"
 #include "platform/files/data_directory.hpp"
 #include "platform/headless/headless_machine.hpp"
 #include "platform/numbers/real.hpp"
 #include "platform/services/run.hpp"
 #include "platform/sdl/coprocessor.hpp"
 #include "platform/sdl/sdl_machine.hpp"
+#include "platform/settings/settings.hpp"
 
 namespace {
-
-constexpr int kUsageStatus = 2;
-
-int Usage(const std::string& problem) {
-  std::fprintf(stderr,
-               "beluna: %s\n"
-               "usage: beluna [--data DIR] [--headless [--script FILE] [--audio FILE.wav] "
-               "[--start HH:MM:SS] [--max-ticks N]]\n",
-               problem.c_str());
-  return kUsageStatus;
-}
-
-bool ParseTimeOfDay(std::string_view text, std::uint32_t& seconds) {
-  unsigned h = 0, m = 0, s = 0;
-  char extra = 0;
-  if (text.size() != 8 ||
-      std::sscanf(std::string(text).c_str(), "%2u:%2u:%2u%c", &h, &m, &s, &extra) != 3 ||
-      text[2] != ':' || text[5] != ':' || h > 23 || m > 59 || s > 59) {
-    return false;
-  }
-  seconds = h * 3600 + m * 60 + s;
-  return true;
-}
-
-bool ParseCount(std::string_view text, std::uint64_t& value) {
-  if (text.empty() || text.size() > 18) return false;
-  value = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return false;
-    value = value * 10 + static_cast<std::uint64_t>(c - '0');
-  }
-  return value > 0;
-}
 
 // The whole text of a script file; false, with the reason, when it cannot be
 // read (a directory, a missing or unreadable file).
@@ -94,71 +63,35 @@ std::vector<std::string> DataSearchDirectories() {
   return directories;
 }
 
+// The settings file's, with what the command line sets for this run.
+beluna::WindowOptions WindowRun(const beluna::CommandLine& command) {
+  beluna::WindowOptions window;
+  window.settingsPath = beluna::SettingsPath();
+  window.settings = beluna::LoadSettings(window.settingsPath);
+  if (command.fullscreen) window.settings.fullscreen = *command.fullscreen;
+  if (command.volume) window.settings.volume = *command.volume;
+  if (command.mute) window.settings.mute = true;
+  window.recordPath = command.recordPath;
+  return window;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   using namespace beluna;
-  bool headless = false;
-  std::string scriptPath;
-  std::string dataDirectory;
-  HeadlessOptions options;
-  WindowOptions window;
-  struct ValueOption {
-    std::string_view name;
-    const char* value;  // what the option takes
-  };
-  constexpr ValueOption kValueOptions[] = {{"--script", "a script file"},
-                                           {"--audio", "a file to write the sound to"},
-                                           {"--start", "a time of day HH:MM:SS"},
-                                           {"--max-ticks", "a count of ticks"},
-                                           {"--data", "a data directory"},
-                                           {"--record", "a file to write the session to"}};
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg == "--headless") {
-      headless = true;
-      continue;
-    }
-    const auto option = std::find_if(std::begin(kValueOptions), std::end(kValueOptions),
-                                     [&](const ValueOption& o) { return o.name == arg; });
-    if (option == std::end(kValueOptions)) {
-      return Usage("unknown option '" + std::string(arg) + "'");
-    }
-    if (i + 1 >= argc || std::string_view(argv[i + 1]).empty()) {
-      return Usage(std::string(arg) + " needs " + option->value);
-    }
-    const std::string_view value = argv[++i];
-    const auto badValue = [&] {
-      return Usage(std::string(arg) + " wants " + option->value + ", not '" + std::string(value) +
-                   "'");
-    };
-    if (arg == "--script") {
-      scriptPath = value;
-    } else if (arg == "--audio") {
-      options.audioPath = value;
-    } else if (arg == "--data") {
-      dataDirectory = value;
-    } else if (arg == "--record") {
-      window.recordPath = value;
-    } else if (arg == "--start") {
-      if (!ParseTimeOfDay(value, options.startSeconds)) return badValue();
-    } else if (!ParseCount(value, options.maxTicks)) {
-      return badValue();
-    }
-  }
-  if (!headless && (!scriptPath.empty() || !options.audioPath.empty())) {
-    return Usage("--script and --audio belong to --headless runs");
-  }
+  CommandLine command;
+  const auto helpFooter = [] { return HelpFooter(DataSearchDirectories(), SettingsPath()); };
+  if (const auto status = ParseCommandLine(argc, argv, helpFooter, command)) return *status;
 
   if (kHardwareFloat && !HasCoprocessor()) {
     std::fputs(kNoCoprocessorReport, stdout);
     return kNoCoprocessorStatus;
   }
-  SetFilePlaces(ChooseFilePlaces(dataDirectory, DataSearchDirectories()));
+  SetFilePlaces(ChooseFilePlaces(command.dataDirectory, DataSearchDirectories()));
 
-  if (!headless) {
+  if (!command.headless) {
     std::string error;
-    std::unique_ptr<Machine> machine = CreateSdlMachine(window, error);
+    std::unique_ptr<Machine> machine = CreateSdlMachine(WindowRun(command), error);
     if (!machine) {
       std::fprintf(stderr, "beluna: cannot open the game window: %s\n", error.c_str());
       return 1;
@@ -166,7 +99,12 @@ int main(int argc, char** argv) {
     return RunProgram(*machine, &ProgramEntry);
   }
 
-  if (!scriptPath.empty()) {
+  HeadlessOptions options;
+  options.audioPath = command.audioPath;
+  if (command.startSeconds) options.startSeconds = *command.startSeconds;
+  if (command.maxTicks) options.maxTicks = *command.maxTicks;
+  if (!command.scriptPath.empty()) {
+    const std::string& scriptPath = command.scriptPath;
     std::string text, problem;
     if (!ReadScriptFile(scriptPath, text, problem)) {
       std::fprintf(stderr, "beluna: cannot read the script %s: %s\n", scriptPath.c_str(),

@@ -63,6 +63,15 @@ printf '\t3\tkey\tesc \n7 key up\n7 key down\n7 key left\n7 key right\n184467440
   > "$seeds/replay_script_fuzz/keys"
 printf '1 key enter\n2 jump\n' > "$seeds/replay_script_fuzz/error"
 
+# Settings files behind the byte that picks the setting saved: every
+# section, comments, CRLF, damage.
+printf '\x00[window]\nfullscreen = no ; yes / no\nwidth = 960\nheight = 720\naspect = 4:3\n' \
+  > "$seeds/settings_fuzz/window"
+printf '\x01[sound]\r\nvolume = 100\r\nmute = no\r\n[keys]\r\nLeft Ctrl = space\r\n' \
+  > "$seeds/settings_fuzz/crlf"
+printf '\x03; mine\n[gamepad]\na = space\n  leftx- : left\n[video\nx\n[keys]\n; key = game key\n' \
+  > "$seeds/settings_fuzz/damaged"
+
 # Small hand-made pictures and fonts: a 2 x 2 picture, a padded row, a run
 # past a row, a font of a few glyphs.
 pcx_header() {  # width-1 height-1 bytes-per-line

@@ -5,12 +5,13 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
-  libsdl2-dev libpng-dev
+  libsdl2-dev libpng-dev libinih-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   imagemagick netpbm
   xvfb xauth xdotool x11-utils
   appstream desktop-file-utils
+  groff-base
 )
 
 missing=()

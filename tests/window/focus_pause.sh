@@ -9,7 +9,6 @@ program="$(realpath "$1")"
 data="$(realpath "$2")"
 command -v xmessage >/dev/null || { echo "skipped: xmessage is missing"; exit 77; }
 
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
 start_display
 start_game "$program" --data "$data" --record "$work/record.txt"
 sleep 1

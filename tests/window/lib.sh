@@ -25,6 +25,11 @@ fail() {
   exit 1
 }
 
+# A home of the test's own: the settings and the pictures folder are never
+# the user's.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
+mkdir -p "$HOME"
+
 # Starts the X server and exports DISPLAY.
 start_display() {
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &

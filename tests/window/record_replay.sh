@@ -8,7 +8,6 @@ source "$(dirname "$0")/lib.sh"
 program="$(realpath "$1")"
 data="$(realpath "$2")"
 
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
 start_display
 start_game "$program" --data "$data" --record "$work/record.txt"
 sleep 1

@@ -1,0 +1,37 @@
+// The options of beluna and beluna-emu, read with CLI11.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace beluna {
+
+struct CommandLine {
+  bool headless = false;
+  std::string dataDirectory;  // --data: "" to search for it
+
+  // --headless runs; what is not given keeps the headless machine's default.
+  std::string scriptPath;
+  std::string audioPath;
+  std::optional<std::uint32_t> startSeconds;  // --start, as seconds since midnight
+  std::optional<std::uint64_t> maxTicks;
+
+  // Window runs: what this run takes instead of the settings file's.
+  std::optional<bool> fullscreen;  // --fullscreen, --window (the last one given)
+  bool mute = false;  // --mute (--mute=no leaves the settings file's)
+  std::optional<int> volume;
+  std::string recordPath;  // --record
+};
+
+// Reads the options of `argv` into `options`. Returns the status to end with
+// at once: 0 after --help or --version, printed on standard output, or 2
+// after a bad option, with the reason on standard error; nullopt to run.
+// `helpFooter` gives what --help says after the options (the keys and the
+// files); it is called only for --help.
+std::optional<int> ParseCommandLine(int argc, const char* const* argv,
+                                    const std::function<std::string()>& helpFooter,
+                                    CommandLine& options);
+
+}  // namespace beluna

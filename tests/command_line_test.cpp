@@ -1,0 +1,113 @@
+// The programs' options as a player meets them: bad ones end with status 2
+// and say why, and only window runs read the settings file.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "replay_support.hpp"
+
+namespace beluna::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class CommandLine : public ::testing::Test {
+ protected:
+  void SetUp() override {
+#if BELUNA_SOFT_FLOAT
+    GTEST_SKIP() << "the programs are the same for both test binaries";
+#endif
+  }
+};
+
+// A player's home with a settings file, and no display.
+struct Home {
+  TempDir dir;
+  fs::path settings = dir / "config/beluna/settings.ini";
+
+  explicit Home(const std::string& text) {
+    fs::create_directories(settings.parent_path());
+    std::ofstream(settings, std::ios::binary) << text;
+  }
+  std::vector<std::string> Environment() const {
+    const char* path = std::getenv("PATH");
+    return {"HOME=" + dir.path().string(), "XDG_CONFIG_HOME=" + (dir / "config").string(),
+            std::string("PATH=") + (path ? path : "/usr/bin:/bin")};
+  }
+  RunResult Run(const std::vector<std::string>& options) const {
+    std::vector<std::string> args = {ProgramPath("beluna").string()};
+    args.insert(args.end(), options.begin(), options.end());
+    return RunCommand(args, Environment());
+  }
+};
+
+TEST_F(CommandLine, BadOptionsEndWithStatus2AndSayWhy) {
+  const struct {
+    std::vector<std::string> args;
+    const char* message;
+  } cases[] = {
+      {{"--frobnicate"}, "beluna: unknown option '--frobnicate'\n"},
+      {{"--headless", "-x"}, "beluna: unknown option '-x'\n"},
+      {{"stray"}, "beluna: unexpected argument 'stray'\n"},
+      {{"--volume", "50", "60"}, "beluna: unexpected argument '60'\n"},
+      {{"--volume"}, "beluna: --volume needs a number from 0 to 100\n"},
+      {{"--volume=101"}, "beluna: --volume wants a number from 0 to 100, not '101'\n"},
+      {{"--volume", "-1"}, "beluna: --volume wants a number from 0 to 100, not '-1'\n"},
+      {{"--volume", "half"}, "beluna: --volume wants a number from 0 to 100, not 'half'\n"},
+      {{"--record"}, "beluna: --record needs a file to write the session to\n"},
+      {{"--data", ""}, "beluna: --data needs a data directory\n"},
+      {{"--headless", "--max-ticks", "x"}, "beluna: --max-ticks wants a count of ticks, not 'x'\n"},
+      {{"--headless", "--start"}, "beluna: --start needs a time of day HH:MM:SS\n"},
+      {{"--script", "s.txt"}, "beluna: --script and --audio belong to --headless runs\n"},
+      {{"--audio", "a.wav"}, "beluna: --script and --audio belong to --headless runs\n"},
+      {{"--headless", "--record", "r.txt"},
+       "beluna: --record belongs to window runs, not to --headless ones\n"},
+      {{"--fullscreen", "--headless"},
+       "beluna: --fullscreen belongs to window runs, not to --headless ones\n"},
+      {{"--headless", "--window"},
+       "beluna: --window belongs to window runs, not to --headless ones\n"},
+      {{"--headless", "--mute"}, "beluna: --mute belongs to window runs, not to --headless ones\n"},
+      {{"--headless", "--volume", "5"},
+       "beluna: --volume belongs to window runs, not to --headless ones\n"},
+      {{"--mute=perhaps"}, "beluna: "},
+  };
+  const Home home("");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.front());
+    const RunResult run = home.Run(c.args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.output, "");
+    EXPECT_EQ(run.errors.rfind(c.message, 0), 0u) << run.errors;
+    EXPECT_NE(run.errors.find("Try 'beluna --help' for the options.\n"), std::string::npos);
+  }
+}
+
+// A window run reads the settings file as it starts (here it then finds no
+// display); a headless run and --help never do.
+TEST_F(CommandLine, OnlyWindowRunsReadTheSettingsFile) {
+  const Home home("[window]\nwidth = 20\n");
+  const std::string message = "beluna: " + home.settings.string() +
+                              ":2: width wants a number of pixels from 320 to 16384, not '20'\n";
+  const RunResult window = home.Run({"--fullscreen", "--volume", "40"});
+  EXPECT_EQ(window.status, 1);
+  EXPECT_EQ(window.errors.rfind(message, 0), 0u) << window.errors;
+  EXPECT_NE(window.errors.find("cannot open the game window"), std::string::npos);
+
+  TempDir scratch;
+  std::ofstream(scratch / "script.txt") << "5 quit\n";
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--headless", "--script", (scratch / "script.txt").string()},
+        {"--help"}}) {
+    const RunResult run = home.Run(args);
+    EXPECT_EQ(run.status, 0) << args.front();
+    EXPECT_EQ(run.errors, "");
+  }
+  EXPECT_EQ(ReadFile(home.settings), "[window]\nwidth = 20\n");
+}
+
+}  // namespace
+}  // namespace beluna::testing

@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "platform/display/overlay.hpp"
+#include "platform/display/picture_area.hpp"
 #include "platform/display/screen_rgb.hpp"
 #include "platform/sdl/window_icon.hpp"
 
 namespace beluna {
 namespace {
 
-// The picture's shape at 4:3: 320 x 200 shown as 320 x 240.
-constexpr int kAspectWidth = 320;
+// The smallest window: the picture's shape at 4:3, 320 x 200 shown as 320 x 240.
 constexpr int kAspectHeight = 240;
 
 // True when OpenGL is drawn by a software rasteriser rather than a GPU.
@@ -81,28 +81,8 @@ bool Video::OpenRenderer() {
 }
 
 SDL_Rect Video::PictureArea(int outW, int outH) const {
-  const bool fourThree = options_.aspect == Aspect::FourThree;
-  int w = 1, h = 1;
-  if (options_.scaling == Scaling::WholeMultiples) {
-    // Whole multiples of the screen's pixels, the rows as near 1.2 times the
-    // columns as whole numbers allow at 4:3.
-    for (int fx = std::max(1, outW / kScreenWidth); fx >= 1; --fx) {
-      const int fy = fourThree ? (fx * 6 + 2) / 5 : fx;
-      w = kScreenWidth * fx;
-      h = kScreenHeight * fy;
-      if (h <= outH || fx == 1) break;
-    }
-  } else {
-    // The largest area of the picture's shape that fits.
-    const int shapeH = fourThree ? kAspectHeight : kScreenHeight;
-    w = outW;
-    h = outW * shapeH / kAspectWidth;
-    if (h > outH) {
-      h = outH;
-      w = outH * kAspectWidth / shapeH;
-    }
-  }
-  return SDL_Rect{(outW - w) / 2, (outH - h) / 2, std::max(w, 1), std::max(h, 1)};
+  const PictureRect area = beluna::PictureArea(outW, outH, options_.aspect, options_.scaling);
+  return SDL_Rect{area.x, area.y, area.w, area.h};
 }
 
 bool Video::EnsurePrescale(int factor) {

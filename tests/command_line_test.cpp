@@ -15,14 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class CommandLine : public ::testing::Test {
- protected:
-  void SetUp() override {
-#if BELUNA_SOFT_FLOAT
-    GTEST_SKIP() << "the programs are the same for both test binaries";
-#endif
-  }
-};
+class CommandLine : public ProgramTest {};
 
 // A player's home with a settings file, and no display.
 struct Home {

@@ -19,15 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class DataDirectory : public ::testing::Test {
- protected:
-  void SetUp() override {
-#if BELUNA_SOFT_FLOAT
-    GTEST_SKIP() << "the programs are the same for both test binaries";
-#endif
-    if (!fs::exists(DataDir() / "intro.pcx")) GTEST_SKIP() << "the data directory is not built";
-  }
-};
+class DataDirectory : public GameDataTest {};
 
 // An installed game and a home folder to start it from.
 struct Layout {

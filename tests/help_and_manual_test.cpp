@@ -19,14 +19,7 @@ namespace fs = std::filesystem;
 
 const fs::path kSource = BELUNA_SOURCE_DIR;
 
-class HelpAndManual : public ::testing::Test {
- protected:
-  void SetUp() override {
-#if BELUNA_SOFT_FLOAT
-    GTEST_SKIP() << "the programs are the same for both test binaries";
-#endif
-  }
-};
+class HelpAndManual : public ProgramTest {};
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;

@@ -41,11 +41,9 @@ std::vector<std::string> ExampleScripts() {
   return scripts;
 }
 
-TEST(ReadmeExamples, EveryScriptRunsAndWritesItsShots) {
-#if BELUNA_SOFT_FLOAT
-  GTEST_SKIP() << "the programs are the same for both test binaries";
-#endif
-  if (!fs::exists(DataDir() / "intro.pcx")) GTEST_SKIP() << "the data directory is not built";
+class ReadmeExamples : public GameDataTest {};
+
+TEST_F(ReadmeExamples, EveryScriptRunsAndWritesItsShots) {
   const std::vector<std::string> scripts = ExampleScripts();
   ASSERT_FALSE(scripts.empty()) << "the README shows no script";
   for (const std::string& script : scripts) {

@@ -18,15 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ReplaySuiteBadInput : public ::testing::Test {
- protected:
-  void SetUp() override {
-#if BELUNA_SOFT_FLOAT
-    GTEST_SKIP() << "the programs are the same for both test binaries";
-#endif
-    if (!fs::exists(DataDir() / "intro.pcx")) GTEST_SKIP() << "the data directory is not built";
-  }
-};
+class ReplaySuiteBadInput : public GameDataTest {};
 
 // Leaves the intro, moves the cursor (which plays the menu cue) and would
 // shoot the menu and record the sound in the working directory.

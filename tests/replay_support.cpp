@@ -30,6 +30,18 @@ TempDir::~TempDir() {
   std::filesystem::remove_all(path_, ignored);
 }
 
+void ProgramTest::SetUp() {
+#if BELUNA_SOFT_FLOAT
+  GTEST_SKIP() << "the programs are the same for both test binaries";
+#endif
+}
+
+void GameDataTest::SetUp() {
+  ProgramTest::SetUp();
+  if (IsSkipped()) return;
+  if (!std::filesystem::exists(DataDir() / "intro.pcx")) GTEST_SKIP() << "the data directory is not built";
+}
+
 std::filesystem::path ProgramPath(const std::string& program) {
   return std::filesystem::path(BELUNA_BINARY_DIR) / program;
 }

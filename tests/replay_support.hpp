@@ -8,7 +8,21 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 namespace beluna::testing {
+
+// Tests of the built programs: they run from the hardware-float test binary
+// only, since the programs are the same for both test binaries.
+class ProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+};
+// ... that also need the data directory the build compiled.
+class GameDataTest : public ProgramTest {
+ protected:
+  void SetUp() override;
+};
 
 struct RunResult {
   int status = -1;

@@ -37,10 +37,9 @@ TEST(DisplayCheck, AWindowNeedsADisplayUnlessADriverIsChosen) {
   }
 }
 
-TEST(DisplayCheck, WithoutADisplayTheGameEndsAtOnce) {
-#if BELUNA_SOFT_FLOAT
-  GTEST_SKIP() << "the programs are the same for both test binaries";
-#endif
+class NoDisplay : public testing::ProgramTest {};
+
+TEST_F(NoDisplay, TheGameEndsAtOnce) {
   for (const char* program : {"beluna", "beluna-emu"}) {
     const testing::RunResult run =
         testing::RunCommand({testing::ProgramPath(program).string()}, {"PATH=/usr/bin:/bin"});

@@ -1,21 +1,49 @@
-// One composed play frame at its fullest (backdrop copy, 15 bonuses, 15
-// monsters, the heroine, fireball and teleport effect, the status strip, the
-// frame-rate text, both blocks put on the screen) beside a memcpy of the
-// bytes that reach the screen.
+// Composing a frame of play, each beside a memcpy of the 64000 bytes that
+// reach the screen:
+// - the busiest real frame: the replay suite's won session played headless,
+//   with the game's own data, to the frame with the most actors on the
+//   field; composed as it is (the status strip as it was last frame), with
+//   the frame-rate overlay on, and with the status strip changing every
+//   frame (as when a mana point comes back);
+// - a synthetic worst case: every actor at once, at the largest sizes the
+//   layout allows, with pictures full of holes.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 #include <vector>
 
-#include "game/actors.hpp"
+#include "bench/busiest_frame.hpp"
+#include "bench/ratio.hpp"
 #include "game/globals.hpp"
-#include "game/status_panels.hpp"
+#include "game/play_loop.hpp"
 #include "gfx/image_block.hpp"
 #include "gfx/sprite_bank.hpp"
+#include "platform/headless/headless_machine.hpp"
 #include "platform/services/services.hpp"
 
 namespace beluna {
 namespace {
+
+void BM_BusiestPlayFrame(benchmark::State& state, bool fps, bool stripChanges) {
+  if (!ReachTheBusiestFrame()) {
+    state.SkipWithError("the won session did not play: is the data directory built?");
+    return;
+  }
+  const std::int16_t showFps = ShowFps, mana = Mana;
+  ShowFps = fps ? 1 : 0;
+  for (auto _ : state) {
+    if (stripChanges) Mana = static_cast<std::int16_t>(Mana ^ 1);
+    ComposePlayFrame();
+    benchmark::ClobberMemory();
+  }
+  ShowFps = showFps;
+  Mana = mana;
+  state.SetLabel(std::to_string(ActorsOnTheField()) + " actors");
+  state.SetBytesProcessed(state.iterations() * kScreenWidth * kScreenHeight);
+}
+BENCHMARK_CAPTURE(BM_BusiestPlayFrame, strip_unchanged, false, false);
+BENCHMARK_CAPTURE(BM_BusiestPlayFrame, fps_overlay, true, false);
+BENCHMARK_CAPTURE(BM_BusiestPlayFrame, strip_redrawn, false, true);
 
 // Stores a w x h picture with a transparent border at the bank's next free
 // element and returns that element.
@@ -96,36 +124,33 @@ void SetUpBusyGame() {
   }
 }
 
-void BM_ComposePlayFrame(benchmark::State& state) {
+void BM_SyntheticPlayFrame(benchmark::State& state) {
+  static HeadlessMachine machine{HeadlessOptions{}};
+  InstallMachine(&machine);
   SetUpBusyGame();
   for (auto _ : state) {
-    CopyBlock(Backdrop, ComposeBuffer, 320, 180);
-    CreateBlock(PanelBuffer, 320, 20, 8);
-    DrawBonuses();
-    DrawMonsters();
-    DrawSpriteMirroredTransparent(ComposeBuffer, SpriteBank, HeroWalkStrip, HeroX,
-                                  HeroY - HeroWalkStrip.height + 3);
-    DrawFireball();
-    DrawTeleport();
-    DrawStatusStrip();
-    DrawFpsOverlay();
-    PutBlock(0, 20, ComposeBuffer);
-    PutBlock(0, 0, PanelBuffer);
+    Mana = static_cast<std::int16_t>(Mana ^ 1);  // the strip changes every frame
+    ComposePlayFrame();
     benchmark::ClobberMemory();
   }
-  state.SetBytesProcessed(state.iterations() * 320 * 200);
+  state.SetBytesProcessed(state.iterations() * kScreenWidth * kScreenHeight);
 }
-BENCHMARK(BM_ComposePlayFrame);
+BENCHMARK(BM_SyntheticPlayFrame);
 
 void BM_MemcpyScreen(benchmark::State& state) {
-  std::vector<std::uint8_t> source(320 * 200, 8), target(320 * 200);
+  std::vector<std::uint8_t> source(kScreenWidth * kScreenHeight, 8), target(source.size());
   for (auto _ : state) {
     std::memcpy(target.data(), source.data(), source.size());
     benchmark::ClobberMemory();
   }
-  state.SetBytesProcessed(state.iterations() * 320 * 200);
+  state.SetBytesProcessed(state.iterations() * kScreenWidth * kScreenHeight);
 }
 BENCHMARK(BM_MemcpyScreen);
+
+BELUNA_RATIO("BM_BusiestPlayFrame/strip_unchanged", "BM_MemcpyScreen");
+BELUNA_RATIO("BM_BusiestPlayFrame/fps_overlay", "BM_MemcpyScreen");
+BELUNA_RATIO("BM_BusiestPlayFrame/strip_redrawn", "BM_MemcpyScreen");
+BELUNA_RATIO("BM_SyntheticPlayFrame", "BM_MemcpyScreen");
 
 }  // namespace
 }  // namespace beluna

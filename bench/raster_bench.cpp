@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "bench/ratio.hpp"
 #include "gfx/image_block.hpp"
 #include "platform/services/machine.hpp"
 #include "platform/display/screen_rgb.hpp"
@@ -95,6 +96,10 @@ void BM_Memcpy320x200Argb(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(source.size() * 4));
 }
 BENCHMARK(BM_Memcpy320x200Argb);
+
+BELUNA_RATIO("BM_CopyBlock320x180", "BM_Memcpy320x180");
+BELUNA_RATIO("BM_TransparentSpritesScreen", "BM_Memcpy320x200");
+BELUNA_RATIO("BM_PresentPaletteLookup", "BM_Memcpy320x200Argb");
 
 }  // namespace
 }  // namespace beluna

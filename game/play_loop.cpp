@@ -55,7 +55,9 @@ void DrawHeroine() {
   }
 }
 
-void ComposeAndShowFrame() {
+}  // namespace
+
+void ComposePlayFrame() {
   CopyBlock(Backdrop, ComposeBuffer, kFieldWidth, kFieldHeight);
   CreateBlock(PanelBuffer, kFieldWidth, kStripHeight, kStripColour);
   DrawBonuses();
@@ -69,6 +71,8 @@ void ComposeAndShowFrame() {
   PutBlock(0, kFieldScreenY, ComposeBuffer);
   PutBlock(0, 0, PanelBuffer);
 }
+
+namespace {
 
 void AdvanceActors() {
   AnimateActors();
@@ -144,7 +148,7 @@ void WallsAndWalk() {
 void RunFrames() {
   for (;;) {
     FrameStartTime = ReadClock();
-    ComposeAndShowFrame();
+    ComposePlayFrame();
     AdvanceActors();
     CountDownTimers();
     const std::string key = PollKey();

@@ -9,7 +9,11 @@
 
 namespace beluna {
 
+// The deflate level of shots (zlib's: -1 its default, 0 to 9).
+inline constexpr int kShotDeflateLevel = -1;
+
 // Writes the screen to `path`; returns false (with `error` set) on failure.
-bool WritePngShot(const std::string& path, const Screen& screen, std::string& error);
+bool WritePngShot(const std::string& path, const Screen& screen, std::string& error,
+                  int deflateLevel = kShotDeflateLevel);
 
 }  // namespace beluna

@@ -1,0 +1,96 @@
+// The main of every benchmark program: Google Benchmark's console output,
+// then the ratios the program declared (see ratio.hpp).
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <map>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "bench/ratio.hpp"
+
+namespace beluna::bench {
+namespace {
+
+std::vector<std::pair<std::string, std::string>>& Pairs() {
+  static std::vector<std::pair<std::string, std::string>> pairs;
+  return pairs;
+}
+
+// A time in nanoseconds in the unit that suits it.
+std::string Readable(double ns) {
+  char text[32];
+  if (ns >= 1e6) {
+    std::snprintf(text, sizeof text, "%.3g ms", ns / 1e6);
+  } else if (ns >= 1e3) {
+    std::snprintf(text, sizeof text, "%.3g us", ns / 1e3);
+  } else {
+    std::snprintf(text, sizeof text, "%.3g ns", ns);
+  }
+  return text;
+}
+
+// The name a benchmark was declared with, without "/real_time" and the like.
+std::string NameOf(const benchmark::BenchmarkReporter::Run& run) {
+  const std::string& args = run.run_name.args;
+  return run.run_name.function_name + (args.empty() ? "" : "/" + args);
+}
+
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  // In colour on a terminal only.
+  RatioReporter() : ConsoleReporter(::isatty(1) ? OO_ColorTabular : OO_Tabular) {}
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.error_occurred) continue;
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      if (run.run_type == Run::RT_Aggregate && !median) continue;
+      Measured& m = times_[NameOf(run)];
+      if (m.median && !median) continue;
+      m.median = median;
+      m.ns = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    for (const auto& [name, reference] : Pairs()) {
+      const auto a = times_.find(name), b = times_.find(reference);
+      if (a == times_.end() || b == times_.end() || b->second.ns <= 0) continue;
+      char ratio[32];
+      std::snprintf(ratio, sizeof ratio, "%.3gx", a->second.ns / b->second.ns);
+      GetOutputStream() << "ratio  " << name << " / " << reference << " = " << ratio << "  ("
+                        << Readable(a->second.ns) << " / " << Readable(b->second.ns) << ")\n";
+    }
+  }
+
+ private:
+  struct Measured {
+    double ns = 0;
+    bool median = false;
+  };
+  std::map<std::string, Measured> times_;
+};
+
+}  // namespace
+
+int DeclareRatio(const char* name, const char* reference) {
+  Pairs().emplace_back(name, reference);
+  return 0;
+}
+
+}  // namespace beluna::bench
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  beluna::bench::RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}

@@ -2,8 +2,10 @@
 // declared with BELUNA_RATIO is printed once the run is over, as
 //   ratio  NAME / REFERENCE = 5.62x  (8.09 us / 1.44 us)
 // from the medians when the benchmarks repeat (--benchmark_repetitions),
-// else from the one measurement of each. Pairs whose benchmarks did not
-// run (--benchmark_filter) are left out.
+// else from the one measurement of each: the processor time of the thread,
+// which the machine's other work disturbs least, or the real (or manual)
+// time of a benchmark that asks for it. Pairs whose benchmarks did not run
+// (--benchmark_filter) are left out.
 #pragma once
 
 namespace beluna::bench {

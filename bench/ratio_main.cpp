@@ -52,7 +52,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
       Measured& m = times_[NameOf(run)];
       if (m.median && !median) continue;
       m.median = median;
-      m.ns = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
+      // The processor time, unless the benchmark asked for real or manual time.
+      const double time = run.run_name.time_type.empty() ? run.GetAdjustedCPUTime()
+                                                         : run.GetAdjustedRealTime();
+      m.ns = time / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
     }
     ConsoleReporter::ReportRuns(runs);
   }

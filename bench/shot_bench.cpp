@@ -1,6 +1,7 @@
 // One PNG shot of the busiest real frame of play, written as shots are,
 // beside the same shot at zlib's default deflate level.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <cstdlib>
@@ -20,9 +21,8 @@ void BM_PngShot(benchmark::State& state, int deflateLevel) {
     state.SkipWithError("the won session did not play: is the data directory built?");
     return;
   }
-  const std::string path =
-      (std::filesystem::temp_directory_path() / ("beluna-bench-shot-" + std::to_string(::getpid()) + ".png"))
-          .string();
+  const std::string name = "beluna-bench-shot-" + std::to_string(::getpid()) + ".png";
+  const std::string path = (std::filesystem::temp_directory_path() / name).string();
   std::string error;
   for (auto _ : state) {
     if (!WritePngShot(path, TheScreen(), error, deflateLevel)) {

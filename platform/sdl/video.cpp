@@ -9,6 +9,7 @@
 #include "platform/display/overlay.hpp"
 #include "platform/display/picture_area.hpp"
 #include "platform/display/screen_rgb.hpp"
+#include "platform/sdl/gpu_check.hpp"
 #include "platform/sdl/window_icon.hpp"
 
 namespace beluna {
@@ -55,7 +56,7 @@ bool Video::Open(const VideoOptions& options, std::string& error) {
   SetWindowIcon(window_);
   SDL_SetWindowMinimumSize(window_, minW, minH);
   if (options.fullscreen) SDL_ShowCursor(SDL_DISABLE);
-  if (OpenRenderer()) return true;
+  if (GpuMayDraw(window_) && OpenRenderer()) return true;
   // The surface path: the window's own pixels, pushed without a rasteriser.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (!SDL_GetWindowSurface(window_)) {

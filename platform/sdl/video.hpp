@@ -7,7 +7,8 @@
 // whole multiple on the GPU, a smooth final pass into the picture area,
 // vsync on. With a software rasteriser (no GPU, a virtual X server) the same
 // sharp scaling runs on the CPU straight into the window's surface, which
-// costs a fraction of the rasteriser's time. Over the picture, never in the
+// costs a fraction of the rasteriser's time; an X server without direct
+// rendering is known for one before any OpenGL library loads. Over the picture, never in the
 // game's screen, the presentation draws the dimming of a held game and short
 // notes.
 #pragma once

@@ -2,9 +2,9 @@
 // clock tick at every tick (the same samples a headless run writes), and
 // queued for an SDL audio device (48000 Hz, mono, 16-bit) whose callback
 // only copies them out at the player's volume. The device is open only
-// while there is sound: it opens when a sound comes and closes after two
-// seconds of silence, or while the game is held, since an open device's
-// thread wakes a hundred times a second even when paused.
+// while there is sound: it opens when a sound comes and closes a quarter of
+// a second after it has played out, and while the game is held, since an
+// open device's thread wakes at every buffer even when paused.
 #pragma once
 
 #include <SDL.h>

@@ -1,5 +1,7 @@
-// Benchmarks read beside a reference measured in the same run. A pair
-// declared with BELUNA_RATIO is printed once the run is over, as
+// Benchmarks read beside a reference measured in the same run. Once the
+// run is over, every benchmark's time is printed as
+//   time  NAME = 8.09 us
+// and every pair declared with BELUNA_RATIO as
 //   ratio  NAME / REFERENCE = 5.62x  (8.09 us / 1.44 us)
 // from the medians when the benchmarks repeat (--benchmark_repetitions),
 // else from the one measurement of each: the processor time of the thread,

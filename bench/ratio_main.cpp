@@ -49,7 +49,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
       if (run.error_occurred) continue;
       const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
       if (run.run_type == Run::RT_Aggregate && !median) continue;
-      Measured& m = times_[NameOf(run)];
+      const std::string name = NameOf(run);
+      if (times_.find(name) == times_.end()) order_.push_back(name);
+      Measured& m = times_[name];
       if (m.median && !median) continue;
       m.median = median;
       // The processor time, unless the benchmark asked for real or manual time.
@@ -62,12 +64,16 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
   void Finalize() override {
     ConsoleReporter::Finalize();
+    std::ostream& out = GetOutputStream();
+    for (const std::string& name : order_) {
+      out << "time  " << name << " = " << Readable(times_[name].ns) << "\n";
+    }
     for (const auto& [name, reference] : Pairs()) {
       const auto a = times_.find(name), b = times_.find(reference);
       if (a == times_.end() || b == times_.end() || b->second.ns <= 0) continue;
       char ratio[32];
       std::snprintf(ratio, sizeof ratio, "%.3gx", a->second.ns / b->second.ns);
-      GetOutputStream() << "ratio  " << name << " / " << reference << " = " << ratio << "  ("
+      out << "ratio  " << name << " / " << reference << " = " << ratio << "  ("
                         << Readable(a->second.ns) << " / " << Readable(b->second.ns) << ")\n";
     }
   }
@@ -78,6 +84,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     bool median = false;
   };
   std::map<std::string, Measured> times_;
+  std::vector<std::string> order_;  // the names as they ran
 };
 
 }  // namespace

@@ -24,12 +24,17 @@ Screen Checkerboard() {
   return screen;
 }
 
-TEST(SharpScaler, WholeMultipleIsNearestNeighbour) {
-  const Screen screen = Checkerboard();
+// The screen scaled whole to w x h.
+std::vector<std::uint32_t> Scaled(const Screen& screen, int w, int h) {
   SharpScaler scaler;
-  scaler.Configure(960, 600);
-  std::vector<std::uint32_t> out(960 * 600);
-  scaler.Scale(screen, out.data(), 960);
+  scaler.Configure(w, h);
+  std::vector<std::uint32_t> out(static_cast<std::size_t>(w) * h);
+  scaler.Scale(screen, out.data(), w);
+  return out;
+}
+
+TEST(SharpScaler, WholeMultipleIsNearestNeighbour) {
+  const std::vector<std::uint32_t> out = Scaled(Checkerboard(), 960, 600);
   for (int y = 0; y < 600; y += 7) {
     for (int x = 0; x < 960; x += 5) {
       const std::uint32_t expected = ((x / 3 + y / 3) & 1) ? 0xFF0000FFu : 0xFFFF0000u;
@@ -44,10 +49,7 @@ TEST(SharpScaler, FourThirdsMixesOnlyBetweenNeighbouringRows) {
   for (int y = 0; y < kScreenHeight; ++y) {
     std::fill_n(&screen.pixels[y * kScreenWidth], kScreenWidth, static_cast<std::uint8_t>(y & 1));
   }
-  SharpScaler scaler;
-  scaler.Configure(960, 720);
-  std::vector<std::uint32_t> out(960 * 720);
-  scaler.Scale(screen, out.data(), 960);
+  const std::vector<std::uint32_t> out = Scaled(screen, 960, 720);
   int pure = 0;
   for (int y = 0; y < 720; ++y) {
     const std::uint32_t c = out[y * 960];
@@ -113,13 +115,12 @@ TEST(SharpScaler, SeamRowsMixEveryPixelAlike) {
   Screen screen;
   std::uint32_t seed = 7;
   auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
-  for (auto& entry : screen.palette) entry = {std::uint8_t(next() % 64), std::uint8_t(next() % 64), std::uint8_t(next() % 64)};
+  for (auto& entry : screen.palette) {
+    for (auto& component : entry) component = static_cast<std::uint8_t>(next() % 64);
+  }
   for (auto& pixel : screen.pixels) pixel = static_cast<std::uint8_t>(next());
   const auto colours = ArgbPalette(screen);
-  SharpScaler scaler;
-  scaler.Configure(960, 720);
-  std::vector<std::uint32_t> out(960 * 720);
-  scaler.Scale(screen, out.data(), 960);
+  const std::vector<std::uint32_t> out = Scaled(screen, 960, 720);
   int seams = 0;
   for (int y = 0; y < 720; ++y) {
     // Source rows a and a + 1 around output row y, 3.6 output rows apart.

@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <optional>
 #include <string_view>
 
@@ -23,7 +22,7 @@
 #include "platform/sdl/display_check.hpp"
 #include "platform/sdl/gamepad.hpp"
 #include "platform/sdl/keyboard_input.hpp"
-#include "platform/sdl/tick_pacer.hpp"
+#include "platform/services/tick_pacer.hpp"
 #include "platform/sdl/video.hpp"
 #include "platform/services/clock.hpp"
 #include "platform/services/errors.hpp"
@@ -40,15 +39,6 @@ constexpr std::uint64_t kNoteTicks = 27;
 std::string_view Environment(const char* name) {
   const char* value = SDL_getenv(name);
   return value != nullptr ? value : "";
-}
-
-// Whole seconds since local midnight, from the wall clock: the clock starts
-// on a whole second, as a replay's --start does.
-std::uint32_t LocalTimeOfDaySeconds() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return static_cast<std::uint32_t>(local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec);
 }
 
 // SDL itself, shut down after everything made with it is gone.

@@ -18,6 +18,7 @@
 #include "game/program.hpp"
 #include "platform/command_line/command_line.hpp"
 #include "platform/command_line/help_text.hpp"
+#include "platform/display/png_shot.hpp"
 #include "platform/files/data_directory.hpp"
 #include "platform/headless/headless_machine.hpp"
 #include "platform/numbers/real.hpp"
@@ -100,6 +101,7 @@ int main(int argc, char** argv) {
   }
 
   HeadlessOptions options;
+  options.shot = &WritePngShot;
   options.audioPath = command.audioPath;
   if (command.startSeconds) options.startSeconds = *command.startSeconds;
   if (command.maxTicks) options.maxTicks = *command.maxTicks;

@@ -2,9 +2,13 @@
 # Sets up, builds everything and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+bash scripts/setup.sh test
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)"
 ctest --test-dir build --output-on-failure -j"$(nproc)"
+# The page in Debian's chromium: the replay suite against the native
+# program's shots, live play with keys and a gamepad.
+bash scripts/web.sh
+node --test tests/web/
 # A short smoke run of every fuzz target.
 bash scripts/fuzz.sh 10

@@ -6,7 +6,8 @@
 //   index.html?script=TEXT&start=HH:MM:SS        a replay on the virtual clock,
 //                                                its result in #beluna-result
 // window.belunaScreen() answers the screen as it stands, in the form of one
-// of a replay's shots; window.belunaTimes holds when the first frame showed.
+// of a replay's shots; window.belunaTimes holds when the first frame showed
+// (milliseconds since the page began to load) and what presenting costs.
 'use strict';
 
 (function () {
@@ -32,7 +33,7 @@
   const sourceContext = source.getContext('2d', { alpha: false });
   const image = sourceContext.createImageData(kWidth, kHeight);
 
-  window.belunaTimes = { firstFrame: null };
+  window.belunaTimes = { firstFrame: null, presents: 0, presentMs: 0 };
 
   // Settings: mute, volume (per cent) and the pixels' shape.
   const settings = { mute: false, volume: 100, aspect: '4:3' };
@@ -199,12 +200,15 @@
   // What the program calls (platform/web/library.js).
   const page = {
     present(rgba) {
+      const times = window.belunaTimes;
+      const start = performance.now();
       image.data.set(rgba);
       sourceContext.putImageData(image, 0, 0);
       draw();
-      if (window.belunaTimes.firstFrame === null) {
-        window.belunaTimes.firstFrame = performance.now();
-      }
+      const end = performance.now();
+      times.presents += 1;
+      times.presentMs += end - start;
+      if (times.firstFrame === null) times.firstFrame = end;
     },
     sound: playSamples,
     hold(held) {

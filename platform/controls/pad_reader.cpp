@@ -1,14 +1,15 @@
 // Pressed-since-last-look edges of whole-pad states.
 #include "platform/controls/pad_reader.hpp"
 
-#include <cmath>
+#include <algorithm>
 #include <utility>
 
 namespace beluna {
 namespace {
 
-constexpr double kPushed = 0.5;
-constexpr double kReleased = 0.25;
+// Past half way the stick counts as pushed; back under a quarter, released.
+constexpr int kPushed = 16384;
+constexpr int kReleased = 8192;
 
 // The standard layout's buttons (6 and 7, the triggers, type nothing).
 struct StandardButton {
@@ -24,13 +25,13 @@ constexpr StandardButton kStandardButtons[] = {
 };
 
 // A stick direction held from past kPushed until back under kReleased.
-bool StickHeld(bool wasHeld, double value) {
+bool StickHeld(bool wasHeld, int value) {
   return wasHeld ? value > kReleased : value >= kPushed;
 }
 
 }  // namespace
 
-PadState StandardPadState(const bool* buttons, std::size_t buttonCount, const double* axes,
+PadState StandardPadState(const bool* buttons, std::size_t buttonCount, const int* axes,
                           std::size_t axisCount) {
   PadState state;
   for (const StandardButton& button : kStandardButtons) {
@@ -38,9 +39,9 @@ PadState StandardPadState(const bool* buttons, std::size_t buttonCount, const do
       state.down[static_cast<std::size_t>(button.input)] = true;
     }
   }
-  if (axisCount >= 2 && std::isfinite(axes[0]) && std::isfinite(axes[1])) {
-    state.stickX = axes[0];
-    state.stickY = axes[1];
+  if (axisCount >= 2) {
+    state.stickX = std::clamp(axes[0], -kStickFull, kStickFull);
+    state.stickY = std::clamp(axes[1], -kStickFull, kStickFull);
   }
   return state;
 }

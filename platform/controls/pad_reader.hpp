@@ -13,19 +13,23 @@
 
 namespace beluna {
 
+// The stick's full push on an axis, as SDL counts it.
+inline constexpr int kStickFull = 32767;
+
 // One pad as it stands: which buttons are down (indexed by PadInput, A to
-// DpadRight) and the left stick, each axis -1 to 1 (right and down positive).
+// DpadRight) and the left stick, each axis -kStickFull to kStickFull (right
+// and down positive).
 struct PadState {
   std::array<bool, kPadInputs> down{};  // the stick's directions are ignored here
-  double stickX = 0;
-  double stickY = 0;
+  int stickX = 0;
+  int stickY = 0;
 };
 
 // The state of a pad of the browser's standard layout: buttons 0 A, 1 B,
 // 2 X, 3 Y, 4 and 5 the shoulders, 8 Back, 9 Start, 10 and 11 the sticks,
 // 12 to 15 the D-pad (up, down, left, right), 16 Guide; axes 0 and 1 the
-// left stick.
-PadState StandardPadState(const bool* buttons, std::size_t buttonCount, const double* axes,
+// left stick, scaled to +-kStickFull.
+PadState StandardPadState(const bool* buttons, std::size_t buttonCount, const int* axes,
                           std::size_t axisCount);
 
 class PadReader {

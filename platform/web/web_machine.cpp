@@ -33,6 +33,13 @@ std::uint64_t NowMicroseconds() {
   return static_cast<std::uint64_t>(emscripten_get_now() * 1000.0);
 }
 
+// A browser axis (-1 to 1, or anything a driver gives) as the pad reader
+// counts it.
+int StickAxis(double value) {
+  if (!(value > -1.0)) return value <= -1.0 ? -kStickFull : 0;  // -1 or less, or NaN
+  return value >= 1.0 ? kStickFull : static_cast<int>(value * kStickFull);
+}
+
 bool Silent(const std::int16_t* samples, std::size_t count) {
   return std::all_of(samples, samples + count, [](std::int16_t s) { return s == 0; });
 }
@@ -117,11 +124,15 @@ class WebMachine final : public Machine {
         pads_.Forget(i);
         continue;
       }
+      const int buttonCount = std::clamp(pad.numButtons, 0, 64);
+      const int axisCount = std::clamp(pad.numAxes, 0, 64);
       bool buttons[64] = {};
-      for (int b = 0; b < pad.numButtons && b < 64; ++b) buttons[b] = pad.digitalButton[b] != 0;
+      int axes[64] = {};
+      for (int b = 0; b < buttonCount; ++b) buttons[b] = pad.digitalButton[b] != 0;
+      for (int a = 0; a < axisCount; ++a) axes[a] = StickAxis(pad.axis[a]);
       pads_.Look(i,
-                 StandardPadState(buttons, static_cast<std::size_t>(std::clamp(pad.numButtons, 0, 64)),
-                                  pad.axis, static_cast<std::size_t>(std::clamp(pad.numAxes, 0, 64))),
+                 StandardPadState(buttons, static_cast<std::size_t>(buttonCount), axes,
+                                  static_cast<std::size_t>(axisCount)),
                  pending_);
     }
   }

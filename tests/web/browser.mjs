@@ -7,6 +7,8 @@ import { tmpdir } from 'node:os';
 import { delimiter, dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
+import { after, before, test } from 'node:test';
+
 import puppeteer from 'puppeteer-core';
 
 import { startServer } from '../../scripts/web_server.mjs';
@@ -87,4 +89,34 @@ export function runNative(script, args = []) {
 // A shot of the page's form decoded: { pixels, palette } as bytes.
 export function decodeShot(shot) {
   return { pixels: Buffer.from(shot.pixels, 'base64'), palette: Buffer.from(shot.palette, 'base64') };
+}
+
+// Starts chromium and serves the site before a file's tests, and stops both
+// after them. Tests made with the returned `test(name, options, body)` get
+// the browser and the server (`body({ browser, server })`), or are skipped,
+// saying why, when chromium cannot run.
+export function browserSuite() {
+  const suite = { browser: null, server: null, skip: null };
+  before(async () => {
+    const started = await startBrowser();
+    if (started.skip) {
+      suite.skip = started.skip;
+      return;
+    }
+    suite.started = started;
+    suite.browser = started.browser;
+    suite.server = await serveSite();
+  });
+  after(async () => {
+    if (suite.started) await suite.started.close();
+    if (suite.server) await suite.server.close();
+  });
+  return (name, options, body) =>
+    test(name, options, async (t) => {
+      if (suite.skip) {
+        t.skip(suite.skip);
+        return;
+      }
+      await body(suite);
+    });
 }

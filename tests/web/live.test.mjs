@@ -4,9 +4,9 @@
 // native program's shots of the same moments.
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
-import { after, before, test } from 'node:test';
+import { before } from 'node:test';
 
-import { decodeShot, runNative, serveSite, startBrowser } from './browser.mjs';
+import { browserSuite, decodeShot, runNative } from './browser.mjs';
 import { readIndexedPng } from './png.mjs';
 
 // The menu's box (rows 40 to 128: its items and the wand) and the whole
@@ -27,12 +27,8 @@ const kReference = `1 key space
 15 key esc
 `;
 
-let browser = null;
-let server = null;
-let skip = null;
 const reference = {};
-
-before(async () => {
+before(() => {
   const native = runNative(kReference, ['--start', '12:00:00']);
   try {
     assert.equal(native.status, 0, native.stderr);
@@ -42,19 +38,8 @@ before(async () => {
   } finally {
     native.cleanup();
   }
-  const started = await startBrowser();
-  if (started.skip) {
-    skip = started.skip;
-    return;
-  }
-  browser = started;
-  server = await serveSite();
 });
-
-after(async () => {
-  if (browser) await browser.close();
-  if (server) await server.close();
-});
+const browserTest = browserSuite();
 
 function sameRows(screen, shot, [top, bottom]) {
   const pixels = decodeShot(screen).pixels;
@@ -72,8 +57,8 @@ async function waitForScreen(page, shot, rows, what) {
   }
 }
 
-async function openGame(withPad) {
-  const page = await browser.browser.newPage();
+async function openGame({ browser, server }, withPad) {
+  const page = await browser.newPage();
   if (withPad) {
     // A pad of the browser's standard layout whose buttons and stick the
     // test sets through window.testPad.
@@ -100,6 +85,14 @@ async function openGame(withPad) {
   return page;
 }
 
+// A page past its intro, on the menu.
+async function openMenu(suite) {
+  const page = await openGame(suite, false);
+  await page.keyboard.press('Space');
+  await waitForScreen(page, reference.menu, kMenuBox, 'the menu');
+  return page;
+}
+
 // A press of a pad button held long enough for the page to see it.
 async function padPress(page, button) {
   await page.evaluate((b) => window.testPad.set(b, true), button);
@@ -108,12 +101,8 @@ async function padPress(page, button) {
   await new Promise((done) => setTimeout(done, 150));
 }
 
-test('keys: the intro, the menu, the wand, a story page and back, the end', { timeout: 120000 }, async (t) => {
-  if (skip) {
-    t.skip(skip);
-    return;
-  }
-  const page = await openGame(false);
+browserTest('keys: the intro, the menu, the wand, a story page and back, the end', { timeout: 120000 }, async (suite) => {
+  const page = await openGame(suite, false);
   const intro = await page.evaluate(() => window.belunaScreen());
   assert.ok(!sameRows(intro, reference.menu, kMenuBox), 'the intro is not the menu');
   await page.keyboard.press('Space');
@@ -138,14 +127,8 @@ test('keys: the intro, the menu, the wand, a story page and back, the end', { ti
   await page.close();
 });
 
-test('keys: a game played and given up, the quit panel, the menu', { timeout: 120000 }, async (t) => {
-  if (skip) {
-    t.skip(skip);
-    return;
-  }
-  const page = await openGame(false);
-  await page.keyboard.press('Space');
-  await waitForScreen(page, reference.menu, kMenuBox, 'the menu');
+browserTest('keys: a game played and given up, the quit panel, the menu', { timeout: 120000 }, async (suite) => {
+  const page = await openMenu(suite);
   await page.keyboard.press('Enter');
   for (const key of ['ArrowLeft', 'Digit1', 'Space', 'ArrowRight', 'Digit3', 'Space']) {
     await page.keyboard.press(key);
@@ -160,12 +143,8 @@ test('keys: a game played and given up, the quit panel, the menu', { timeout: 12
   await page.close();
 });
 
-test('gamepad: A leaves the intro, the D-pad and the stick move the wand, Back ends', { timeout: 120000 }, async (t) => {
-  if (skip) {
-    t.skip(skip);
-    return;
-  }
-  const page = await openGame(true);
+browserTest('gamepad: A leaves the intro, the D-pad and the stick move the wand, Back ends', { timeout: 120000 }, async (suite) => {
+  const page = await openGame(suite, true);
   await padPress(page, 0);  // A: Space
   await waitForScreen(page, reference.menu, kMenuBox, 'the menu');
   await padPress(page, 13);  // D-pad down
@@ -179,15 +158,9 @@ test('gamepad: A leaves the intro, the D-pad and the stick move the wand, Back e
   await page.close();
 });
 
-test('the game holds while the page is hidden, and goes on when it shows', { timeout: 120000 }, async (t) => {
-  if (skip) {
-    t.skip(skip);
-    return;
-  }
-  const page = await openGame(false);
-  await page.keyboard.press('Space');
-  await waitForScreen(page, reference.menu, kMenuBox, 'the menu');
-  const other = await browser.browser.newPage();
+browserTest('the game holds while the page is hidden, and goes on when it shows', { timeout: 120000 }, async (suite) => {
+  const page = await openMenu(suite);
+  const other = await suite.browser.newPage();
   await other.bringToFront();
   await page.waitForSelector('#paused:not([hidden])', { timeout: 10000 });
   // Held: the menu stands still.

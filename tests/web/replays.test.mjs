@@ -5,9 +5,9 @@
 import assert from 'node:assert/strict';
 import { readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { decodeShot, root, runNative, serveSite, startBrowser } from './browser.mjs';
+import { browserSuite, decodeShot, root, runNative } from './browser.mjs';
 import { readIndexedPng } from './png.mjs';
 
 const replays = join(root, 'tests', 'replays');
@@ -24,24 +24,7 @@ function sessionStarts() {
 const starts = sessionStarts();
 const sessions = [...starts.keys()];
 
-let browser = null;
-let server = null;
-let skip = null;
-
-before(async () => {
-  const started = await startBrowser();
-  if (started.skip) {
-    skip = started.skip;
-    return;
-  }
-  browser = started;
-  server = await serveSite();
-});
-
-after(async () => {
-  if (browser) await browser.close();
-  if (server) await server.close();
-});
+const browserTest = browserSuite();
 
 test('the suite table names every session', () => {
   // expected.txt is the suite's table of hashes, not a session.
@@ -51,16 +34,12 @@ test('the suite table names every session', () => {
 });
 
 for (const name of sessions) {
-  test(`the page replays ${name} as the native program does`, { timeout: 300000 }, async (t) => {
-    if (skip) {
-      t.skip(skip);
-      return;
-    }
+  browserTest(`the page replays ${name} as the native program does`, { timeout: 300000 }, async ({ browser, server }) => {
     const script = readFileSync(join(replays, `${name}.txt`), 'utf8');
     const args = ['--start', starts.get(name), '--max-ticks', '20000'];
     const native = runNative(script, args);
     try {
-      const page = await browser.browser.newPage();
+      const page = await browser.newPage();
       const query = `?script=${encodeURIComponent(script.replaceAll('{dir}/', ''))}` +
                     `&start=${starts.get(name)}&max-ticks=20000`;
       await page.goto(server.url + query);
@@ -86,12 +65,9 @@ for (const name of sessions) {
   });
 }
 
-test('a malformed script ends the page replay with status 2 and no shots', { timeout: 60000 }, async (t) => {
-  if (skip) {
-    t.skip(skip);
-    return;
-  }
-  const page = await browser.browser.newPage();
+browserTest('a malformed script ends the page replay with status 2 and no shots', { timeout: 60000 },
+            async ({ browser, server }) => {
+  const page = await browser.newPage();
   await page.goto(`${server.url}?script=${encodeURIComponent('1 key space\n2 jump\n')}`);
   await page.waitForFunction(() => document.getElementById('beluna-result').textContent !== '');
   const result = JSON.parse(await page.$eval('#beluna-result', (e) => e.textContent));

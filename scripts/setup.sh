@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the project needs to build, test and run.
+# Installs the Debian packages the project needs to build, test and run;
+# with "packaging", also those that build and check the Debian package.
 # Installs only what is missing; uses sudo when not run as root.
+#
+#   setup.sh [packaging]
 set -euo pipefail
 
 packages=(
@@ -13,6 +16,11 @@ packages=(
   appstream desktop-file-utils
   groff-base
 )
+case "${1:-}" in
+  "") ;;
+  packaging) packages+=(debhelper dpkg-dev fakeroot lintian debootstrap) ;;
+  *) echo "setup: unknown set '$1' (the only one is 'packaging')" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

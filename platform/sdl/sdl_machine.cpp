@@ -118,6 +118,9 @@ class SdlMachine final : public Machine {
     }
     WaitForTheNextTick();
     pacer_->Advance(SDL_GetPerformanceCounter());
+    // Events queued by now belong to the tick that just ended: a key press
+    // and the text it typed enter together.
+    HandleQueuedEvents();
     DeliverInput();
     TakeScreenshot();
     audio_.PlayUpTo(pacer_->Ticks());
@@ -128,8 +131,7 @@ class SdlMachine final : public Machine {
   }
 
   void PumpInput() override {
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) Handle(event);
+    HandleQueuedEvents();
     DeliverInput();
   }
 
@@ -157,6 +159,11 @@ class SdlMachine final : public Machine {
     PadMapping mapping;
     mapping.Apply(options.settings.buttons, options.settingsPath);
     return mapping;
+  }
+
+  void HandleQueuedEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) Handle(event);
   }
 
   // Reads events until the next tick falls due; while the game is held,

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The package's Depends name the package of every library its programs link:
 # each ELF file's NEEDED libraries are looked up among this machine's
-# installed packages (the ones it was built against).
+# installed packages (the ones it was built against); a library the package
+# holds itself needs no package.
 #
 #   deb_depends.sh PACKAGE.deb
 set -euo pipefail
@@ -21,6 +22,7 @@ checked=0
 while read -r file; do
   is_elf "$file" || continue
   for soname in $(readelf -d "$file" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
+    [ -z "$(find "$work/package" -name "$soname")" ] || continue
     owner="$(dpkg-query -S "*/$multiarch/$soname" 2>/dev/null | sed 's/[:,].*//' | sort -u)"
     [ -n "$owner" ] || fail "no installed package holds $soname, which ${file#"$work/package"} links"
     grep -qxF "$owner" <<<"$named" ||
@@ -29,4 +31,4 @@ while read -r file; do
   done
 done < <(find "$work/package" -type f)
 [ "$checked" -gt 0 ] || fail "the package holds no program that links a library"
-echo "Depends names the packages of the $checked libraries linked: $depends"
+echo "Depends names the package of each of the $checked libraries the programs link: $depends"

@@ -2,10 +2,11 @@
 # Installs the Debian packages a command of the project needs, only those
 # missing; uses sudo when not run as root.
 #
-#   scripts/setup.sh play     to build and play the game (scripts/play.sh)
-#   scripts/setup.sh web      to build the page (scripts/web.sh)
-#   scripts/setup.sh test     to build and run every test (scripts/test.sh)
-#   scripts/setup.sh          everything
+#   scripts/setup.sh play       to build and play the game (scripts/play.sh)
+#   scripts/setup.sh web        to build the page (scripts/web.sh)
+#   scripts/setup.sh packaging  to build and check the Debian package (scripts/deb.sh)
+#   scripts/setup.sh test       to build and run every test (scripts/test.sh)
+#   scripts/setup.sh            everything
 set -euo pipefail
 
 build=(cmake g++ make pkg-config libsdl2-dev libpng-dev libinih-dev libcli11-dev)
@@ -19,16 +20,18 @@ tests=(
   groff-base
   chromium
 )
+packaging=(debhelper dpkg-dev fakeroot lintian debootstrap)
 
 commands=("$@")
-[ ${#commands[@]} -eq 0 ] && commands=(play web test)
+[ ${#commands[@]} -eq 0 ] && commands=(play web packaging test)
 packages=()
 for command in "${commands[@]}"; do
   case "$command" in
     play) packages+=("${build[@]}") ;;
     web) packages+=("${build[@]}" "${web[@]}") ;;
+    packaging) packages+=("${build[@]}" "${packaging[@]}") ;;
     test) packages+=("${build[@]}" "${web[@]}" "${tests[@]}") ;;
-    *) echo "setup: no command '$command' (play, web or test)" >&2; exit 2 ;;
+    *) echo "setup: no command '$command' (play, web, packaging or test)" >&2; exit 2 ;;
   esac
 done
 # The page's tools run on Node.js; a machine may have it, with npm, from

@@ -1,18 +1,13 @@
-// Composing a frame of play, each beside a memcpy of the 64000 bytes that
-// reach the screen:
-// - the busiest real frame: the replay suite's won session played headless,
-//   with the game's own data, to the frame with the most actors on the
-//   field; composed as it is (the status strip as it was last frame), with
-//   the frame-rate overlay on, and with the status strip changing every
-//   frame (as when a mana point comes back);
-// - a synthetic worst case: every actor at once, at the largest sizes the
-//   layout allows, with pictures full of holes.
+// Composing a frame of play, a synthetic worst case: every actor at once,
+// at the largest sizes the layout allows, with pictures full of holes, the
+// status strip changing every frame; beside a memcpy of the 64000 bytes
+// that reach the screen. (The busiest real frame is busiest_frame_bench.cpp;
+// this file also builds to WebAssembly for the page's benchmark.)
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 #include <vector>
 
-#include "bench/busiest_frame.hpp"
 #include "bench/ratio.hpp"
 #include "game/globals.hpp"
 #include "game/play_loop.hpp"
@@ -23,27 +18,6 @@
 
 namespace beluna {
 namespace {
-
-void BM_BusiestPlayFrame(benchmark::State& state, bool fps, bool stripChanges) {
-  if (!ReachTheBusiestFrame()) {
-    state.SkipWithError("the won session did not play: is the data directory built?");
-    return;
-  }
-  const std::int16_t showFps = ShowFps, mana = Mana;
-  ShowFps = fps ? 1 : 0;
-  for (auto _ : state) {
-    if (stripChanges) Mana = static_cast<std::int16_t>(Mana ^ 1);
-    ComposePlayFrame();
-    benchmark::ClobberMemory();
-  }
-  ShowFps = showFps;
-  Mana = mana;
-  state.SetLabel(std::to_string(ActorsOnTheField()) + " actors");
-  state.SetBytesProcessed(state.iterations() * kScreenWidth * kScreenHeight);
-}
-BENCHMARK_CAPTURE(BM_BusiestPlayFrame, strip_unchanged, false, false);
-BENCHMARK_CAPTURE(BM_BusiestPlayFrame, fps_overlay, true, false);
-BENCHMARK_CAPTURE(BM_BusiestPlayFrame, strip_redrawn, false, true);
 
 // Stores a w x h picture with a transparent border at the bank's next free
 // element and returns that element.
@@ -124,7 +98,7 @@ void SetUpBusyGame() {
   }
 }
 
-void BM_SyntheticPlayFrame(benchmark::State& state) {
+void BM_ComposePlayFrame(benchmark::State& state) {
   static HeadlessMachine machine{HeadlessOptions{}};
   InstallMachine(&machine);
   SetUpBusyGame();
@@ -135,7 +109,7 @@ void BM_SyntheticPlayFrame(benchmark::State& state) {
   }
   state.SetBytesProcessed(state.iterations() * kScreenWidth * kScreenHeight);
 }
-BENCHMARK(BM_SyntheticPlayFrame);
+BENCHMARK(BM_ComposePlayFrame);
 
 void BM_MemcpyScreen(benchmark::State& state) {
   std::vector<std::uint8_t> source(kScreenWidth * kScreenHeight, 8), target(source.size());
@@ -147,10 +121,7 @@ void BM_MemcpyScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_MemcpyScreen);
 
-BELUNA_RATIO("BM_BusiestPlayFrame/strip_unchanged", "BM_MemcpyScreen");
-BELUNA_RATIO("BM_BusiestPlayFrame/fps_overlay", "BM_MemcpyScreen");
-BELUNA_RATIO("BM_BusiestPlayFrame/strip_redrawn", "BM_MemcpyScreen");
-BELUNA_RATIO("BM_SyntheticPlayFrame", "BM_MemcpyScreen");
+BELUNA_RATIO("BM_ComposePlayFrame", "BM_MemcpyScreen");
 
 }  // namespace
 }  // namespace beluna

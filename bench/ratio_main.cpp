@@ -1,10 +1,10 @@
-// The main of every benchmark program: Google Benchmark's console output,
-// then the ratios the program declared (see ratio.hpp).
+// The main of every benchmark program: Google Benchmark's output, then on
+// the console the times and the ratios the program declared (ratio.hpp).
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -39,10 +39,13 @@ std::string NameOf(const benchmark::BenchmarkReporter::Run& run) {
   return run.run_name.function_name + (args.empty() ? "" : "/" + args);
 }
 
-class RatioReporter : public benchmark::ConsoleReporter {
+// The library's own display (console, JSON or CSV as --benchmark_format
+// says), followed on the console by the times and the ratios.
+class RatioReporter : public benchmark::BenchmarkReporter {
  public:
-  // In colour on a terminal only.
-  RatioReporter() : ConsoleReporter(::isatty(1) ? OO_ColorTabular : OO_Tabular) {}
+  RatioReporter() : display_(benchmark::CreateDefaultDisplayReporter()) {}
+
+  bool ReportContext(const Context& context) override { return display_->ReportContext(context); }
 
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
@@ -59,12 +62,14 @@ class RatioReporter : public benchmark::ConsoleReporter {
                                                          : run.GetAdjustedRealTime();
       m.ns = time / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
     }
-    ConsoleReporter::ReportRuns(runs);
+    display_->ReportRuns(runs);
   }
 
   void Finalize() override {
-    ConsoleReporter::Finalize();
-    std::ostream& out = GetOutputStream();
+    display_->Finalize();
+    // Other formats are read by programs: nothing is added to them.
+    if (dynamic_cast<benchmark::ConsoleReporter*>(display_.get()) == nullptr) return;
+    std::ostream& out = display_->GetOutputStream();
     for (const std::string& name : order_) {
       out << "time  " << name << " = " << Readable(times_[name].ns) << "\n";
     }
@@ -74,7 +79,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
       char ratio[32];
       std::snprintf(ratio, sizeof ratio, "%.3gx", a->second.ns / b->second.ns);
       out << "ratio  " << name << " / " << reference << " = " << ratio << "  ("
-                        << Readable(a->second.ns) << " / " << Readable(b->second.ns) << ")\n";
+          << Readable(a->second.ns) << " / " << Readable(b->second.ns) << ")\n";
     }
   }
 
@@ -83,6 +88,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     double ns = 0;
     bool median = false;
   };
+  std::unique_ptr<benchmark::BenchmarkReporter> display_;
   std::map<std::string, Measured> times_;
   std::vector<std::string> order_;  // the names as they ran
 };

@@ -25,7 +25,7 @@ void BM_PngShot(benchmark::State& state, int deflateLevel) {
   const std::string path = (std::filesystem::temp_directory_path() / name).string();
   std::string error;
   for (auto _ : state) {
-    if (!WritePngShot(path, TheScreen(), error, deflateLevel)) {
+    if (!WritePngShotAtLevel(path, TheScreen(), deflateLevel, error)) {
       state.SkipWithError(error.c_str());
       break;
     }

@@ -17,13 +17,14 @@
 #include "game/program.hpp"
 #include "platform/command_line/command_line.hpp"
 #include "platform/command_line/help_text.hpp"
+#include "platform/display/png_shot.hpp"
 #include "platform/files/data_directory.hpp"
 #include "platform/headless/headless_machine.hpp"
 #include "platform/numbers/real.hpp"
 #include "platform/services/coprocessor.hpp"
 #include "platform/services/run.hpp"
 #include "platform/settings/settings.hpp"
-#include "platform/window_loader.hpp"
+#include "platform/sdl/window_loader.hpp"
 
 namespace {
 
@@ -91,6 +92,7 @@ int main(int argc, char** argv) {
   if (!command.headless) return PlayInWindow(WindowRun(command), &ProgramEntry);
 
   HeadlessOptions options;
+  options.shot = &WritePngShot;
   options.audioPath = command.audioPath;
   if (command.startSeconds) options.startSeconds = *command.startSeconds;
   if (command.maxTicks) options.maxTicks = *command.maxTicks;

@@ -2,7 +2,7 @@
 # Sets up, builds and starts the game in a window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+bash scripts/setup.sh play
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)" --target beluna beluna-emu
 exec ./build/beluna "$@"

@@ -1,21 +1,51 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the project needs to build, test and run.
-# Installs only what is missing; uses sudo when not run as root.
+# Installs the Debian packages a command of the project needs, only those
+# missing; uses sudo when not run as root.
+#
+#   scripts/setup.sh play       to build and play the game (scripts/play.sh)
+#   scripts/setup.sh web        to build the page (scripts/web.sh)
+#   scripts/setup.sh packaging  to build and check the Debian package (scripts/deb.sh)
+#   scripts/setup.sh test       to build and run every test (scripts/test.sh)
+#   scripts/setup.sh            everything
 set -euo pipefail
 
-packages=(
-  cmake g++ make pkg-config
-  libsdl2-dev libx11-dev libpng-dev libinih-dev libcli11-dev
+build=(cmake g++ make pkg-config libsdl2-dev libx11-dev libpng-dev libinih-dev libcli11-dev)
+web=(emscripten node-acorn)
+tests=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   imagemagick netpbm
   xvfb xauth xdotool x11-utils
   appstream desktop-file-utils
   groff-base
+  chromium
 )
+packaging=(debhelper dpkg-dev fakeroot lintian debootstrap)
+
+commands=("$@")
+[ ${#commands[@]} -eq 0 ] && commands=(play web packaging test)
+packages=()
+for command in "${commands[@]}"; do
+  case "$command" in
+    play) packages+=("${build[@]}") ;;
+    web) packages+=("${build[@]}" "${web[@]}") ;;
+    packaging) packages+=("${build[@]}" "${packaging[@]}") ;;
+    test) packages+=("${build[@]}" "${web[@]}" "${tests[@]}") ;;
+    *) echo "setup: no command '$command' (play, web, packaging or test)" >&2; exit 2 ;;
+  esac
+done
+# The page's tools run on Node.js; a machine may have it, with npm, from
+# elsewhere than Debian.
+case " ${commands[*]} " in
+  *" web "* | *" test "*)
+    command -v node >/dev/null 2>&1 || packages+=(nodejs)
+    command -v npm >/dev/null 2>&1 || packages+=(npm)
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
+  case " ${missing[*]} " in *" $p "*) continue ;; esac
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
     missing+=("$p")
   fi

@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Sets up, builds everything and runs every test.
+# Sets up, builds everything and runs every test (the Debian package's too).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+bash scripts/setup.sh test packaging
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)"
 ctest --test-dir build --output-on-failure -j"$(nproc)"
+# The page in Debian's chromium: the replay suite against the native
+# program's shots, live play with keys and a gamepad.
+bash scripts/web.sh
+node --test tests/web/
 # A short smoke run of every fuzz target.
 bash scripts/fuzz.sh 10

@@ -2,6 +2,9 @@
 // script errors and the program's options.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/services/errors.hpp"
 #include "platform/headless/headless_machine.hpp"
 #include "platform/headless/replay_script.hpp"
@@ -97,6 +100,36 @@ TEST(HeadlessMachine, KeysArriveAtTheirTickAndQuitEndsTheRun) {
   EXPECT_EQ(RunProgram(machine, &RecordKeysForever), 0);
   EXPECT_EQ(g_keys, "0:a 3:b 3:c ");
   EXPECT_EQ(machine.Tick(), 10u);
+}
+
+TEST(HeadlessMachine, ShotsGoToTheSinkAtTheirTickAndAFailingSinkEndsTheRun) {
+  HeadlessOptions options = WithScript("0 shot first\n2 key a\n4 shot \"the second\"\n6 quit\n");
+  std::vector<std::string> shots;
+  options.shot = [&shots](const std::string& name, const Screen& screen, std::string&) {
+    shots.push_back(name + "@" + std::to_string(screen.pixels.size()));
+    return true;
+  };
+  HeadlessMachine machine(std::move(options));
+  g_machine = &machine;
+  EXPECT_EQ(RunProgram(machine, &RecordKeysForever), 0);
+  EXPECT_EQ(shots, (std::vector<std::string>{"first@64000", "the second@64000"}));
+
+  for (const bool withSink : {true, false}) {
+    HeadlessOptions failing = WithScript("3 shot x\n9 quit\n");
+    if (withSink) {
+      failing.shot = [](const std::string&, const Screen&, std::string& error) {
+        error = "no room";
+        return false;
+      };
+    }
+    HeadlessMachine stopped(std::move(failing));
+    g_machine = &stopped;
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(RunProgram(stopped, &RecordKeysForever), kReplayErrorStatus);
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(errors.find(withSink ? "no room" : "keeps no shots"), std::string::npos) << errors;
+    EXPECT_EQ(stopped.Tick(), 3u);
+  }
 }
 
 TEST(HeadlessMachine, MaxTicksEndsWithStatus3) {

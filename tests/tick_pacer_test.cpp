@@ -1,5 +1,5 @@
 // The window's clock: tick deadlines on the counter, held time and stalls.
-#include "platform/sdl/tick_pacer.hpp"
+#include "platform/services/tick_pacer.hpp"
 
 #include <gtest/gtest.h>
 

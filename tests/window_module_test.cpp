@@ -35,7 +35,8 @@ TEST_F(WindowModule, AProgramWithoutItsModuleSaysSo) {
                                      {"DISPLAY=:0", "PATH=/usr/bin:/bin"});
     EXPECT_EQ(run.status, 1) << program;
     EXPECT_EQ(run.errors.rfind("beluna: cannot open the game window: the window module " +
-                                   std::string(program) + "-window.so is missing",
+                                   std::string(program) + "-window.so is missing from " +
+                                   alone.path().string(),
                                0),
               0u)
         << run.errors;

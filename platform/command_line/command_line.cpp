@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include "platform/command_line/option_values.hpp"
+
 namespace beluna {
 namespace {
 
@@ -20,29 +22,6 @@ constexpr std::uint64_t kMaxVolume = 100;
 constexpr const char* kBothRuns = "Options";
 constexpr const char* kWindowRuns = "Window runs";
 constexpr const char* kHeadlessRuns = "Headless runs (--headless)";
-
-bool ParseTimeOfDay(std::string_view text, std::uint32_t& seconds) {
-  unsigned h = 0, m = 0, s = 0;
-  char extra = 0;
-  if (text.size() != 8 ||
-      std::sscanf(std::string(text).c_str(), "%2u:%2u:%2u%c", &h, &m, &s, &extra) != 3 ||
-      text[2] != ':' || text[5] != ':' || h > 23 || m > 59 || s > 59) {
-    return false;
-  }
-  seconds = h * 3600 + m * 60 + s;
-  return true;
-}
-
-// Decimal digits only, at most `limit`.
-bool ParseNumber(std::string_view text, std::uint64_t limit, std::uint64_t& value) {
-  if (text.empty() || text.size() > 18) return false;
-  value = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return false;
-    value = value * 10 + static_cast<std::uint64_t>(c - '0');
-  }
-  return value <= limit;
-}
 
 // An option that takes a value: how the help shows it, the words for what it
 // wants (for its messages), and what it sets (false when the text is not a

@@ -8,8 +8,12 @@
 
 namespace beluna {
 
-bool WritePngShot(const std::string& path, const Screen& screen, std::string& error,
-                  int deflateLevel) {
+bool WritePngShot(const std::string& path, const Screen& screen, std::string& error) {
+  return WritePngShotAtLevel(path, screen, kShotDeflateLevel, error);
+}
+
+bool WritePngShotAtLevel(const std::string& path, const Screen& screen, int deflateLevel,
+                         std::string& error) {
   std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
   if (!file) {
     error = "cannot write shot " + path;

@@ -17,7 +17,9 @@ namespace beluna {
 inline constexpr int kShotDeflateLevel = 1;
 
 // Writes the screen to `path`; returns false (with `error` set) on failure.
-bool WritePngShot(const std::string& path, const Screen& screen, std::string& error,
-                  int deflateLevel = kShotDeflateLevel);
+bool WritePngShot(const std::string& path, const Screen& screen, std::string& error);
+// The same at another deflate level (what a benchmark compares shots with).
+bool WritePngShotAtLevel(const std::string& path, const Screen& screen, int deflateLevel,
+                         std::string& error);
 
 }  // namespace beluna

@@ -24,7 +24,7 @@ constexpr std::uint16_t kSiteSystemRefused = 0x0325;
 constexpr std::uint16_t kSiteCannotCreate = 0x0326;
 constexpr std::uint16_t kSiteTooLarge = 0x0327;
 
-constinit std::array<OpenFileEntry, kHighestFileNumber + 1> g_files;
+std::array<OpenFileEntry, kHighestFileNumber + 1> g_files;
 FilePlaces g_places;
 
 std::string Cause(std::string_view name, const char* what) {

@@ -6,7 +6,6 @@
 
 #include "platform/services/clock.hpp"
 #include "platform/services/errors.hpp"
-#include "platform/display/png_shot.hpp"
 #include "platform/sound/speaker_player.hpp"
 
 namespace beluna {
@@ -63,8 +62,8 @@ void HeadlessMachine::RunCommandsOfThisTick() {
         TheKeys().Push(command.argument);
         break;
       case ReplayCommand::Kind::Shot: {
-        std::string error;
-        if (!WritePngShot(command.argument, TheScreen(), error)) {
+        std::string error = "this run keeps no shots";
+        if (!options_.shot || !options_.shot(command.argument, TheScreen(), error)) {
           std::fprintf(stderr, "beluna: %s\n", error.c_str());
           throw ProgramExit{kReplayErrorStatus};
         }

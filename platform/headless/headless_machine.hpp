@@ -1,10 +1,12 @@
 // The scripted machine of a headless replay: a virtual clock that advances
 // one tick at every idle, keys and shots taken from the replay script, and
 // the speaker advanced in step with the clock (and captured to a WAV file
-// with --audio).
+// with --audio). Where a shot goes is the run's choice: a PNG file for the
+// programs, the page's memory in the browser.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/headless/replay_script.hpp"
@@ -14,8 +16,13 @@
 
 namespace beluna {
 
+// Takes the screen of a `T shot NAME` command; false, with the reason in
+// `error`, when it cannot (the run then ends with status 2).
+using ShotSink = std::function<bool(const std::string& name, const Screen& screen, std::string& error)>;
+
 struct HeadlessOptions {
   ReplayScript script;
+  ShotSink shot;                           // none: a script's shot ends the run
   std::uint32_t startSeconds = 12 * 3600;  // time of day of tick 0
   std::uint64_t maxTicks = 200000;
   std::string audioPath;                   // empty: no audio capture

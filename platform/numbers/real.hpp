@@ -9,9 +9,9 @@
 // results (those of an x86-64 SSE unit).
 #pragma once
 
-#include <bit>
 #include <cstdint>
 
+#include "platform/numbers/bit_cast.hpp"
 #include "platform/numbers/soft_float.hpp"
 
 namespace beluna {
@@ -55,8 +55,8 @@ inline constexpr bool kSoftFloat = true;
 template <typename T, typename B>
 struct HardwareOps {
   using Value = T;
-  static constexpr Value FromBits(B bits) { return std::bit_cast<T>(bits); }
-  static constexpr B Bits(Value v) { return std::bit_cast<B>(v); }
+  static constexpr Value FromBits(B bits) { return BitCast<T>(bits); }
+  static constexpr B Bits(Value v) { return BitCast<B>(v); }
   static Value FromInt(std::int64_t i) { return static_cast<T>(i); }
   static Value Add(Value a, Value b) { return a + b; }
   static Value Sub(Value a, Value b) { return a - b; }

@@ -61,16 +61,4 @@ std::string KeyStringForKeyDown(const SDL_Keysym& key) {
   return {};
 }
 
-std::string KeyStringForText(const char* utf8) {
-  const auto* s = reinterpret_cast<const unsigned char*>(utf8);
-  if (s[0] == 0) return {};
-  if (s[0] < 0x80) return s[1] == 0 ? std::string(1, static_cast<char>(s[0])) : std::string();
-  // Two-byte sequences of the Latin-1 range.
-  if ((s[0] & 0xE0) == 0xC0 && (s[1] & 0xC0) == 0x80 && s[2] == 0) {
-    const unsigned code = ((s[0] & 0x1Fu) << 6) | (s[1] & 0x3Fu);
-    if (code < 0x100) return std::string(1, static_cast<char>(code));
-  }
-  return {};
-}
-
 }  // namespace beluna

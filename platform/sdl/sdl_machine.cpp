@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <optional>
 #include <string_view>
 
@@ -23,7 +22,7 @@
 #include "platform/sdl/display_check.hpp"
 #include "platform/sdl/gamepad.hpp"
 #include "platform/sdl/keyboard_input.hpp"
-#include "platform/sdl/tick_pacer.hpp"
+#include "platform/services/tick_pacer.hpp"
 #include "platform/sdl/video.hpp"
 #include "platform/services/clock.hpp"
 #include "platform/services/errors.hpp"
@@ -42,15 +41,6 @@ constexpr Uint32 kHeldLookMs = 55;
 std::string_view Environment(const char* name) {
   const char* value = SDL_getenv(name);
   return value != nullptr ? value : "";
-}
-
-// Whole seconds since local midnight, from the wall clock: the clock starts
-// on a whole second, as a replay's --start does.
-std::uint32_t LocalTimeOfDaySeconds() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return static_cast<std::uint32_t>(local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec);
 }
 
 // SDL itself, shut down after everything made with it is gone.
@@ -116,6 +106,9 @@ class SdlMachine final : public Machine {
     }
     WaitForTheNextTick();
     pacer_->Advance(SDL_GetPerformanceCounter());
+    // Events queued by now belong to the tick that just ended: a key press
+    // and the text it typed enter together.
+    HandleQueuedEvents();
     DeliverInput();
     TakeScreenshot();
     audio_.PlayUpTo(pacer_->Ticks());
@@ -126,8 +119,7 @@ class SdlMachine final : public Machine {
   }
 
   void PumpInput() override {
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) Handle(event);
+    HandleQueuedEvents();
     DeliverInput();
   }
 
@@ -157,23 +149,29 @@ class SdlMachine final : public Machine {
     return mapping;
   }
 
-  // Sleeps until the next tick falls due, then reads the window's events;
-  // while the game is held, reads them once a tick's time. It never waits
-  // for the events themselves: they act only as a tick begins anyway, and
-  // with a gamepad connected SDL would look for them every millisecond.
+  void HandleQueuedEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) Handle(event);
+  }
+
+  // Sleeps until the next tick falls due, reading the events queued in the
+  // meantime (a focus lost holds the game before its tick); while the game
+  // is held, reads them once a tick's time. It never waits for the events
+  // themselves: they act only as a tick begins anyway, and with a gamepad
+  // connected SDL would look for them every millisecond.
   void WaitForTheNextTick() {
     const std::uint64_t frequency = SDL_GetPerformanceFrequency();
     for (;;) {
-      SDL_Event event;
-      while (SDL_PollEvent(&event)) Handle(event);
       if (pacer_->Held()) {
         SDL_Delay(kHeldLookMs);
+        HandleQueuedEvents();
         continue;
       }
       const std::uint64_t now = SDL_GetPerformanceCounter();
       const std::uint64_t deadline = pacer_->NextDeadline();
       if (now >= deadline) return;
       SDL_Delay(static_cast<Uint32>(((deadline - now) * 1000 + frequency - 1) / frequency));
+      HandleQueuedEvents();
     }
   }
 

@@ -1,5 +1,5 @@
 // The entry of the window module: the SDL machine is built into a module of
-// its own that only window runs load (platform/window_loader.hpp), so that
+// its own that only window runs load (window_loader.hpp), so that
 // a headless run never loads SDL and the libraries it brings. The module
 // takes the rest of the program from the executable that loads it.
 #pragma once

@@ -15,6 +15,10 @@ inline constexpr std::int64_t kTimerDivisor = 65536;
 // The tick count at a time of day given in milliseconds since midnight.
 std::uint32_t TicksAtTime(std::int64_t millisecondsSinceMidnight);
 
+// Whole seconds since local midnight by the wall clock: a window's or a
+// page's clock starts on a whole second, as a replay's --start does.
+std::uint32_t LocalTimeOfDaySeconds();
+
 // The clock value at a tick count: hundredths H = floor(T x 6553600 / 1193182),
 // read as H / 100 rounded to the nearest single.
 Single ClockValueAt(std::uint32_t ticks);

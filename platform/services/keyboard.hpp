@@ -61,6 +61,10 @@ std::optional<std::string> KeyFromName(std::string_view name);
 // The name of a key string (1 or 2 characters), so that KeyFromName gives it
 // back.
 std::string KeyName(std::string_view key);
+// The key string of typed text (UTF-8): one character of the Latin-1 range,
+// or "" for anything else.
+std::string KeyStringForText(const char* utf8);
+
 // The names above as a list for messages.
 std::string KnownKeyNames();
 

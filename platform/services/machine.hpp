@@ -1,7 +1,7 @@
 // The seam between the platform services and the machine that runs them.
 //
-// Two machines implement it: the SDL window (platform/sdl) and the scripted
-// headless replay (platform/headless). The services keep the screen, the key
+// Three machines implement it: the SDL window (platform/sdl), the scripted
+// headless replay (platform/headless) and the browser page (platform/web). The services keep the screen, the key
 // buffer and the rest of the state; a machine shows the screen, fills the key
 // buffer, counts clock ticks and waits.
 #pragma once

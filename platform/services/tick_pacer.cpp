@@ -1,6 +1,6 @@
 // Deadlines of clock ticks on a monotonic counter, exact over any length of
 // run: tick n falls due ceil(n x 65536 x frequency / 1193182) after the start.
-#include "platform/sdl/tick_pacer.hpp"
+#include "platform/services/tick_pacer.hpp"
 
 #include "platform/services/clock.hpp"
 

@@ -1,5 +1,5 @@
 // Finding and loading the window module, then its entry.
-#include "platform/window_loader.hpp"
+#include "platform/sdl/window_loader.hpp"
 
 #include <dlfcn.h>
 
@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "platform/sdl/window_entry.hpp"
 
@@ -17,26 +18,26 @@ using Entry = int (*)(const WindowOptions&, void (*)(), std::string&);
 
 // The module beside the program (a build tree), else where the install
 // rules put it relative to the program; null with `error` set when neither
-// loads. Never from anywhere else: the module must come from the same build
-// as the program.
+// loads. Never from anywhere else, since the module must come from the same
+// build as the program, unless the program's own place is unknown (a root
+// without /proc): then from where the install rules put it.
 void* LoadModule(std::string& error) {
-  std::error_code failed;
-  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", failed);
-  if (failed) {
-    error = "cannot find the program's own directory: " + failed.message();
-    return nullptr;
-  }
-  const std::filesystem::path dir = self.parent_path();
-  for (const std::filesystem::path& path :
-       {dir / BELUNA_WINDOW_MODULE, dir / BELUNA_WINDOW_MODULE_DIR / BELUNA_WINDOW_MODULE}) {
+  using Path = std::filesystem::path;
+  std::error_code unknown;
+  const Path self = std::filesystem::read_symlink("/proc/self/exe", unknown);
+  const std::vector<Path> dirs =
+      unknown ? std::vector<Path>{BELUNA_INSTALLED_WINDOW_MODULE_DIR}
+              : std::vector<Path>{self.parent_path(), self.parent_path() / BELUNA_WINDOW_MODULE_DIR};
+  for (const Path& dir : dirs) {
+    const Path path = dir / BELUNA_WINDOW_MODULE;
     std::error_code missing;
     if (!std::filesystem::exists(path, missing)) continue;
     if (void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) return module;
     error = ::dlerror();
     return nullptr;
   }
-  error = "the window module " BELUNA_WINDOW_MODULE " is missing beside the program and in " +
-          (dir / BELUNA_WINDOW_MODULE_DIR).lexically_normal().string();
+  error = "the window module " BELUNA_WINDOW_MODULE " is missing from";
+  for (const Path& dir : dirs) error += " " + dir.lexically_normal().string();
   return nullptr;
 }
 

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# The page's benchmark in Debian's chromium (tests/web/bench.mjs): load to
+# the first frame, a play frame beside the native benchmarks, the bytes of a
+# visit. Builds the site, the frame benchmarks in WebAssembly and the native
+# ones first.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/web.sh
+export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
+cmake --build build-web/wasm -j"$(nproc)" --target beluna_bench >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j"$(nproc)" --target play_frame_bench raster_bench >/dev/null
+node tests/web/bench.mjs

@@ -1,0 +1,16 @@
+// The values the options take, read without CLI11 so that the page's
+// replay mode reads its start time and tick limit as the programs do.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace beluna {
+
+// HH:MM:SS as seconds since midnight; false for anything else.
+bool ParseTimeOfDay(std::string_view text, std::uint32_t& seconds);
+
+// Decimal digits only, at most `limit`; false for anything else.
+bool ParseNumber(std::string_view text, std::uint64_t limit, std::uint64_t& value);
+
+}  // namespace beluna

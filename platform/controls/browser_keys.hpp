@@ -1,0 +1,31 @@
+// The browser's key presses as the game's key strings. A key event names the
+// key by what it means (`key`: "ArrowUp", "Enter", "a", "é") and by where it
+// sits (`code`: "Digit1", "KeyA"). The page hands every key press here; what
+// gives no key string stays the browser's (its shortcuts, Tab between the
+// page's controls, the function keys but F10), and what gives one must not
+// also scroll or act in the page.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace beluna {
+
+struct BrowserKey {
+  std::string_view key;   // KeyboardEvent.key, UTF-8
+  std::string_view code;  // KeyboardEvent.code
+  bool ctrl = false;
+  bool alt = false;
+  bool meta = false;
+};
+
+// The key string the press types, "" for none: the cursor block (and the
+// keypad without Num Lock, which the browser reports as the cursor keys),
+// Esc, Enter, Backspace, F10 (the game's pause), the top-row digits
+// whatever the layout gives, and every other
+// character of the Latin-1 range as typed. Ctrl, Alt and Meta presses
+// belong to the browser, except Ctrl with Alt, the AltGr of many layouts,
+// when it types a character.
+std::string KeyStringForBrowserKey(const BrowserKey& press);
+
+}  // namespace beluna

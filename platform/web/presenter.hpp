@@ -1,0 +1,20 @@
+// The screen as the page shows it: looked up through the palette into RGBA
+// bytes, which the page puts on its canvas and scales.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "platform/services/machine.hpp"
+
+namespace beluna {
+
+class Presenter {
+ public:
+  void Present(const Screen& screen);
+
+ private:
+  std::array<std::uint32_t, kScreenWidth * kScreenHeight> rgba_{};
+};
+
+}  // namespace beluna

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Builds the page into build-web/site: index.html with its script and style,
+# the game compiled to WebAssembly (beluna.js, beluna.wasm) and the game's
+# data directory, compiled from assets/ by the native asset compiler and
+# packed as beluna.data. Installs what is missing first: Debian's emscripten
+# and node-acorn, and the browser tests' npm packages (tests/web, from its
+# committed lock file). With --serve, then serves the site on 127.0.0.1 and
+# prints the address.
+#
+#   scripts/web.sh [--serve [PORT]]        (default port 8080)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+serve=no
+port=8080
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --serve)
+      serve=yes
+      if [ $# -gt 1 ] && [[ "$2" =~ ^[0-9]+$ ]]; then port="$2"; shift; fi
+      ;;
+    *) echo "web: unknown option '$1' (--serve [PORT])" >&2; exit 2 ;;
+  esac
+  shift
+done
+
+bash scripts/setup.sh web
+if [ ! -d tests/web/node_modules ] || [ tests/web/package-lock.json -nt tests/web/node_modules ]; then
+  npm ci --prefix tests/web --no-audit --no-fund --loglevel=error
+  touch tests/web/node_modules
+fi
+
+jobs="$(nproc)"
+# The data and the built-in character set, made by the native tools.
+cmake -S . -B build-web/native -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBELUNA_TESTS=OFF -DBELUNA_BENCH=OFF \
+  >/dev/null
+cmake --build build-web/native -j"$jobs" --target beluna_data >/dev/null
+
+# Emscripten's optimiser needs Debian's acorn.
+export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
+mkdir -p build-web
+emcmake cmake -S platform/web -B build-web/wasm -DBELUNA_NATIVE_BUILD="$PWD/build-web/native" \
+  -DBELUNA_SITE_DIR="$PWD/build-web/site" >build-web/configure.log 2>&1 ||
+  { cat build-web/configure.log >&2; exit 1; }
+cmake --build build-web/wasm -j"$jobs" >/dev/null
+echo "web: the site is in build-web/site"
+
+if [ "$serve" = yes ]; then
+  exec node scripts/web_server.mjs build-web/site "$port"
+fi

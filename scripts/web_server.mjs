@@ -1,0 +1,73 @@
+// A static server for the page's site on 127.0.0.1, gzip-compressing what it
+// sends when the browser accepts it, as a web server would; it counts the
+// bytes it sends so that the benchmark can tell what a visit costs.
+//
+//   node scripts/web_server.mjs [DIR] [PORT]     (default build-web/site, 8080)
+import { createServer } from 'node:http';
+import { readFile } from 'node:fs/promises';
+import { extname, join, normalize, resolve, sep } from 'node:path';
+import { gzipSync } from 'node:zlib';
+import { fileURLToPath } from 'node:url';
+
+const kTypes = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.mjs': 'text/javascript; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.data': 'application/octet-stream',
+  '.png': 'image/png',
+};
+
+// Serves `root` on 127.0.0.1:`port` (0: any free port). Resolves to
+// { url, sent, close }: `sent` maps each path served to the bytes sent.
+export function startServer(root, port = 0) {
+  const base = resolve(root);
+  const sent = new Map();
+  const packed = new Map();  // path -> gzip bytes, made once
+  const server = createServer(async (request, response) => {
+    const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    const file = normalize(join(base, path.endsWith('/') ? path + 'index.html' : path));
+    if (file !== base && !file.startsWith(base + sep)) {
+      response.writeHead(403).end();
+      return;
+    }
+    let body;
+    try {
+      body = await readFile(file);
+    } catch {
+      response.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found\n');
+      return;
+    }
+    const headers = {
+      'Content-Type': kTypes[extname(file)] || 'application/octet-stream',
+      'Cache-Control': 'no-cache',
+    };
+    if (/\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
+      if (!packed.has(file)) packed.set(file, gzipSync(body, { level: 9 }));
+      body = packed.get(file);
+      headers['Content-Encoding'] = 'gzip';
+    }
+    headers['Content-Length'] = body.length;
+    response.writeHead(200, headers);
+    response.end(request.method === 'HEAD' ? undefined : body);
+    sent.set(path, body.length);
+  });
+  return new Promise((resolvePromise, reject) => {
+    server.once('error', reject);
+    server.listen(port, '127.0.0.1', () => {
+      resolvePromise({
+        url: `http://127.0.0.1:${server.address().port}/`,
+        sent,
+        close: () => new Promise((done) => server.close(done)),
+      });
+    });
+  });
+}
+
+if (process.argv[1] === fileURLToPath(import.meta.url)) {
+  const root = process.argv[2] || 'build-web/site';
+  const port = Number(process.argv[3] || 8080);
+  const { url } = await startServer(root, port);
+  console.log(`BELUNA is served at ${url} (Ctrl+C stops the server)`);
+}

@@ -1,0 +1,122 @@
+// What the browser tests share: the repository's paths, Debian's chromium
+// started headless through puppeteer-core (never a browser of its own), the
+// site served on 127.0.0.1, and the native program run on the same scripts.
+import { spawnSync } from 'node:child_process';
+import { accessSync, constants, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { delimiter, dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+import { after, before, test } from 'node:test';
+
+import puppeteer from 'puppeteer-core';
+
+import { startServer } from '../../scripts/web_server.mjs';
+
+export const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+export const site = resolve(root, process.env.BELUNA_SITE || 'build-web/site');
+export const nativeProgram = resolve(root, process.env.BELUNA_NATIVE || 'build/beluna');
+
+// chromium from BELUNA_CHROMIUM, or the first on PATH.
+export function findChromium() {
+  if (process.env.BELUNA_CHROMIUM) return process.env.BELUNA_CHROMIUM;
+  for (const directory of (process.env.PATH || '').split(delimiter)) {
+    for (const name of ['chromium', 'chromium-browser']) {
+      const path = join(directory, name);
+      try {
+        accessSync(path, constants.X_OK);
+        return path;
+      } catch {
+        // not here
+      }
+    }
+  }
+  return null;
+}
+
+// Starts chromium headless with a fresh profile and no network of its own.
+// Resolves to { browser, close } or to { skip: reason } when chromium cannot
+// run on this machine.
+export async function startBrowser() {
+  const executablePath = findChromium();
+  if (!executablePath) return { skip: 'chromium is not installed (scripts/setup.sh test installs it)' };
+  const profile = mkdtempSync(join(tmpdir(), 'beluna-chromium-'));
+  const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+                '--disable-component-update', '--disable-sync', '--autoplay-policy=no-user-gesture-required'];
+  // Chromium refuses to start as root with its sandbox on.
+  if (process.getuid?.() === 0) args.push('--no-sandbox');
+  let browser;
+  try {
+    browser = await puppeteer.launch({ executablePath, headless: true, userDataDir: profile, args,
+                                        protocolTimeout: 180000 });
+  } catch (error) {
+    rmSync(profile, { recursive: true, force: true });
+    return { skip: `chromium (${executablePath}) cannot run here: ${error.message.split('\n')[0]}` };
+  }
+  return {
+    browser,
+    close: async () => {
+      await browser.close();
+      rmSync(profile, { recursive: true, force: true });
+    },
+  };
+}
+
+// The site on 127.0.0.1; fails when it has not been built.
+export async function serveSite() {
+  try {
+    accessSync(join(site, 'index.html'));
+    accessSync(join(site, 'beluna.wasm'));
+  } catch {
+    throw new Error(`the site is not built in ${site}: run bash scripts/web.sh`);
+  }
+  return startServer(site);
+}
+
+// Runs `beluna --headless` on `script`, whose {dir} names a scratch folder;
+// resolves to { status, stderr, dir, cleanup }.
+export function runNative(script, args = []) {
+  const dir = mkdtempSync(join(tmpdir(), 'beluna-native-'));
+  const scriptPath = join(dir, 'script.txt');
+  writeFileSync(scriptPath, script.replaceAll('{dir}', dir));
+  const run = spawnSync(nativeProgram, ['--headless', '--script', scriptPath, ...args],
+                        { cwd: dirname(nativeProgram), encoding: 'utf8' });
+  if (run.error) throw new Error(`cannot run ${nativeProgram}: ${run.error.message}`);
+  return { status: run.status, stderr: run.stderr, dir,
+           cleanup: () => rmSync(dir, { recursive: true, force: true }) };
+}
+
+// A shot of the page's form decoded: { pixels, palette } as bytes.
+export function decodeShot(shot) {
+  return { pixels: Buffer.from(shot.pixels, 'base64'), palette: Buffer.from(shot.palette, 'base64') };
+}
+
+// Starts chromium and serves the site before a file's tests, and stops both
+// after them. Tests made with the returned `test(name, options, body)` get
+// the browser and the server (`body({ browser, server })`), or are skipped,
+// saying why, when chromium cannot run.
+export function browserSuite() {
+  const suite = { browser: null, server: null, skip: null };
+  before(async () => {
+    const started = await startBrowser();
+    if (started.skip) {
+      suite.skip = started.skip;
+      return;
+    }
+    suite.started = started;
+    suite.browser = started.browser;
+    suite.server = await serveSite();
+  });
+  after(async () => {
+    if (suite.started) await suite.started.close();
+    if (suite.server) await suite.server.close();
+  });
+  return (name, options, body) =>
+    test(name, options, async (t) => {
+      if (suite.skip) {
+        t.skip(suite.skip);
+        return;
+      }
+      await body(suite);
+    });
+}

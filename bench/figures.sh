@@ -18,12 +18,13 @@ build="$(realpath "${1:-build}")"
 log="$work/benchmarks.txt"
 load="$(cut -d' ' -f1 /proc/loadavg)"
 
-cmake --build "$build" -j"$(nproc)" --target beluna beluna-emu beluna_data play_frame_bench \
+cmake --build "$build" -j"$(nproc)" --target beluna beluna-emu beluna_data busiest_frame_bench \
+  play_frame_bench \
   raster_bench real_bench shot_bench startup_bench load_bench audio_bench process_bench \
   window_start_bench frame_interval >/dev/null
 
 echo "figures: the benchmarks (a few minutes)" >&2
-for program in play_frame_bench raster_bench real_bench shot_bench startup_bench load_bench \
+for program in busiest_frame_bench play_frame_bench raster_bench real_bench shot_bench startup_bench load_bench \
     audio_bench process_bench; do
   "$build/bench/$program" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
     >>"$log" 2>>"$work/context.txt"
@@ -35,12 +36,13 @@ start_display
 pacing="$("$build/bench/frame_interval" 20)"
 usage="$(bash bench/cpu_usage.sh "$build" 10)"
 
-# The time of a benchmark, and its ratio to its reference.
-time_of() { awk -v n="$1" '$1 == "time" && $2 == n { print $4, $5 }' "$log"; }
-ratio_of() { awk -v n="$1" '$1 == "ratio" && $2 == n { print $6 }' "$log"; }
-# "TIME | beside REFERENCE-TEXT REFERENCE-TIME (RATIO)"
+# The time of a benchmark; and "TIME | REFERENCE-TEXT REFERENCE-TIME (RATIO)"
+# from its ratio's line, which holds both times of the one program's run.
+time_of() { awk -v n="$1" '$1 == "time" && $2 == n { print $4, $5; exit }' "$log"; }
 beside() {
-  printf '%s | %s %s (%s)' "$(time_of "$1")" "$3" "$(time_of "$2")" "$(ratio_of "$1")"
+  awk -v a="$1" -v b="$2" -v text="$3" '$1 == "ratio" && $2 == a && $4 == b {
+    sub(/^\(/, "", $7); sub(/\)$/, "", $11)
+    printf "%s %s | %s %s %s (%s)", $7, $8, text, $10, $11, $6; exit }' "$log"
 }
 cpu_of() { awk -v w="$1" '$1 == w { print $2 }' <<<"$usage"; }
 wakeups_of() { awk -v w="$1" '$1 == w { print $7 }' <<<"$usage"; }
@@ -61,7 +63,7 @@ the game's own data." | sed 's/ *$//'
   echo "| compose the busiest real play frame (the replay suite's won session, 18 actors), status strip as it stands | $(beside BM_BusiestPlayFrame/strip_unchanged BM_MemcpyScreen "memcpy of the screen's 64000 bytes") |"
   echo "| the same with the frame-rate overlay | $(beside BM_BusiestPlayFrame/fps_overlay BM_MemcpyScreen memcpy) |"
   echo "| the same when the status strip changes | $(beside BM_BusiestPlayFrame/strip_redrawn BM_MemcpyScreen memcpy) |"
-  echo "| compose a play frame, *synthetic*: every actor at once, the largest pictures the layout allows, full of holes | $(beside BM_SyntheticPlayFrame BM_MemcpyScreen memcpy) |"
+  echo "| compose a play frame, *synthetic*: every actor at once, the largest pictures the layout allows, full of holes | $(beside BM_ComposePlayFrame BM_MemcpyScreen memcpy) |"
   echo "| copy the 320 x 180 backdrop block | $(beside BM_CopyBlock320x180 BM_Memcpy320x180 memcpy) |"
   echo "| a screen of transparent sprite draws, *synthetic* | $(beside BM_TransparentSpritesScreen BM_Memcpy320x200 memcpy) |"
   echo "| palette lookup of the 64000 pixels | $(beside BM_PresentPaletteLookup BM_Memcpy320x200Argb "memcpy of the 256000 output bytes") |"

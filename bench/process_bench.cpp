@@ -6,7 +6,7 @@
 //   starting any process;
 // - the replay suite's won session (over a thousand frames of play, with
 //   its shots and its sound written to a WAV file) in beluna-emu beside
-//   beluna.
+//   beluna, the two run by turns.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -27,10 +27,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A scratch folder in memory where the machine has one (/dev/shm), so that
+// what the runs write costs them no disk work.
 class Scratch {
  public:
   Scratch() {
-    std::string pattern = (fs::temp_directory_path() / "beluna-bench-XXXXXX").string();
+    std::error_code error;
+    const fs::path base = fs::is_directory("/dev/shm", error) ? fs::path("/dev/shm")
+                                                              : fs::temp_directory_path();
+    std::string pattern = (base / "beluna-bench-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) std::abort();
     path_ = pattern;
   }
@@ -93,7 +98,11 @@ void BM_HeadlessStartUp(benchmark::State& state) {
 }
 BENCHMARK(BM_HeadlessStartUp)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void BM_WonReplayWithAudio(benchmark::State& state, const char* program) {
+// beluna-emu beside beluna on the won session, the two run by turns (now
+// one first, now the other) so that the machine's changing load falls on
+// both alike: the time is beluna-emu's, the counter emu_per_beluna the
+// ratio of the two programs' times, beluna_ms beluna's.
+void BM_WonReplayPaired(benchmark::State& state) {
   const Scratch scratch;
   std::ifstream file(BELUNA_SOURCE_DIR "/tests/replays/won.txt");
   std::stringstream text;
@@ -101,19 +110,36 @@ void BM_WonReplayWithAudio(benchmark::State& state, const char* program) {
   std::string script = text.str();
   for (std::size_t at; (at = script.find("{dir}/")) != std::string::npos;) script.erase(at, 6);
   std::ofstream(scratch.path() / "won.txt") << script;
-  RunEach(state,
-          {kBuild + "/" + program, "--headless", "--script", "won.txt", "--start", "12:00:11",
-           "--audio", "audio.wav", "--data", kBuild + "/data"},
-          scratch.path());
+  // Each program writes its shots and sound in a folder of its own.
+  for (const char* program : {"beluna", "beluna-emu"}) fs::create_directory(scratch.path() / program);
+  const auto args = [](const char* program) {
+    return std::vector<std::string>{kBuild + "/" + program, "--headless", "--script", "../won.txt",
+                                    "--start", "12:00:11", "--audio", "audio.wav", "--data",
+                                    kBuild + "/data"};
+  };
+  double emu = 0, hardware = 0;
+  bool emuFirst = false;
+  for (auto _ : state) {
+    double times[2] = {0, 0};  // beluna, beluna-emu
+    for (int turn = 0; turn < 2; ++turn) {
+      const int which = (turn == 0) == emuFirst ? 1 : 0;
+      const char* program = which == 1 ? "beluna-emu" : "beluna";
+      if (Run(args(program), scratch.path() / program, times[which]) != 0) {
+        state.SkipWithError("a replay failed");
+        return;
+      }
+    }
+    emuFirst = !emuFirst;
+    hardware += times[0];
+    emu += times[1];
+    state.SetIterationTime(times[1]);
+  }
+  state.counters["emu_per_beluna"] = emu / hardware;
+  state.counters["beluna_ms"] =
+      benchmark::Counter(hardware * 1e3, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK_CAPTURE(BM_WonReplayWithAudio, beluna, "beluna")
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_WonReplayWithAudio, beluna_emu, "beluna-emu")
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WonReplayPaired)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 BELUNA_RATIO("BM_HeadlessStartUp", "BM_EmptyProcess");
-BELUNA_RATIO("BM_WonReplayWithAudio/beluna_emu", "BM_WonReplayWithAudio/beluna");
 
 }  // namespace

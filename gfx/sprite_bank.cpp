@@ -2,6 +2,7 @@
 // draws of images and strip frames, the animation step and the usage text.
 #include "gfx/sprite_bank.hpp"
 
+#include <array>
 #include <string>
 
 #include "gfx/bank_store.hpp"
@@ -59,6 +60,26 @@ void Draw(Surface target, ConstBank bank, std::int64_t element, int x, int y, bo
   } else {
     DrawBlock(target, block, x, y, transparent);
   }
+}
+
+// The tick count at which a strip of `rate` steps to its next frame: the
+// count whose single equals 18 / rate rounded to a single, which is there
+// only when that quotient is a whole number (kNever, which no 16-bit count
+// reaches, otherwise). Worked out with the reals once for each rate, since
+// every strip asks at every step.
+constexpr int kNever = 1 << 16;
+
+int StepCount(int rate) {
+  const auto workOut = [](int r) {
+    const Single steps = Single::Quotient(kTicksPerSecond, r);
+    const std::int64_t whole = steps.RoundToInt();
+    return Single::FromInt(whole) == steps ? static_cast<int>(whole) : kNever;
+  };
+  static std::array<int, 64> known{};  // 0: not worked out yet
+  if (rate >= static_cast<int>(known.size())) return workOut(rate);
+  int& count = known[static_cast<std::size_t>(rate)];
+  if (count == 0) count = workOut(rate);
+  return count;
 }
 
 std::int64_t FrameElement(const SpriteRecord& sprite) {
@@ -195,7 +216,7 @@ void AnimateSprite(SpriteRecord& sprite) {
   // divides 18 evenly.
   sprite.tickCounter = static_cast<std::int16_t>(sprite.tickCounter + 1);
   if (sprite.rate <= 0) return;  // no count of steps equals 18 / 0 or a negative quotient
-  if (Single::FromInt(sprite.tickCounter) == Single::Quotient(kTicksPerSecond, sprite.rate)) {
+  if (sprite.tickCounter == StepCount(sprite.rate)) {
     sprite.tickCounter = 0;
     sprite.currentFrame = static_cast<std::int16_t>(sprite.currentFrame + 1);
     if (sprite.currentFrame == sprite.frameCount) sprite.currentFrame = 0;

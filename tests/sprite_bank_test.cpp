@@ -213,6 +213,10 @@ TEST(AnimateSprite, CounterWrapsRatherThanOverflows) {
   AnimateSprite(s);
   EXPECT_EQ(s.tickCounter, -32768);
   EXPECT_EQ(s.currentFrame, 0);
+  // Counting on up through -1 and 0: 18 / 4 is still never reached.
+  for (int i = 0; i < 32770; ++i) AnimateSprite(s);
+  EXPECT_EQ(s.tickCounter, 2);
+  EXPECT_EQ(s.currentFrame, 0);
 }
 
 }  // namespace

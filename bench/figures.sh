@@ -44,6 +44,16 @@ beside() {
     sub(/^\(/, "", $7); sub(/\)$/, "", $11)
     printf "%s %s | %s %s %s (%s)", $7, $8, text, $10, $11, $6; exit }' "$log"
 }
+# beluna-emu's time beside beluna's from the paired run's median line, whose
+# counters hold beluna's time and the ratio of the two.
+paired() {
+  awk '$1 == "BM_WonReplayPaired/manual_time_median" {
+    for (i = 1; i <= NF; ++i) {
+      if ($i ~ /^beluna_ms=/) { sub(/^beluna_ms=/, "", $i); ms = $i }
+      if ($i ~ /^emu_per_beluna=/) { sub(/^emu_per_beluna=/, "", $i); ratio = $i }
+    }
+    printf "%s %s | beluna %.3g ms, run by turns (%.3gx)", $2, $3, ms, ratio; exit }' "$log"
+}
 cpu_of() { awk -v w="$1" '$1 == w { print $2 }' <<<"$usage"; }
 wakeups_of() { awk -v w="$1" '$1 == w { print $7 }' <<<"$usage"; }
 
@@ -72,7 +82,7 @@ the game's own data." | sed 's/ *$//'
   echo "| start-up to the intro's first frame, headless, in the process | $(time_of StartUpToTheIntro) | |"
   echo "| start-up of a headless run, the whole process (real data, quits at tick 1) | $(beside BM_HeadlessStartUp BM_EmptyProcess "an empty C++ program") |"
   echo "| the window from SDL_Init to its first frame, 960 x 720 on Xvfb (software OpenGL), real time | $(beside BM_WindowFirstFrame BM_BareWindowFirstFrame "a bare SDL window pushing its surface once") |"
-  echo "| the won session of the replay suite, with its shots and sound, beluna-emu | $(beside BM_WonReplayWithAudio/beluna_emu BM_WonReplayWithAudio/beluna beluna) |"
+  echo "| the won session of the replay suite, with its shots and sound, beluna-emu | $(paired) |"
   echo "| load thirty pictures, *synthetic* pictures of the game's sizes | $(time_of LoadThirtyPictures) | |"
   echo "| render 10 ms of the speaker while a tune plays | $(time_of BM_AudioCallbackPlaying) | |"
   for op in Add32:"single add" Mul32:"single multiply" Div32:"single divide" Add64:"double add" \

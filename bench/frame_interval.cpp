@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
   }
   InstallMachine(machine.get());
   ResetServices();
+  machine->Start();  // as a run begins: the clock starts
   std::vector<double> intervals;
   auto last = Clock::now();
   const auto end = last + std::chrono::duration<double>(seconds);

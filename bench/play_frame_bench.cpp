@@ -1,17 +1,19 @@
-// One composed play frame at its fullest (backdrop copy, 15 bonuses, 15
-// monsters, the heroine, fireball and teleport effect, the status strip, the
-// frame-rate text, both blocks put on the screen) beside a memcpy of the
-// bytes that reach the screen.
+// Composing a frame of play, a synthetic worst case: every actor at once,
+// at the largest sizes the layout allows, with pictures full of holes, the
+// status strip changing every frame; beside a memcpy of the 64000 bytes
+// that reach the screen. (The busiest real frame is busiest_frame_bench.cpp;
+// this file also builds to WebAssembly for the page's benchmark.)
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 #include <vector>
 
-#include "game/actors.hpp"
+#include "bench/ratio.hpp"
 #include "game/globals.hpp"
-#include "game/status_panels.hpp"
+#include "game/play_loop.hpp"
 #include "gfx/image_block.hpp"
 #include "gfx/sprite_bank.hpp"
+#include "platform/headless/headless_machine.hpp"
 #include "platform/services/services.hpp"
 
 namespace beluna {
@@ -97,35 +99,29 @@ void SetUpBusyGame() {
 }
 
 void BM_ComposePlayFrame(benchmark::State& state) {
+  static HeadlessMachine machine{HeadlessOptions{}};
+  InstallMachine(&machine);
   SetUpBusyGame();
   for (auto _ : state) {
-    CopyBlock(Backdrop, ComposeBuffer, 320, 180);
-    CreateBlock(PanelBuffer, 320, 20, 8);
-    DrawBonuses();
-    DrawMonsters();
-    DrawSpriteMirroredTransparent(ComposeBuffer, SpriteBank, HeroWalkStrip, HeroX,
-                                  HeroY - HeroWalkStrip.height + 3);
-    DrawFireball();
-    DrawTeleport();
-    DrawStatusStrip();
-    DrawFpsOverlay();
-    PutBlock(0, 20, ComposeBuffer);
-    PutBlock(0, 0, PanelBuffer);
+    Mana = static_cast<std::int16_t>(Mana ^ 1);  // the strip changes every frame
+    ComposePlayFrame();
     benchmark::ClobberMemory();
   }
-  state.SetBytesProcessed(state.iterations() * 320 * 200);
+  state.SetBytesProcessed(state.iterations() * kScreenWidth * kScreenHeight);
 }
 BENCHMARK(BM_ComposePlayFrame);
 
 void BM_MemcpyScreen(benchmark::State& state) {
-  std::vector<std::uint8_t> source(320 * 200, 8), target(320 * 200);
+  std::vector<std::uint8_t> source(kScreenWidth * kScreenHeight, 8), target(source.size());
   for (auto _ : state) {
     std::memcpy(target.data(), source.data(), source.size());
     benchmark::ClobberMemory();
   }
-  state.SetBytesProcessed(state.iterations() * 320 * 200);
+  state.SetBytesProcessed(state.iterations() * kScreenWidth * kScreenHeight);
 }
 BENCHMARK(BM_MemcpyScreen);
+
+BELUNA_RATIO("BM_ComposePlayFrame", "BM_MemcpyScreen");
 
 }  // namespace
 }  // namespace beluna

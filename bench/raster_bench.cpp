@@ -5,9 +5,11 @@
 #include <cstring>
 #include <vector>
 
+#include "bench/ratio.hpp"
 #include "gfx/image_block.hpp"
 #include "platform/services/machine.hpp"
 #include "platform/display/screen_rgb.hpp"
+#include "platform/display/sharp_scaler.hpp"
 
 namespace beluna {
 namespace {
@@ -95,6 +97,37 @@ void BM_Memcpy320x200Argb(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(source.size() * 4));
 }
 BENCHMARK(BM_Memcpy320x200Argb);
+
+// The window's sharp scaling on the CPU, a whole frame into 960 x 720 (the
+// default window at 4:3), beside a memcpy of the 2.7 MB it writes.
+void BM_SharpScale960x720(benchmark::State& state) {
+  Screen screen;
+  for (std::size_t i = 0; i < screen.pixels.size(); ++i) screen.pixels[i] = static_cast<std::uint8_t>(i * 7);
+  SharpScaler scaler;
+  scaler.Configure(960, 720);
+  std::vector<std::uint32_t> out(960 * 720);
+  for (auto _ : state) {
+    scaler.Scale(screen, out.data(), 960);
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(out.size() * 4));
+}
+BENCHMARK(BM_SharpScale960x720);
+
+void BM_Memcpy960x720Argb(benchmark::State& state) {
+  std::vector<std::uint32_t> source(960 * 720, 0xFF102030u), target(source.size());
+  for (auto _ : state) {
+    std::memcpy(target.data(), source.data(), source.size() * 4);
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(source.size() * 4));
+}
+BENCHMARK(BM_Memcpy960x720Argb);
+
+BELUNA_RATIO("BM_CopyBlock320x180", "BM_Memcpy320x180");
+BELUNA_RATIO("BM_TransparentSpritesScreen", "BM_Memcpy320x200");
+BELUNA_RATIO("BM_PresentPaletteLookup", "BM_Memcpy320x200Argb");
+BELUNA_RATIO("BM_SharpScale960x720", "BM_Memcpy960x720Argb");
 
 }  // namespace
 }  // namespace beluna

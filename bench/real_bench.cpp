@@ -1,13 +1,18 @@
 // The integer-only arithmetic beside the floating-point unit, operation by
-// operation, on a ring of varied operands; and the two text conversions.
-// The game makes only a few such operations a frame; this shows the cost.
+// operation, on a ring of varied operands; and the two text conversions,
+// number to text beside the standard library's conversion (std::to_chars) of
+// the same value to 16 significant digits. The game makes only a few such
+// operations a frame; this shows the cost.
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <bit>
+#include <charconv>
 #include <cstdint>
 #include <random>
+#include <string>
 
+#include "bench/ratio.hpp"
 #include "platform/numbers/number_parse.hpp"
 #include "platform/numbers/number_text.hpp"
 #include "platform/numbers/real.hpp"
@@ -97,6 +102,16 @@ BENCHMARK(SoftLess64);
 BENCHMARK(HardwareNarrow);
 BENCHMARK(SoftNarrow);
 
+BELUNA_RATIO("SoftAdd32", "HardwareAdd32");
+BELUNA_RATIO("SoftMul32", "HardwareMul32");
+BELUNA_RATIO("SoftDiv32", "HardwareDiv32");
+BELUNA_RATIO("SoftAdd64", "HardwareAdd64");
+BELUNA_RATIO("SoftMul64", "HardwareMul64");
+BELUNA_RATIO("SoftDiv64", "HardwareDiv64");
+BELUNA_RATIO("SoftLess64", "HardwareLess64");
+BELUNA_RATIO("SoftNarrow", "HardwareNarrow");
+BELUNA_RATIO("DoubleText", "LibraryDoubleText");
+
 // The clock value and a random value: one exact integer quotient each.
 void ClockQuotient(benchmark::State& state) {
   std::int64_t h = 0;
@@ -126,6 +141,18 @@ void DoubleText(benchmark::State& state) {
   }
 }
 BENCHMARK(DoubleText);
+
+void LibraryDoubleText(benchmark::State& state) {
+  const auto& v = Operands<double>();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, v[i], std::chars_format::general, 16);
+    benchmark::DoNotOptimize(std::string(text, end.ptr));
+    i = (i + 1) % kRing;
+  }
+}
+BENCHMARK(LibraryDoubleText);
 
 void NumericField(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(NumericFieldValue(" 1234.5678E-1"));

@@ -82,39 +82,39 @@ void SpawnBonus(ActorRecord& entry) {
   entry.flag = 0;
 }
 
-void DrawBonuses() {
+void DrawBonuses(Surface field) {
   for (int i = 0, n = Live(BonusCount, BonusTable.size()); i < n; ++i) {
     const ActorRecord& bonus = BonusTable[i];
-    DrawImageTransparent(ComposeBuffer, SpriteBank, BonusImage.firstElement, bonus.x,
+    DrawImageTransparent(field, SpriteBank, BonusImage.firstElement, bonus.x,
                          bonus.y - BonusImage.height);
   }
 }
 
-void DrawMonsters() {
+void DrawMonsters(Surface field) {
   for (int i = 0, n = Live(MonsterCount, MonsterTable.size()); i < n; ++i) {
     const ActorRecord& monster = MonsterTable[i];
     const SpriteRecord& strip = KindStrip(monster.kind);
     const int y = monster.y - strip.height + 1;
     if (monster.step > 0) {
-      DrawSpriteTransparent(ComposeBuffer, MonsterBank, strip, monster.x, y);
+      DrawSpriteTransparent(field, MonsterBank, strip, monster.x, y);
     } else {
-      DrawSpriteMirroredTransparent(ComposeBuffer, MonsterBank, strip, monster.x, y);
+      DrawSpriteMirroredTransparent(field, MonsterBank, strip, monster.x, y);
     }
   }
 }
 
 // The fireball faces the way the heroine faces now, whichever way it flies.
-void DrawFireball() {
+void DrawFireball(Surface field) {
   const int y = FireballY - FireballStrip.height;
   if (HeroFacing == 1) {
-    DrawSpriteTransparent(ComposeBuffer, SpriteBank, FireballStrip, FireballX, y);
+    DrawSpriteTransparent(field, SpriteBank, FireballStrip, FireballX, y);
   } else {
-    DrawSpriteMirroredTransparent(ComposeBuffer, SpriteBank, FireballStrip, FireballX, y);
+    DrawSpriteMirroredTransparent(field, SpriteBank, FireballStrip, FireballX, y);
   }
 }
 
-void DrawTeleport() {
-  DrawSpriteTransparent(ComposeBuffer, SpriteBank, TeleportStrip, HeroX,
+void DrawTeleport(Surface field) {
+  DrawSpriteTransparent(field, SpriteBank, TeleportStrip, HeroX,
                         HeroY - TeleportStrip.height - kTeleportShiftRows);
 }
 

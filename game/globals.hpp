@@ -37,6 +37,10 @@ inline constexpr int kSpriteBankElements = 32001;
 inline constexpr int kMonsterBankElements = 16001;
 inline constexpr int kFontElements = 1025;
 
+// The play field: screen rows 20 to 199, under the status strip.
+inline constexpr int kFieldScreenY = 20;
+inline constexpr int kFieldHeight = 180;
+
 extern std::array<std::uint16_t, kBufferElements> Backdrop;
 extern std::array<std::uint16_t, kBufferElements> ComposeBuffer;
 extern std::array<std::uint16_t, kPanelElements> PanelBuffer;

@@ -18,11 +18,6 @@
 namespace beluna {
 namespace {
 
-constexpr int kFieldWidth = 320;
-constexpr int kFieldHeight = 180;
-constexpr int kFieldScreenY = 20;
-constexpr int kStripHeight = 20;
-constexpr int kStripColour = 8;
 constexpr int kWalkStep = 2;
 constexpr int kLeftWall = 11;
 constexpr int kRightWall = 310;
@@ -35,40 +30,43 @@ std::int16_t Short(int value) { return static_cast<std::int16_t>(value); }
 
 // After a hit she blinks (two frames shown, two hidden); once the end delay
 // runs she has teleported away.
-void DrawHeroine() {
+void DrawHeroine(Surface field) {
   if (InvulnFrames % 4 >= 2 || EndDelay != 0) return;
   const bool plain = HeroFacing == 1;
   if (HeroDX == 0) {
     const int y = HeroY - HeroWaitImage.height;
     if (plain) {
-      DrawImageTransparent(ComposeBuffer, SpriteBank, HeroWaitImage.firstElement, HeroX, y);
+      DrawImageTransparent(field, SpriteBank, HeroWaitImage.firstElement, HeroX, y);
     } else {
-      DrawImageMirroredTransparent(ComposeBuffer, SpriteBank, HeroWaitImage.firstElement, HeroX, y);
+      DrawImageMirroredTransparent(field, SpriteBank, HeroWaitImage.firstElement, HeroX, y);
     }
   } else {
     const int y = HeroY - HeroWalkStrip.height + kWalkDrop;
     if (plain) {
-      DrawSpriteTransparent(ComposeBuffer, SpriteBank, HeroWalkStrip, HeroX, y);
+      DrawSpriteTransparent(field, SpriteBank, HeroWalkStrip, HeroX, y);
     } else {
-      DrawSpriteMirroredTransparent(ComposeBuffer, SpriteBank, HeroWalkStrip, HeroX, y);
+      DrawSpriteMirroredTransparent(field, SpriteBank, HeroWalkStrip, HeroX, y);
     }
   }
 }
 
-void ComposeAndShowFrame() {
-  CopyBlock(Backdrop, ComposeBuffer, kFieldWidth, kFieldHeight);
-  CreateBlock(PanelBuffer, kFieldWidth, kStripHeight, kStripColour);
-  DrawBonuses();
-  DrawMonsters();
-  DrawHeroine();
-  if (FireballOn == 1) DrawFireball();
-  if (TeleportOn == 1) DrawTeleport();
+}  // namespace
+
+void ComposePlayFrame() {
+  // Straight on the screen, from the backdrop up.
+  const Surface field = ScreenRows(kFieldScreenY, kFieldHeight);
+  DrawImage(field, Backdrop, 0, 0, 0);
+  DrawBonuses(field);
+  DrawMonsters(field);
+  DrawHeroine(field);
+  if (FireballOn == 1) DrawFireball(field);
+  if (TeleportOn == 1) DrawTeleport(field);
   DrawStatusStrip();
-  DrawFpsOverlay();
+  DrawFpsOverlay(field);
   CountFrame();
-  PutBlock(0, kFieldScreenY, ComposeBuffer);
-  PutBlock(0, 0, PanelBuffer);
 }
+
+namespace {
 
 void AdvanceActors() {
   AnimateActors();
@@ -144,7 +142,7 @@ void WallsAndWalk() {
 void RunFrames() {
   for (;;) {
     FrameStartTime = ReadClock();
-    ComposeAndShowFrame();
+    ComposePlayFrame();
     AdvanceActors();
     CountDownTimers();
     const std::string key = PollKey();
@@ -201,6 +199,7 @@ void StartGameState() {
 void PlayGame() {
   StartGameState();
   ClearScreen();
+  ForgetStatusStrip();
   ResetFrameCounter();
   RunFrames();
   ShowEndPanel(Outcome);

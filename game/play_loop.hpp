@@ -7,5 +7,8 @@ namespace beluna {
 void PlayGame();
 // The game state's start values (the first step of PlayGame's set-up).
 void StartGameState();
+// One frame of play composed from the game state and put on the screen (the
+// first step of every frame).
+void ComposePlayFrame();
 
 }  // namespace beluna

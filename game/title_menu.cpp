@@ -89,7 +89,7 @@ void DrawWalkingScene() {
 
 void DrawMenuFrame() {
   CreateBlock(ComposeBuffer, kMenuWidth, kMenuHeight, 0);
-  DrawFramedBox(80, 180, 2, 86);
+  DrawFramedBox(ComposeBuffer, 80, 180, 2, 86);
   DrawImageTransparent(ComposeBuffer, SpriteBank, SelectorImage.firstElement, kCursorX,
                        MenuY[MenuChoice]);
   for (int i = 1; i <= kItemCount; ++i) {
@@ -97,7 +97,7 @@ void DrawMenuFrame() {
   }
   DrawGround();
   DrawWalkingScene();
-  DrawFpsOverlay();
+  DrawFpsOverlay(ComposeBuffer);
   PutBlock(0, kMenuScreenY, ComposeBuffer);
 }
 

@@ -2,6 +2,7 @@
 // draws of images and strip frames, the animation step and the usage text.
 #include "gfx/sprite_bank.hpp"
 
+#include <array>
 #include <string>
 
 #include "gfx/bank_store.hpp"
@@ -50,7 +51,7 @@ void WriteBlock(Bank bank, std::int64_t at, const std::uint8_t* pixels, int stri
   }
 }
 
-void Draw(Block target, ConstBank bank, std::int64_t element, int x, int y, bool mirrored,
+void Draw(Surface target, ConstBank bank, std::int64_t element, int x, int y, bool mirrored,
           bool transparent) {
   if (element < 0 || element + 2 > static_cast<std::int64_t>(bank.size())) return;
   const ConstBlock block = bank.subspan(static_cast<std::size_t>(element));
@@ -59,6 +60,26 @@ void Draw(Block target, ConstBank bank, std::int64_t element, int x, int y, bool
   } else {
     DrawBlock(target, block, x, y, transparent);
   }
+}
+
+// The tick count at which a strip of `rate` steps to its next frame: the
+// count whose single equals 18 / rate rounded to a single, which is there
+// only when that quotient is a whole number (kNever, which no 16-bit count
+// reaches, otherwise). Worked out with the reals once for each rate, since
+// every strip asks at every step.
+constexpr int kNever = 1 << 16;
+
+int StepCount(int rate) {
+  const auto workOut = [](int r) {
+    const Single steps = Single::Quotient(kTicksPerSecond, r);
+    const std::int64_t whole = steps.RoundToInt();
+    return Single::FromInt(whole) == steps ? static_cast<int>(whole) : kNever;
+  };
+  static std::array<int, 64> known{};  // 0: not worked out yet
+  if (rate >= static_cast<int>(known.size())) return workOut(rate);
+  int& count = known[static_cast<std::size_t>(rate)];
+  if (count == 0) count = workOut(rate);
+  return count;
 }
 
 std::int64_t FrameElement(const SpriteRecord& sprite) {
@@ -162,30 +183,31 @@ void LoadStripOpaque(Bank bank, SpriteRecord& sprite, std::string_view fileName,
   LoadStrip(bank, sprite, fileName, frames, rate, -1, -1);
 }
 
-void DrawImage(Block target, ConstBank bank, int element, int x, int y) {
+void DrawImage(Surface target, ConstBank bank, int element, int x, int y) {
   Draw(target, bank, element, x, y, false, false);
 }
-void DrawImageMirrored(Block target, ConstBank bank, int element, int x, int y) {
+void DrawImageMirrored(Surface target, ConstBank bank, int element, int x, int y) {
   Draw(target, bank, element, x, y, true, false);
 }
-void DrawImageTransparent(Block target, ConstBank bank, int element, int x, int y) {
+void DrawImageTransparent(Surface target, ConstBank bank, int element, int x, int y) {
   Draw(target, bank, element, x, y, false, true);
 }
-void DrawImageMirroredTransparent(Block target, ConstBank bank, int element, int x, int y) {
+void DrawImageMirroredTransparent(Surface target, ConstBank bank, int element, int x, int y) {
   Draw(target, bank, element, x, y, true, true);
 }
 
-void DrawSprite(Block target, ConstBank bank, const SpriteRecord& sprite, int x, int y) {
+void DrawSprite(Surface target, ConstBank bank, const SpriteRecord& sprite, int x, int y) {
   Draw(target, bank, FrameElement(sprite), x, y, false, false);
 }
-void DrawSpriteMirrored(Block target, ConstBank bank, const SpriteRecord& sprite, int x, int y) {
+void DrawSpriteMirrored(Surface target, ConstBank bank, const SpriteRecord& sprite, int x, int y) {
   Draw(target, bank, FrameElement(sprite), x, y, true, false);
 }
-void DrawSpriteTransparent(Block target, ConstBank bank, const SpriteRecord& sprite, int x, int y) {
+void DrawSpriteTransparent(Surface target, ConstBank bank, const SpriteRecord& sprite, int x,
+                           int y) {
   Draw(target, bank, FrameElement(sprite), x, y, false, true);
 }
-void DrawSpriteMirroredTransparent(Block target, ConstBank bank, const SpriteRecord& sprite, int x,
-                                   int y) {
+void DrawSpriteMirroredTransparent(Surface target, ConstBank bank, const SpriteRecord& sprite,
+                                   int x, int y) {
   Draw(target, bank, FrameElement(sprite), x, y, true, true);
 }
 
@@ -194,7 +216,7 @@ void AnimateSprite(SpriteRecord& sprite) {
   // divides 18 evenly.
   sprite.tickCounter = static_cast<std::int16_t>(sprite.tickCounter + 1);
   if (sprite.rate <= 0) return;  // no count of steps equals 18 / 0 or a negative quotient
-  if (Single::FromInt(sprite.tickCounter) == Single::Quotient(kTicksPerSecond, sprite.rate)) {
+  if (sprite.tickCounter == StepCount(sprite.rate)) {
     sprite.tickCounter = 0;
     sprite.currentFrame = static_cast<std::int16_t>(sprite.currentFrame + 1);
     if (sprite.currentFrame == sprite.frameCount) sprite.currentFrame = 0;

@@ -10,7 +10,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,10 +21,10 @@
 #include "platform/files/data_directory.hpp"
 #include "platform/headless/headless_machine.hpp"
 #include "platform/numbers/real.hpp"
+#include "platform/services/coprocessor.hpp"
 #include "platform/services/run.hpp"
-#include "platform/sdl/coprocessor.hpp"
-#include "platform/sdl/sdl_machine.hpp"
 #include "platform/settings/settings.hpp"
+#include "platform/sdl/window_loader.hpp"
 
 namespace {
 
@@ -90,15 +89,7 @@ int main(int argc, char** argv) {
   }
   SetFilePlaces(ChooseFilePlaces(command.dataDirectory, DataSearchDirectories()));
 
-  if (!command.headless) {
-    std::string error;
-    std::unique_ptr<Machine> machine = CreateSdlMachine(WindowRun(command), error);
-    if (!machine) {
-      std::fprintf(stderr, "beluna: cannot open the game window: %s\n", error.c_str());
-      return 1;
-    }
-    return RunProgram(*machine, &ProgramEntry);
-  }
+  if (!command.headless) return PlayInWindow(WindowRun(command), &ProgramEntry);
 
   HeadlessOptions options;
   options.shot = &WritePngShot;

@@ -131,6 +131,48 @@ TEST(ImageBlock, DrawsClipAtEveryEdge) {
   }
 }
 
+// The draws move several pixels at a time; pixel by pixel, every source
+// pixel lands where it should and a transparent one leaves what was there,
+// at every width (whole words and the tails after them), mirrored or not,
+// clipped at either side or not.
+TEST(ImageBlock, DrawsMatchPixelByPixelAtEveryWidth) {
+  std::uint32_t seed = 1;
+  auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+  int wrong = 0;
+  for (int width = 1; width <= 27; ++width) {
+    Canvas source(width, 3);
+    std::uint8_t* in = Pixels(Block(source.elements));
+    for (int i = 0; i < width * 3; ++i) in[i] = next() % 5 < 2 ? kTransparent : next() % 200;
+    for (const bool mirrored : {false, true}) {
+      for (const bool transparent : {false, true}) {
+        for (const int x : {-3, 0, 5, 40 - width, 43 - width}) {
+          Canvas target(40, 5, 7);
+          std::uint8_t* out = Pixels(Block(target.elements));
+          for (int i = 0; i < 40 * 5; ++i) out[i] = static_cast<std::uint8_t>(i);
+          if (mirrored) {
+            DrawBlockMirrored(target.elements, source.elements, x, 1, transparent);
+          } else {
+            DrawBlock(target.elements, source.elements, x, 1, transparent);
+          }
+          for (int ty = 0; ty < 5; ++ty) {
+            for (int tx = 0; tx < 40; ++tx) {
+              const int sx = mirrored ? width - 1 - (tx - x) : tx - x, sy = ty - 1;
+              int expected = ty * 40 + tx;
+              if (sx >= 0 && sx < width && sy >= 0 && sy < 3) {
+                const std::uint8_t pixel = in[sy * width + sx];
+                if (!transparent || pixel != kTransparent) expected = pixel;
+              }
+              wrong += target.At(tx, ty) != static_cast<std::uint8_t>(expected);
+            }
+          }
+          wrong += target.elements.back() != 0xEEEE;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+}
+
 TEST(ImageBlock, CopyBlockTakesSizeFromArguments) {
   std::vector<std::uint16_t> source(ElementsFor(320, 180)), target(ElementsFor(320, 200));
   CreateBlock(source, 320, 180, 4);

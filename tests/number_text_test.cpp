@@ -1,6 +1,8 @@
 // Number-to-text of reals: the plain and exponent forms at their borders,
 // ties, extremes, and a property check of the digits against the C library's
-// exact conversion on random values of both widths.
+// exact conversion on random values of both widths, of any size and of the
+// sizes the game prints (which take the 128-bit path rather than the big
+// integers).
 #include "platform/numbers/number_text.hpp"
 
 #include <gtest/gtest.h>
@@ -126,18 +128,32 @@ Decoded DecodeLibrary(double value, int digits) {
   return d;
 }
 
+// Random patterns; with `moderate`, exponents within about 2^-60 to 2^90.
+std::uint32_t RandomSingle(std::mt19937_64& rng, bool moderate) {
+  auto bits = static_cast<std::uint32_t>(rng());
+  if (moderate) bits = (bits & 0x807FFFFFu) | ((67 + static_cast<std::uint32_t>(rng() % 150)) << 23);
+  if ((bits & 0x7F800000u) == 0x7F800000u || (bits & 0x7FFFFFFFu) == 0) bits = 0x3F800000u;
+  return bits;
+}
+
+std::uint64_t RandomDouble(std::mt19937_64& rng, bool moderate) {
+  std::uint64_t bits = rng();
+  if (moderate) bits = (bits & 0x800FFFFFFFFFFFFFu) | ((963 + rng() % 150) << 52);
+  if ((bits & 0x7FF0000000000000u) == 0x7FF0000000000000u || (bits << 1) == 0) bits = 1;
+  return bits;
+}
+
 TEST(NumberTextProperty, DigitsMatchTheExactConversion) {
   std::mt19937_64 rng(0x7E47);
   int mismatches = 0;
-  for (int i = 0; i < 100000; ++i) {
-    auto bits32 = static_cast<std::uint32_t>(rng());
-    if ((bits32 & 0x7F800000u) == 0x7F800000u || (bits32 & 0x7FFFFFFFu) == 0) bits32 = 0x3F800000u;
+  for (int i = 0; i < 200000; ++i) {
+    const bool moderate = i % 2 == 1;
+    const std::uint32_t bits32 = RandomSingle(rng, moderate);
     const float f = std::bit_cast<float>(bits32);
     if (DecodeOurs(NumberText(Single::FromBits(bits32))) != DecodeLibrary(f, 7) && ++mismatches < 10) {
       ADD_FAILURE() << std::hex << bits32 << " " << NumberText(Single::FromBits(bits32));
     }
-    std::uint64_t bits64 = rng();
-    if ((bits64 & 0x7FF0000000000000u) == 0x7FF0000000000000u || (bits64 << 1) == 0) bits64 = 1;
+    const std::uint64_t bits64 = RandomDouble(rng, moderate);
     const double v = std::bit_cast<double>(bits64);
     if (DecodeOurs(NumberText(Double::FromBits(bits64))) != DecodeLibrary(v, 16) && ++mismatches < 10) {
       ADD_FAILURE() << std::hex << bits64 << " " << NumberText(Double::FromBits(bits64));

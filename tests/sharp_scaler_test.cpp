@@ -1,9 +1,14 @@
-// Sharp scaling: whole multiples stay exact, other sizes mix only at seams.
+// Sharp scaling: whole multiples stay exact, other sizes mix only at seams,
+// and a frame is scaled again only where its rows changed.
 #include "platform/display/sharp_scaler.hpp"
+
+#include "platform/display/screen_rgb.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace beluna {
@@ -19,12 +24,17 @@ Screen Checkerboard() {
   return screen;
 }
 
-TEST(SharpScaler, WholeMultipleIsNearestNeighbour) {
-  const Screen screen = Checkerboard();
+// The screen scaled whole to w x h.
+std::vector<std::uint32_t> Scaled(const Screen& screen, int w, int h) {
   SharpScaler scaler;
-  scaler.Configure(960, 600);
-  std::vector<std::uint32_t> out(960 * 600);
-  scaler.Scale(screen, out.data(), 960);
+  scaler.Configure(w, h);
+  std::vector<std::uint32_t> out(static_cast<std::size_t>(w) * h);
+  scaler.Scale(screen, out.data(), w);
+  return out;
+}
+
+TEST(SharpScaler, WholeMultipleIsNearestNeighbour) {
+  const std::vector<std::uint32_t> out = Scaled(Checkerboard(), 960, 600);
   for (int y = 0; y < 600; y += 7) {
     for (int x = 0; x < 960; x += 5) {
       const std::uint32_t expected = ((x / 3 + y / 3) & 1) ? 0xFF0000FFu : 0xFFFF0000u;
@@ -39,10 +49,7 @@ TEST(SharpScaler, FourThirdsMixesOnlyBetweenNeighbouringRows) {
   for (int y = 0; y < kScreenHeight; ++y) {
     std::fill_n(&screen.pixels[y * kScreenWidth], kScreenWidth, static_cast<std::uint8_t>(y & 1));
   }
-  SharpScaler scaler;
-  scaler.Configure(960, 720);
-  std::vector<std::uint32_t> out(960 * 720);
-  scaler.Scale(screen, out.data(), 960);
+  const std::vector<std::uint32_t> out = Scaled(screen, 960, 720);
   int pure = 0;
   for (int y = 0; y < 720; ++y) {
     const std::uint32_t c = out[y * 960];
@@ -51,6 +58,87 @@ TEST(SharpScaler, FourThirdsMixesOnlyBetweenNeighbouringRows) {
   }
   // Most output rows show one source row unmixed; seams are one row each.
   EXPECT_GT(pure, 720 * 2 / 3);
+}
+
+// A frame that changes a few rows is scaled only where they show, and the
+// picture comes out as a whole scale of that frame would; the runs name
+// every output row written, and those alone when they fit.
+TEST(SharpScaler, OnlyTheRowsThatChangedAreScaledAgain) {
+  for (const auto& [width, height] : {std::pair{960, 720}, {1280, 1024}, {320, 240}, {640, 400}}) {
+    SCOPED_TRACE(::testing::Message() << width << " x " << height);
+    Screen before = Checkerboard(), after = before;
+    for (int y : {0, 1, 57, 58, 59, 120, 199}) {
+      std::fill_n(&after.pixels[y * kScreenWidth], kScreenWidth, std::uint8_t{2});
+    }
+    SharpScaler scaler;
+    scaler.Configure(width, height);
+    std::vector<std::uint32_t> partial(static_cast<std::size_t>(width) * height), whole = partial;
+    scaler.Scale(before, partial.data(), width);
+    const std::vector<std::uint32_t> old = partial;
+    SharpScaler::Runs runs;
+    const int count = scaler.Scale(after, ChangedRows(before, after), partial.data(), width, runs);
+    scaler.Scale(after, whole.data(), width);
+    EXPECT_EQ(partial, whole);
+    std::vector<bool> written(static_cast<std::size_t>(height));
+    for (int i = 0; i < count; ++i) {
+      ASSERT_GT(runs[i].count, 0);
+      if (i > 0) {
+        EXPECT_GT(runs[i].first, runs[i - 1].first + runs[i - 1].count);
+      }
+      for (int y = runs[i].first; y < runs[i].first + runs[i].count; ++y) written[y] = true;
+    }
+    for (int y = 0; y < height; ++y) {
+      const bool differs = !std::equal(old.begin() + y * width, old.begin() + (y + 1) * width,
+                                       whole.begin() + y * width);
+      if (differs) {
+        EXPECT_TRUE(written[y]) << "row " << y << " changed but is in no run";
+      }
+    }
+    EXPECT_EQ(scaler.Scale(after, ScreenRowSet(), partial.data(), width, runs), 0);
+  }
+}
+
+TEST(SharpScaler, AChangedPaletteChangesEveryRow) {
+  Screen before = Checkerboard(), after = before;
+  EXPECT_TRUE(ChangedRows(before, after).none());
+  after.pixels[5 * kScreenWidth + 319] = 9;
+  EXPECT_EQ(ChangedRows(before, after).count(), 1u);
+  EXPECT_TRUE(ChangedRows(before, after)[5]);
+  after = before;
+  after.palette[200] = {1, 2, 3};  // a register no pixel uses
+  EXPECT_TRUE(ChangedRows(before, after).all());
+}
+
+// Rows between two source rows mix them pixel by pixel as Mix does, with
+// one weight across the row.
+TEST(SharpScaler, SeamRowsMixEveryPixelAlike) {
+  Screen screen;
+  std::uint32_t seed = 7;
+  auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+  for (auto& entry : screen.palette) {
+    for (auto& component : entry) component = static_cast<std::uint8_t>(next() % 64);
+  }
+  for (auto& pixel : screen.pixels) pixel = static_cast<std::uint8_t>(next());
+  const auto colours = ArgbPalette(screen);
+  const std::vector<std::uint32_t> out = Scaled(screen, 960, 720);
+  int seams = 0;
+  for (int y = 0; y < 720; ++y) {
+    // Source rows a and a + 1 around output row y, 3.6 output rows apart.
+    const int a = std::min(y * 200 / 720, 198);
+    const auto source = [&](int row, int x) { return colours[screen.pixels[row * 320 + x / 3]]; };
+    const auto mixesWith = [&](int w) {
+      for (int x = 0; x < 960; ++x) {
+        if (out[y * 960 + x] != Mix(source(a, x), source(a + 1, x), w)) return false;
+      }
+      return true;
+    };
+    if (mixesWith(0) || mixesWith(256)) continue;  // a row of one source row
+    bool mixed = false;
+    for (int w = 1; w < 256 && !mixed; ++w) mixed = mixesWith(w);
+    EXPECT_TRUE(mixed) << "row " << y;
+    ++seams;
+  }
+  EXPECT_GT(seams, 100);
 }
 
 TEST(SharpScaler, MixWeights) {

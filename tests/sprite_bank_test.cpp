@@ -130,8 +130,8 @@ TEST_F(Banks, DrawsPickTheirBlockAndForm) {
   s.currentFrame = 2;
   const ConstBlock frame2 =
       ConstBlock(bank).subspan(static_cast<std::size_t>(s.firstElement + 2 * s.elementsPerFrame));
-  using SpriteDraw = void (*)(Block, ConstBank, const SpriteRecord&, int, int);
-  using ImageDraw = void (*)(Block, ConstBank, int, int, int);
+  using SpriteDraw = void (*)(Surface, ConstBank, const SpriteRecord&, int, int);
+  using ImageDraw = void (*)(Surface, ConstBank, int, int, int);
   const struct {
     const char* what;
     SpriteDraw sprite;
@@ -212,6 +212,10 @@ TEST(AnimateSprite, CounterWrapsRatherThanOverflows) {
   s.tickCounter = 32767;
   AnimateSprite(s);
   EXPECT_EQ(s.tickCounter, -32768);
+  EXPECT_EQ(s.currentFrame, 0);
+  // Counting on up through -1 and 0: 18 / 4 is still never reached.
+  for (int i = 0; i < 32770; ++i) AnimateSprite(s);
+  EXPECT_EQ(s.tickCounter, 2);
   EXPECT_EQ(s.currentFrame, 0);
 }
 

@@ -33,6 +33,12 @@ Benchmark* Register(const char* name, Function function) {
 
 }  // namespace benchmark
 
+// The ratios the benchmarks declare (bench/ratio.hpp) are the native main's
+// to print; the page's benchmark reads the means.
+namespace beluna::bench {
+int DeclareRatio(const char*, const char*) { return 0; }
+}  // namespace beluna::bench
+
 int main() {
   for (const auto& [name, function] : benchmark::Entries()) {
     // Grows the batch until it takes a tenth of the time, then runs it for

@@ -9,6 +9,11 @@
 namespace beluna {
 
 bool WritePngShot(const std::string& path, const Screen& screen, std::string& error) {
+  return WritePngShotAtLevel(path, screen, kShotDeflateLevel, error);
+}
+
+bool WritePngShotAtLevel(const std::string& path, const Screen& screen, int deflateLevel,
+                         std::string& error) {
   std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
   if (!file) {
     error = "cannot write shot " + path;
@@ -27,6 +32,7 @@ bool WritePngShot(const std::string& path, const Screen& screen, std::string& er
     return false;
   }
   png_init_io(png, file.get());
+  png_set_compression_level(png, deflateLevel);
   png_set_IHDR(png, info, kScreenWidth, kScreenHeight, 8, PNG_COLOR_TYPE_PALETTE,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_color palette[256];

@@ -13,9 +13,12 @@ std::array<std::uint32_t, 256> ArgbPalette(const Screen& screen) {
   return lookup;
 }
 
-void ScreenToArgb(const Screen& screen, std::uint32_t* out) {
+void ScreenToArgb(const Screen& screen, std::uint32_t* out, int first, int rows) {
   const auto lookup = ArgbPalette(screen);
-  for (std::size_t i = 0; i < screen.pixels.size(); ++i) out[i] = lookup[screen.pixels[i]];
+  const std::size_t end = static_cast<std::size_t>(first + rows) * kScreenWidth;
+  for (std::size_t i = static_cast<std::size_t>(first) * kScreenWidth; i < end; ++i) {
+    out[i] = lookup[screen.pixels[i]];
+  }
 }
 
 }  // namespace beluna

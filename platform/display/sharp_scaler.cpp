@@ -37,7 +37,14 @@ void SharpScaler::Configure(int width, int height) {
   if (width == width_ && height == height_) return;
   width_ = std::max(width, 1);
   height_ = std::max(height, 1);
-  columns_ = Taps(width_, kScreenWidth);
+  const std::vector<Tap> columns = Taps(width_, kScreenWidth);
+  columnSources_.clear();
+  seams_.clear();
+  for (int x = 0; x < width_; ++x) {
+    const Tap& t = columns[static_cast<std::size_t>(x)];
+    columnSources_.push_back(static_cast<std::uint16_t>(t.a));
+    if (t.weight != 0) seams_.emplace_back(x, t);
+  }
   rows_ = Taps(height_, kScreenHeight);
   rowA_.assign(static_cast<std::size_t>(width_), 0);
   rowB_.assign(static_cast<std::size_t>(width_), 0);
@@ -45,19 +52,64 @@ void SharpScaler::Configure(int width, int height) {
 
 void SharpScaler::ScaleRow(const Screen& screen, const std::uint32_t* lookup, int row,
                            std::uint32_t* out) const {
+  // The row's colours first; each output column takes one, and the few
+  // columns at the seams between source pixels mix two.
   const std::uint8_t* source = &screen.pixels[static_cast<std::size_t>(row) * kScreenWidth];
-  for (int x = 0; x < width_; ++x) {
-    const Tap& t = columns_[static_cast<std::size_t>(x)];
-    const std::uint32_t a = lookup[source[t.a]];
-    out[x] = t.weight == 0 ? a : Mix(a, lookup[source[t.b]], t.weight);
+  std::array<std::uint32_t, kScreenWidth> colours;
+  for (int x = 0; x < kScreenWidth; ++x) colours[static_cast<std::size_t>(x)] = lookup[source[x]];
+  // (The sizes in locals: `out` might alias the members, as far as the
+  // compiler knows, which would make it read them again at every pixel.)
+  const std::uint16_t* sources = columnSources_.data();
+  for (int x = 0, width = width_; x < width; ++x) out[x] = colours[sources[x]];
+  for (const auto& [x, t] : seams_) {
+    out[x] = Mix(colours[static_cast<std::size_t>(t.a)], colours[static_cast<std::size_t>(t.b)],
+                 t.weight);
   }
 }
 
+void SharpScaler::MixRows(const std::uint32_t* a, const std::uint32_t* b, int weight,
+                          std::uint32_t* out) const {
+  // Two pixels at a time as Mix does one: each channel's sum fits the 16
+  // bits of its lane, so a 64-bit product serves four channels.
+  constexpr std::uint64_t kLanes = 0x00FF00FF00FF00FFull;
+  const std::uint64_t w = static_cast<std::uint64_t>(weight), v = 256 - w;
+  const int width = width_;
+  int x = 0;
+  for (; x + 2 <= width; x += 2) {
+    std::uint64_t pa, pb;
+    std::memcpy(&pa, a + x, 8);
+    std::memcpy(&pb, b + x, 8);
+    const std::uint64_t low = (((pa & kLanes) * v + (pb & kLanes) * w) >> 8) & kLanes;
+    const std::uint64_t high = (((pa >> 8) & kLanes) * v + ((pb >> 8) & kLanes) * w) & ~kLanes;
+    const std::uint64_t mixed = low | high;
+    std::memcpy(out + x, &mixed, 8);
+  }
+  if (x < width) out[x] = Mix(a[x], b[x], weight);
+}
+
 void SharpScaler::Scale(const Screen& screen, std::uint32_t* out, int pitch) {
+  Runs runs;
+  Scale(screen, ScreenRowSet().set(), out, pitch, runs);
+}
+
+int SharpScaler::Scale(const Screen& screen, const ScreenRowSet& rows, std::uint32_t* out,
+                       int pitch, Runs& runs) {
   const auto lookup = ArgbPalette(screen);
   int cachedA = -1, cachedB = -1;
+  int count = 0;
   for (int y = 0; y < height_; ++y) {
     const Tap& t = rows_[static_cast<std::size_t>(y)];
+    const bool shown = rows[static_cast<std::size_t>(t.a)] ||
+                       (t.weight != 0 && rows[static_cast<std::size_t>(t.b)]);
+    if (!shown) continue;
+    // A run goes on after a gap once every run is taken: the rows between
+    // are as they were, so writing them out again does no harm.
+    if (count > 0 && (runs[count - 1].first + runs[count - 1].count == y ||
+                      count == static_cast<int>(runs.size()))) {
+      runs[count - 1].count = y + 1 - runs[count - 1].first;
+    } else {
+      runs[count++] = {y, 1};
+    }
     // Rows arrive in order, so the two source rows in use are cached.
     if (t.a != cachedA) {
       if (t.a == cachedB) {
@@ -77,8 +129,9 @@ void SharpScaler::Scale(const Screen& screen, std::uint32_t* out, int pitch) {
       ScaleRow(screen, lookup.data(), t.b, rowB_.data());
       cachedB = t.b;
     }
-    for (int x = 0; x < width_; ++x) dst[x] = Mix(rowA_[static_cast<std::size_t>(x)], rowB_[static_cast<std::size_t>(x)], t.weight);
+    MixRows(rowA_.data(), rowB_.data(), t.weight, dst);
   }
+  return count;
 }
 
 }  // namespace beluna

@@ -25,10 +25,12 @@ bool IsDirectory(const std::filesystem::path& path) {
 }  // namespace
 
 bool FindEntry(const std::filesystem::path& directory, const std::string& part,
-               std::filesystem::path& entry) {
+               std::filesystem::path& entry, std::filesystem::file_type& type) {
   std::error_code error;
-  if (std::filesystem::exists(directory / part, error)) {
+  const std::filesystem::file_status exact = std::filesystem::status(directory / part, error);
+  if (std::filesystem::exists(exact)) {
     entry = directory / part;
+    type = exact.type();
     return true;
   }
   std::string best;
@@ -39,6 +41,7 @@ bool FindEntry(const std::filesystem::path& directory, const std::string& part,
   }
   if (best.empty()) return false;
   entry = directory / best;
+  type = std::filesystem::status(entry, error).type();
   return true;
 }
 
@@ -85,15 +88,22 @@ bool SplitFileName(std::string_view name, NameParts& result) {
 
 LookupResult FindFile(const NameParts& name, const std::filesystem::path& start,
                       std::size_t skip) {
+  // Each step asks the system once: an entry found under a path shows that
+  // the path is a directory, so only a failed lookup asks again.
   std::filesystem::path current = name.fromRoot ? std::filesystem::path("/") : start;
-  if (!IsDirectory(current) || skip >= name.parts.size()) return {};
+  if (skip >= name.parts.size()) return {};
+  std::filesystem::file_type type{};
   for (std::size_t i = skip; i + 1 < name.parts.size(); ++i) {
     std::filesystem::path next;
-    if (!FindEntry(current, name.parts[i], next) || !IsDirectory(next)) return {};
+    if (!FindEntry(current, name.parts[i], next, type) ||
+        type != std::filesystem::file_type::directory) {
+      return {};
+    }
     current = next;
   }
   std::filesystem::path entry;
-  if (FindEntry(current, name.parts.back(), entry)) return {Lookup::Found, entry};
+  if (FindEntry(current, name.parts.back(), entry, type)) return {Lookup::Found, entry, type};
+  if (!IsDirectory(current)) return {};
   return {Lookup::MissingFile, current / name.parts.back()};
 }
 

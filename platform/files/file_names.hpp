@@ -25,9 +25,10 @@ bool SplitFileName(std::string_view name, NameParts& result);
 std::string ShortPart(std::string_view part);
 
 // The entry of `directory` named `part` without regard to letter case: an
-// exact match first, then the first match in name order.
+// exact match first, then the first match in name order; `type` is what it
+// is, links followed.
 bool FindEntry(const std::filesystem::path& directory, const std::string& part,
-               std::filesystem::path& entry);
+               std::filesystem::path& entry, std::filesystem::file_type& type);
 
 enum class Lookup {
   Found,             // `path` is the existing entry
@@ -37,6 +38,7 @@ enum class Lookup {
 struct LookupResult {
   Lookup outcome = Lookup::MissingDirectory;
   std::filesystem::path path;
+  std::filesystem::file_type type = std::filesystem::file_type::none;  // when Found
 };
 
 // Looks the parts of a name up from `start` (from the root when the name

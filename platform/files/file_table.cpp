@@ -69,13 +69,20 @@ void CheckCouldCreate(const std::filesystem::path& path, std::string_view name) 
   Fail(ErrorCode::PathFileAccessError, kSiteSystemRefused, Cause(name, "is not a plain file"));
 }
 
-// Opens a plain file for reading and returns it with its length. Anything
-// else (a directory, a pipe, a device) is refused before it is opened, and
-// the open itself never waits, should the entry change in between.
-int OpenForReading(const std::filesystem::path& path, std::string_view name, FileMode mode,
+// Opens the plain file the lookup found and returns it with its length.
+// Anything else (a directory, a pipe, a device) is refused before it is
+// opened, and the open itself never waits, should the entry change in
+// between.
+int OpenForReading(const LookupResult& found, std::string_view name, FileMode mode,
                    std::int64_t& length) {
+  // An entry the system could not tell about (a broken link) is left to the
+  // open to report.
+  using Type = std::filesystem::file_type;
+  if (found.type != Type::regular && found.type != Type::none && found.type != Type::not_found) {
+    NotAPlainFile(name);
+  }
+  const std::filesystem::path& path = found.path;
   struct stat info {};
-  if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) NotAPlainFile(name);
   int fd;
   do {
     fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
@@ -165,7 +172,7 @@ void OpenFile(std::string_view name, int number, FileMode mode) {
     return;
   }
   std::int64_t length = 0;
-  const int fd = OpenForReading(found.path, name, mode, length);
+  const int fd = OpenForReading(found, name, mode, length);
   if (mode == FileMode::Binary) {
     ReadWhole(fd, length, entry.bytes);
     ::close(fd);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 
@@ -67,10 +68,18 @@ bool WavWriter::Open(const std::string& path) {
 
 bool WavWriter::Write(const std::int16_t* samples, std::size_t count) {
   if (file_ == nullptr || !error_.empty()) return error_.empty();
+  count = static_cast<std::size_t>(std::min<std::uint64_t>(count, kMostSamples - samples_));
+  if constexpr (std::endian::native == std::endian::little) {
+    // The samples in memory are the file's bytes already: one write, with
+    // no loop over the bytes (which the integer-only build could not
+    // vectorise).
+    if (!Check(std::fwrite(samples, 2, count, file_) == count)) return false;
+    samples_ += count;
+    return true;
+  }
   std::array<std::uint8_t, 2048> bytes;
-  while (count > 0 && samples_ < kMostSamples) {
-    std::size_t run = std::min<std::size_t>(count, bytes.size() / 2);
-    run = static_cast<std::size_t>(std::min<std::uint64_t>(run, kMostSamples - samples_));
+  while (count > 0) {
+    const std::size_t run = std::min<std::size_t>(count, bytes.size() / 2);
     for (std::size_t i = 0; i < run; ++i) Put16(&bytes[2 * i], static_cast<std::uint16_t>(samples[i]));
     if (!Check(std::fwrite(bytes.data(), 1, 2 * run, file_) == 2 * run)) return false;
     samples += run;

@@ -5,6 +5,7 @@
 // `digits` digits, rounded to nearest with an exact half going to the even
 // neighbour; trailing zeros are dropped and the plain or the exponent form
 // chosen by the size of what is left.
+#include <array>
 #include <bit>
 #include <cstdint>
 
@@ -30,8 +31,54 @@ std::uint64_t PowerOfTen(int n) {
   return p;
 }
 
+using U128 = unsigned __int128;
+
+int BitWidth(U128 x) {
+  const auto high = static_cast<std::uint64_t>(x >> 64);
+  return high != 0 ? 64 + std::bit_width(high) : std::bit_width(static_cast<std::uint64_t>(x));
+}
+
+// 5^0 to 5^55, the powers of five that fit 128 bits.
+constexpr int kMostPowerOfFive = 55;
+constexpr std::array<U128, kMostPowerOfFive + 1> kPowersOfFive = [] {
+  std::array<U128, kMostPowerOfFive + 1> powers{};
+  powers[0] = 1;
+  for (int i = 1; i <= kMostPowerOfFive; ++i) powers[i] = powers[i - 1] * 5;
+  return powers;
+}();
+
+// A quotient rounded to nearest, ties to even, from its remainder against
+// half the divisor (`half`: below -1, equal 0, above 1).
+std::uint64_t RoundHalfToEven(std::uint64_t q, int half) {
+  return half > 0 || (half == 0 && (q & 1) != 0) ? q + 1 : q;
+}
+
+// m x 2^e2 x 10^scale rounded to an integer (ties to even) in 128-bit
+// arithmetic, as m x 5^scale x 2^(e2 + scale); false when a term would not
+// fit 128 bits, which only values far from 1 need.
+bool ScaledRoundedNarrow(std::uint64_t m, int e2, int scale, std::uint64_t& result) {
+  const int fives = scale < 0 ? -scale : scale;
+  const int twos = e2 + scale;
+  if (fives > kMostPowerOfFive || twos <= -128 || twos >= 128) return false;
+  U128 num = m, den = 1;
+  U128& five = scale >= 0 ? num : den;
+  if (std::bit_width(m) + BitWidth(kPowersOfFive[fives]) > 128) return false;
+  five *= kPowersOfFive[fives];
+  U128& two = twos >= 0 ? num : den;
+  const int shift = twos >= 0 ? twos : -twos;
+  if (BitWidth(two) + shift > 128) return false;
+  two <<= shift;
+  const U128 quotient = num / den;
+  if ((quotient >> 64) != 0) return false;
+  const U128 rest = num % den;
+  result = RoundHalfToEven(static_cast<std::uint64_t>(quotient),
+                           rest > den - rest ? 1 : (rest == den - rest ? 0 : -1));
+  return true;
+}
+
 // m x 2^e2 x 10^scale, rounded to an integer (ties to even).
 std::uint64_t ScaledRounded(std::uint64_t m, int e2, int scale) {
+  if (std::uint64_t q = 0; ScaledRoundedNarrow(m, e2, scale, q)) return q;
   BigUint num(m);
   BigUint den(1);
   if (e2 >= 0) {
@@ -44,11 +91,9 @@ std::uint64_t ScaledRounded(std::uint64_t m, int e2, int scale) {
   } else {
     den.MulPow10(-scale);
   }
-  std::uint64_t q = num.DivRem(den);  // num is now the remainder
+  const std::uint64_t q = num.DivRem(den);  // num is now the remainder
   num.ShiftLeft(1);
-  const int half = Compare(num, den);
-  if (half > 0 || (half == 0 && (q & 1) != 0)) ++q;
-  return q;
+  return RoundHalfToEven(q, Compare(num, den));
 }
 
 // The digits of v, most significant first.

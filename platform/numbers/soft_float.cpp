@@ -70,6 +70,25 @@ std::uint64_t ShiftRightSticky(std::uint64_t x, int n) {
   return (x >> n) | ((x << (64 - n)) != 0);
 }
 
+// numerator / d and its remainder, for numerators whose high 64 bits are
+// below d, so that the quotient fits 64 bits: one divide instruction on
+// x86-64 (an integer instruction, as the integer-only build requires), a
+// general 128-bit division elsewhere.
+std::uint64_t DivideWide(U128 numerator, std::uint64_t d, std::uint64_t& remainder) {
+#if defined(__x86_64__)
+  std::uint64_t quotient;
+  __asm__("divq %[d]"
+          : "=a"(quotient), "=d"(remainder)
+          : [d] "rm"(d), "a"(static_cast<std::uint64_t>(numerator)),
+            "d"(static_cast<std::uint64_t>(numerator >> 64))
+          : "cc");
+  return quotient;
+#else
+  remainder = static_cast<std::uint64_t>(numerator % d);
+  return static_cast<std::uint64_t>(numerator / d);
+#endif
+}
+
 // Rounds (-1)^negative x sig x 2^exp to the nearest value of the format,
 // ties to even; handles subnormal results and overflow to infinity.
 template <class F>
@@ -166,10 +185,9 @@ typename F::Bits Div(typename F::Bits a, typename F::Bits b) {
   x.sig <<= lx;
   y.sig <<= ly;
   // Both significands in [2^63, 2^64): the quotient lies in (2^62, 2^64).
-  const U128 numerator = static_cast<U128>(x.sig) << 63;
-  const U128 quotient = numerator / y.sig;
-  const bool inexact = numerator % y.sig != 0;
-  const std::uint64_t sig = static_cast<std::uint64_t>(quotient) | (inexact ? 1 : 0);
+  std::uint64_t remainder = 0;
+  const std::uint64_t quotient = DivideWide(static_cast<U128>(x.sig) << 63, y.sig, remainder);
+  const std::uint64_t sig = quotient | (remainder != 0 ? 1 : 0);
   return RoundPack<F>(sign != 0, (x.exp - lx) - (y.exp - ly) - 63, sig);
 }
 
@@ -266,10 +284,9 @@ typename F::Bits Quotient(std::int64_t num, std::int64_t den) {
   // Scale so the integer quotient lies in (2^62, 2^64); the remainder
   // becomes the sticky bit.
   const int shift = 63 - (std::bit_width(n) - std::bit_width(d));
-  const U128 numerator = static_cast<U128>(n) << shift;
-  const U128 quotient = numerator / d;
-  const bool inexact = numerator % d != 0;
-  return RoundPack<F>(negative, -shift, static_cast<std::uint64_t>(quotient) | (inexact ? 1 : 0));
+  std::uint64_t remainder = 0;
+  const std::uint64_t quotient = DivideWide(static_cast<U128>(n) << shift, d, remainder);
+  return RoundPack<F>(negative, -shift, quotient | (remainder != 0 ? 1 : 0));
 }
 
 }  // namespace

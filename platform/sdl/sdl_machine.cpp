@@ -1,6 +1,6 @@
 // The window's machine. Its clock is the headless one paced by real time:
-// every idle shows the screen if it changed, waits for the next tick's
-// deadline while it reads the window's events, and takes that tick. Keys,
+// every idle shows the screen if it changed, sleeps until the next tick's
+// deadline, reads the window's events, and takes that tick. Keys,
 // gamepad presses and screenshots enter the game at that moment, so a
 // session plays exactly as its record replays headless, and the speaker
 // renders that tick's samples. While the window is unfocused or minimised
@@ -35,6 +35,8 @@ constexpr const char* kNoDisplay = "no display";
 constexpr int kVolumeStep = 10;
 // How long a note such as the volume stays on the picture.
 constexpr std::uint64_t kNoteTicks = 27;
+// How often a held game looks at the window's events: about a tick.
+constexpr Uint32 kHeldLookMs = 55;
 
 std::string_view Environment(const char* name) {
   const char* value = SDL_getenv(name);
@@ -91,11 +93,7 @@ class SdlMachine final : public Machine {
   }
 
   void Start() override {
-    std::string error;
-    if (!audio_.Open(error)) {
-      std::fprintf(stderr, "beluna: no audio device (%s); the game goes on without sound\n",
-                   error.c_str());
-    }
+    audio_.Open();
     audio_.SetLevel(settings_.volume, settings_.mute);
     pacer_.emplace(SDL_GetPerformanceFrequency(), SDL_GetPerformanceCounter());
   }
@@ -156,21 +154,24 @@ class SdlMachine final : public Machine {
     while (SDL_PollEvent(&event)) Handle(event);
   }
 
-  // Reads events until the next tick falls due; while the game is held,
-  // sleeps until an event comes.
+  // Sleeps until the next tick falls due, reading the events queued in the
+  // meantime (a focus lost holds the game before its tick); while the game
+  // is held, reads them once a tick's time. It never waits for the events
+  // themselves: they act only as a tick begins anyway, and with a gamepad
+  // connected SDL would look for them every millisecond.
   void WaitForTheNextTick() {
+    const std::uint64_t frequency = SDL_GetPerformanceFrequency();
     for (;;) {
-      SDL_Event event;
       if (pacer_->Held()) {
-        if (SDL_WaitEvent(&event)) Handle(event);
+        SDL_Delay(kHeldLookMs);
+        HandleQueuedEvents();
         continue;
       }
       const std::uint64_t now = SDL_GetPerformanceCounter();
       const std::uint64_t deadline = pacer_->NextDeadline();
       if (now >= deadline) return;
-      const std::uint64_t frequency = SDL_GetPerformanceFrequency();
-      const std::uint64_t waitMs = ((deadline - now) * 1000 + frequency - 1) / frequency;
-      if (SDL_WaitEventTimeout(&event, static_cast<int>(waitMs))) Handle(event);
+      SDL_Delay(static_cast<Uint32>(((deadline - now) * 1000 + frequency - 1) / frequency));
+      HandleQueuedEvents();
     }
   }
 

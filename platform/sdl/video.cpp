@@ -9,6 +9,7 @@
 #include "platform/display/overlay.hpp"
 #include "platform/display/picture_area.hpp"
 #include "platform/display/screen_rgb.hpp"
+#include "platform/sdl/gpu_check.hpp"
 #include "platform/sdl/window_icon.hpp"
 
 namespace beluna {
@@ -55,7 +56,7 @@ bool Video::Open(const VideoOptions& options, std::string& error) {
   SetWindowIcon(window_);
   SDL_SetWindowMinimumSize(window_, minW, minH);
   if (options.fullscreen) SDL_ShowCursor(SDL_DISABLE);
-  if (OpenRenderer()) return true;
+  if (GpuMayDraw(window_) && OpenRenderer()) return true;
   // The surface path: the window's own pixels, pushed without a rasteriser.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (!SDL_GetWindowSurface(window_)) {
@@ -107,15 +108,21 @@ bool Video::EnsureOverlay(int w, int h) {
 }
 
 void Video::Present(const Screen& screen) {
+  const ScreenRowSet rows = ChangedRows(last_, screen);
+  if (rows.none()) return;
   last_ = screen;
-  Refresh();
+  Show(rows);
 }
 
-void Video::Refresh() {
+void Video::Refresh() { Show(ScreenRowSet().set()); }
+
+void Video::Show(ScreenRowSet rows) {
+  // Over the overlay the picture is drawn whole.
+  if (HasOverlay()) rows.set();
   if (renderer_) {
-    PresentWithRenderer();
+    PresentWithRenderer(rows);
   } else {
-    PresentToSurface();
+    PresentToSurface(rows);
   }
 }
 
@@ -142,9 +149,20 @@ void Video::DrawOverlay(std::uint32_t* pixels, int pitch, int w, int h) const {
   if (!note_.empty()) DrawLabel(pixels, pitch, w, h, 4 * scale, 4 * scale, scale, note_);
 }
 
-void Video::PresentWithRenderer() {
-  ScreenToArgb(last_, rgb_.data());
-  SDL_UpdateTexture(frame_, nullptr, rgb_.data(), kScreenWidth * 4);
+void Video::PresentWithRenderer(const ScreenRowSet& rows) {
+  for (int y = 0; y < kScreenHeight;) {
+    if (!rows[static_cast<std::size_t>(y)]) {
+      ++y;
+      continue;
+    }
+    int end = y + 1;
+    while (end < kScreenHeight && rows[static_cast<std::size_t>(end)]) ++end;
+    ScreenToArgb(last_, rgb_.data(), y, end - y);
+    const SDL_Rect band{0, y, kScreenWidth, end - y};
+    SDL_UpdateTexture(frame_, &band, rgb_.data() + static_cast<std::ptrdiff_t>(y) * kScreenWidth,
+                      kScreenWidth * 4);
+    y = end;
+  }
   int outW = 0, outH = 0;
   SDL_GetRendererOutputSize(renderer_, &outW, &outH);
   picture_ = PictureArea(outW, outH);
@@ -170,14 +188,20 @@ void Video::PresentWithRenderer() {
   SDL_RenderPresent(renderer_);
 }
 
-void Video::PresentToSurface() {
+void Video::PresentToSurface(ScreenRowSet rows) {
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (!surface) return;
   const SDL_Rect area = PictureArea(surface->w, surface->h);
-  const bool resized = area.w != picture_.w || area.h != picture_.h || area.x != picture_.x;
+  // A new surface, or the picture elsewhere on it: drawn whole, on black.
+  const bool anew = surface != surface_ || area.w != picture_.w || area.h != picture_.h ||
+                    area.x != picture_.x || area.y != picture_.y;
+  surface_ = surface;
   picture_ = area;
   scaler_.Configure(area.w, area.h);
-  if (resized) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+  if (anew) {
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    rows.set();
+  }
   if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
   const bool direct = surface->format->BytesPerPixel == 4 && surface->format->Rmask == 0xFF0000 &&
                       surface->format->Gmask == 0x00FF00 && surface->format->Bmask == 0x0000FF;
@@ -190,15 +214,26 @@ void Video::PresentToSurface() {
     out = converted_.data();
     pitch = area.w;
   }
-  scaler_.Scale(last_, out, pitch);
+  const int runs = scaler_.Scale(last_, rows, out, pitch, runs_);
   if (paused_) DimArgb(out, pitch, area.w, area.h);
   if (HasOverlay()) DrawOverlay(out, pitch, area.w, area.h);
-  if (!direct) {
-    SDL_ConvertPixels(area.w, area.h, SDL_PIXELFORMAT_ARGB8888, converted_.data(), area.w * 4,
-                      surface->format->format, base, surface->pitch);
+  for (int i = 0; i < runs; ++i) {
+    const RowRun& run = runs_[static_cast<std::size_t>(i)];
+    if (!direct) {
+      SDL_ConvertPixels(area.w, run.count, SDL_PIXELFORMAT_ARGB8888,
+                        converted_.data() + static_cast<std::ptrdiff_t>(run.first) * area.w,
+                        area.w * 4, surface->format->format, base + run.first * surface->pitch,
+                        surface->pitch);
+    }
+    rects_[static_cast<std::size_t>(i)] = SDL_Rect{area.x, area.y + run.first, area.w, run.count};
   }
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-  SDL_UpdateWindowSurface(window_);
+  // Only the rows written go to the screen, unless the surface is new.
+  if (anew) {
+    SDL_UpdateWindowSurface(window_);
+  } else {
+    SDL_UpdateWindowSurfaceRects(window_, rects_.data(), runs);
+  }
 }
 
 void Video::ToScreen(int windowX, int windowY, int& x, int& y) const {

@@ -7,7 +7,10 @@
 // whole multiple on the GPU, a smooth final pass into the picture area,
 // vsync on. With a software rasteriser (no GPU, a virtual X server) the same
 // sharp scaling runs on the CPU straight into the window's surface, which
-// costs a fraction of the rasteriser's time. Over the picture, never in the
+// costs a fraction of the rasteriser's time; an X server without direct
+// rendering is known for one before any OpenGL library loads. A frame redoes
+// only the rows that changed: the CPU scales and pushes only the output rows
+// that show them, the GPU path uploads only those rows of its texture. Over the picture, never in the
 // game's screen, the presentation draws the dimming of a held game and short
 // notes.
 #pragma once
@@ -19,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/display/screen_changes.hpp"
 #include "platform/display/sharp_scaler.hpp"
 #include "platform/services/machine.hpp"
 #include "platform/settings/settings.hpp"
@@ -41,6 +45,7 @@ class Video {
   ~Video();
 
   bool Open(const VideoOptions& options, std::string& error);
+  // Shows the screen where it differs from the frame shown last.
   void Present(const Screen& screen);
   // Shows the last frame again (after the window was resized or uncovered,
   // or the overlay changed).
@@ -56,8 +61,11 @@ class Video {
 
  private:
   bool OpenRenderer();
-  void PresentWithRenderer();
-  void PresentToSurface();
+  // Shows the last frame, redoing the rows in `rows` (all of them when the
+  // picture must be drawn whole).
+  void Show(ScreenRowSet rows);
+  void PresentWithRenderer(const ScreenRowSet& rows);
+  void PresentToSurface(ScreenRowSet rows);
   // The overlay drawn into ARGB pixels of the picture area.
   void DrawOverlay(std::uint32_t* pixels, int pitch, int w, int h) const;
   bool HasOverlay() const { return paused_ || !note_.empty(); }
@@ -74,7 +82,10 @@ class Video {
   int prescale_ = 0;
   SDL_Rect picture_{0, 0, 1, 1};      // where the screen shows, in output pixels
   Screen last_;                       // the frame shown, for redraws
+  SDL_Surface* surface_ = nullptr;    // the window surface drawn last
   SharpScaler scaler_;
+  SharpScaler::Runs runs_;
+  std::array<SDL_Rect, kScreenHeight> rects_;
   bool paused_ = false;
   std::string note_;
   std::vector<std::uint32_t> converted_;  // for surfaces of another pixel format

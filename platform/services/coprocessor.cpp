@@ -1,5 +1,5 @@
 // The floating-point unit check through CPUID (feature bit 0 of leaf 1).
-#include "platform/sdl/coprocessor.hpp"
+#include "platform/services/coprocessor.hpp"
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <cpuid.h>

@@ -1,0 +1,42 @@
+// One PNG shot of the busiest real frame of play, written as shots are,
+// beside the same shot at zlib's default deflate level.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "bench/busiest_frame.hpp"
+#include "bench/ratio.hpp"
+#include "platform/display/png_shot.hpp"
+#include "platform/services/machine.hpp"
+
+namespace beluna {
+namespace {
+
+void BM_PngShot(benchmark::State& state, int deflateLevel) {
+  if (!ReachTheBusiestFrame()) {
+    state.SkipWithError("the won session did not play: is the data directory built?");
+    return;
+  }
+  const std::string name = "beluna-bench-shot-" + std::to_string(::getpid()) + ".png";
+  const std::string path = (std::filesystem::temp_directory_path() / name).string();
+  std::string error;
+  for (auto _ : state) {
+    if (!WritePngShotAtLevel(path, TheScreen(), deflateLevel, error)) {
+      state.SkipWithError(error.c_str());
+      break;
+    }
+  }
+  state.SetLabel(std::to_string(std::filesystem::file_size(path)) + " bytes");
+  std::filesystem::remove(path);
+}
+BENCHMARK_CAPTURE(BM_PngShot, as_shots_are, kShotDeflateLevel)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PngShot, zlib_default, Z_DEFAULT_COMPRESSION)->Unit(benchmark::kMicrosecond);
+
+BELUNA_RATIO("BM_PngShot/as_shots_are", "BM_PngShot/zlib_default");
+
+}  // namespace
+}  // namespace beluna

@@ -30,7 +30,10 @@ for program in busiest_frame_bench play_frame_bench raster_bench real_bench shot
     >>"$log" 2>>"$work/context.txt"
 done
 echo "figures: the window on a virtual X server" >&2
-start_display
+# -noreset: the server stays as it is when its last client leaves, as a
+# desktop's does (its window manager stays connected); otherwise each
+# window would first wait for the server to reset after the one before.
+start_display -noreset
 "$build/bench/window_start_bench" --benchmark_repetitions=5 \
   --benchmark_report_aggregates_only=true >>"$log" 2>>"$work/context.txt"
 pacing="$("$build/bench/frame_interval" 20)"
@@ -81,7 +84,7 @@ the game's own data." | sed 's/ *$//'
   echo "| one PNG shot of the busiest play frame | $(beside BM_PngShot/as_shots_are BM_PngShot/zlib_default "the same at zlib's default level") |"
   echo "| start-up to the intro's first frame, headless, in the process | $(time_of StartUpToTheIntro) | |"
   echo "| start-up of a headless run, the whole process (real data, quits at tick 1) | $(beside BM_HeadlessStartUp BM_EmptyProcess "an empty C++ program") |"
-  echo "| the window from SDL_Init to its first frame, 960 x 720 on Xvfb (software OpenGL), real time | $(beside BM_WindowFirstFrame BM_BareWindowFirstFrame "a bare SDL window pushing its surface once") |"
+  echo "| the window from SDL_Init to its first frame, 960 x 720 on Xvfb (software OpenGL, never reset between windows, as a desktop), real time | $(beside BM_WindowFirstFrame BM_BareWindowFirstFrame "a bare SDL window pushing its surface once") |"
   echo "| the won session of the replay suite, with its shots and sound, beluna-emu | $(paired) |"
   echo "| load thirty pictures, *synthetic* pictures of the game's sizes | $(time_of LoadThirtyPictures) | |"
   echo "| render 10 ms of the speaker while a tune plays | $(time_of BM_AudioCallbackPlaying) | |"

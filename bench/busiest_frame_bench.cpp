@@ -6,11 +6,10 @@
 // frame (as when a mana point comes back).
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <string>
-#include <vector>
 
 #include "bench/busiest_frame.hpp"
+#include "bench/memcpy_reference.hpp"
 #include "bench/ratio.hpp"
 #include "game/globals.hpp"
 #include "game/play_loop.hpp"
@@ -41,12 +40,7 @@ BENCHMARK_CAPTURE(BM_BusiestPlayFrame, fps_overlay, true, false);
 BENCHMARK_CAPTURE(BM_BusiestPlayFrame, strip_redrawn, false, true);
 
 void BM_MemcpyScreen(benchmark::State& state) {
-  std::vector<std::uint8_t> source(kScreenWidth * kScreenHeight, 8), target(source.size());
-  for (auto _ : state) {
-    std::memcpy(target.data(), source.data(), source.size());
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(state.iterations() * kScreenWidth * kScreenHeight);
+  bench::MemcpyBytes(state, kScreenWidth * kScreenHeight);
 }
 BENCHMARK(BM_MemcpyScreen);
 

@@ -5,9 +5,8 @@
 // this file also builds to WebAssembly for the page's benchmark.)
 #include <benchmark/benchmark.h>
 
-#include <cstring>
-#include <vector>
 
+#include "bench/memcpy_reference.hpp"
 #include "bench/ratio.hpp"
 #include "game/globals.hpp"
 #include "game/play_loop.hpp"
@@ -112,12 +111,7 @@ void BM_ComposePlayFrame(benchmark::State& state) {
 BENCHMARK(BM_ComposePlayFrame);
 
 void BM_MemcpyScreen(benchmark::State& state) {
-  std::vector<std::uint8_t> source(kScreenWidth * kScreenHeight, 8), target(source.size());
-  for (auto _ : state) {
-    std::memcpy(target.data(), source.data(), source.size());
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(state.iterations() * kScreenWidth * kScreenHeight);
+  bench::MemcpyBytes(state, kScreenWidth * kScreenHeight);
 }
 BENCHMARK(BM_MemcpyScreen);
 

@@ -2,9 +2,9 @@
 // bytes so the ratio reads off one run.
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <vector>
 
+#include "bench/memcpy_reference.hpp"
 #include "bench/ratio.hpp"
 #include "gfx/image_block.hpp"
 #include "platform/services/machine.hpp"
@@ -27,14 +27,7 @@ void BM_CopyBlock320x180(benchmark::State& state) {
 }
 BENCHMARK(BM_CopyBlock320x180);
 
-void BM_Memcpy320x180(benchmark::State& state) {
-  std::vector<std::uint8_t> source(4 + kW * kH, 8), target(4 + kW * kH);
-  for (auto _ : state) {
-    std::memcpy(target.data(), source.data(), source.size());
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(state.iterations() * (4 + kW * kH));
-}
+void BM_Memcpy320x180(benchmark::State& state) { bench::MemcpyBytes(state, 4 + kW * kH); }
 BENCHMARK(BM_Memcpy320x180);
 
 // A 32 x 32 sprite with a transparent border and a ring of holes, drawn
@@ -66,14 +59,7 @@ void BM_TransparentSpritesScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_TransparentSpritesScreen);
 
-void BM_Memcpy320x200(benchmark::State& state) {
-  std::vector<std::uint8_t> source(320 * 200, 8), target(320 * 200);
-  for (auto _ : state) {
-    std::memcpy(target.data(), source.data(), source.size());
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(state.iterations() * 320 * 200);
-}
+void BM_Memcpy320x200(benchmark::State& state) { bench::MemcpyBytes(state, 320 * 200); }
 BENCHMARK(BM_Memcpy320x200);
 
 void BM_PresentPaletteLookup(benchmark::State& state) {
@@ -88,14 +74,7 @@ void BM_PresentPaletteLookup(benchmark::State& state) {
 }
 BENCHMARK(BM_PresentPaletteLookup);
 
-void BM_Memcpy320x200Argb(benchmark::State& state) {
-  std::vector<std::uint32_t> source(320 * 200, 0xFF102030u), target(320 * 200);
-  for (auto _ : state) {
-    std::memcpy(target.data(), source.data(), source.size() * 4);
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(source.size() * 4));
-}
+void BM_Memcpy320x200Argb(benchmark::State& state) { bench::MemcpyBytes(state, 320 * 200 * 4); }
 BENCHMARK(BM_Memcpy320x200Argb);
 
 // The window's sharp scaling on the CPU, a whole frame into 960 x 720 (the
@@ -114,14 +93,7 @@ void BM_SharpScale960x720(benchmark::State& state) {
 }
 BENCHMARK(BM_SharpScale960x720);
 
-void BM_Memcpy960x720Argb(benchmark::State& state) {
-  std::vector<std::uint32_t> source(960 * 720, 0xFF102030u), target(source.size());
-  for (auto _ : state) {
-    std::memcpy(target.data(), source.data(), source.size() * 4);
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(source.size() * 4));
-}
+void BM_Memcpy960x720Argb(benchmark::State& state) { bench::MemcpyBytes(state, 960 * 720 * 4); }
 BENCHMARK(BM_Memcpy960x720Argb);
 
 BELUNA_RATIO("BM_CopyBlock320x180", "BM_Memcpy320x180");

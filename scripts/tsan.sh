@@ -4,11 +4,14 @@
 # regular expression given), then plays the windowed game for a few seconds
 # under Xvfb with a real SDL audio thread (the disk driver) while xdotool
 # types menu and game keys, so that the audio callback and the game thread
-# meet at the note queue. Exits 1 on any report.
+# meet at the sample ring. Exits 1 on any report.
 #
 #   scripts/tsan.sh [ctest-regex]        e.g. scripts/tsan.sh 'replay|audio|menu|full_run'
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# The window helpers: a scratch folder and home, the X server, the game's
+# window (Xvfb and xdotool are needed).
+source tests/window/lib.sh
 filter="${1:-}"
 jobs="${TSAN_JOBS:-6}"
 build=build-tsan
@@ -30,39 +33,17 @@ fi
 tail -3 "$build/tsan-ctest.log"
 
 # The windowed game on a private X display, with the audio thread running.
-work="$(mktemp -d)"
-xvfb_pid=""
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-display=":$(cat "$work/display")"
-
+start_display
 for program in beluna beluna-emu; do
   log="$build/tsan-$program.log"
-  echo "tsan: $program in a window on $display with the disk audio driver"
-  DISPLAY="$display" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/audio.raw" \
-    "$build/$program" >"$log" 2>&1 &
-  game_pid=$!
-  window="$(DISPLAY="$display" timeout 30 xdotool search --sync --class beluna 2>/dev/null | head -1 || true)"
-  if [ -z "$window" ]; then
-    echo "tsan: the window of $program did not appear" >&2
-    status=1
-  else
-    DISPLAY="$display" xdotool windowfocus --sync "$window" 2>/dev/null || true
-  fi
+  echo "tsan: $program in a window on $DISPLAY with the disk audio driver"
+  SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/audio.raw" start_game "$build/$program"
   # Past the intro, along the menu and back (a sound each step), into a
   # game: moves, lane hops and fireballs; Esc ends it, Space goes back to
   # the menu, a second game, and Esc on the menu ends the program.
   for key in space space Down Down Up Up Return Right space 1 space Left space 3 space \
       Escape space Down Return space 2 space Escape space Down Up Escape; do
-    DISPLAY="$display" xdotool key "$key" 2>/dev/null || true
+    xdotool key "$key" 2>/dev/null || true
     sleep 0.3
   done
   # The program should have ended by its own Esc; stop it if it did not.
@@ -75,6 +56,7 @@ for program in beluna beluna-emu; do
   game_status=0
   wait "$game_pid" || game_status=$?
   game_pid=""
+  cat "$work/stdout" "$work/stderr" >"$log"
   audio_bytes="$(stat -c %s "$work/audio.raw" 2>/dev/null || echo 0)"
   sounding="$(tr -d '\0' <"$work/audio.raw" 2>/dev/null | wc -c)"
   echo "tsan: $program ended with status $game_status (by its own Esc: $ended_itself)," \

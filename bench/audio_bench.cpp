@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The audio callback's work for one 10 ms buffer (480 samples at 48000 Hz):
 // the player's ticks and the voice, while a tune plays and while it rests.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The won session of the replay suite, played headless to its busiest frame.
 #include "bench/busiest_frame.hpp"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The busiest real frame of play: the replay suite's won session played
 // headless, with the game's own data, to the frame with the most actors on
 // the field. The benchmarks draw that frame, or shoot its screen.

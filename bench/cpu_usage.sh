@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The BELUNA developers
+# SPDX-License-Identifier: MIT
 # What the windowed game costs the machine, in the menu and in play, in a
 # 960 x 720 window on a virtual X server (Xvfb): the CPU as per cent of one
 # core (from /proc/PID/stat), and the wake-ups a second of all its threads

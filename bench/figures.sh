@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The BELUNA developers
+# SPDX-License-Identifier: MIT
 # The README's table of figures, from one run of the benchmarks on this
 # machine: every benchmark program (five repetitions, their medians, each
 # beside its reference from the same run), then the window on a virtual X

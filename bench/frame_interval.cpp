@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Measures the window's frame pacing: opens the game window, waits tick by
 // tick through the same idle call the game uses, and reports the intervals
 // between clock changes against the tick period 65536 / 1193182 s.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Start-up picture loading: thirty PCX pictures of the game's sizes (the
 // intro, the backdrop tiles and sky, the sprites and monster strips) made in
 // a temporary directory, loaded the way the loading sequence does.

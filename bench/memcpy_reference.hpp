@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The reference most figures stand beside: a memcpy of as many bytes as the
 // measured work writes, in the same program's run.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Composing a frame of play, a synthetic worst case: every actor at once,
 // at the largest sizes the layout allows, with pictures full of holes, the
 // status strip changing every frame; beside a memcpy of the 64000 bytes

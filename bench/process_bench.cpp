@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The built programs as whole processes, each run waited for and timed by
 // the processor time it took (user and system, from wait4), which a busy
 // machine disturbs less than the time on the wall:

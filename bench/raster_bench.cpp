@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The raster paths of every frame, each beside a plain memcpy of the same
 // bytes so the ratio reads off one run.
 #include <benchmark/benchmark.h>

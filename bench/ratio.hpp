@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Benchmarks read beside a reference measured in the same run. Once the
 // run is over, every benchmark's time is printed as
 //   time  NAME = 8.09 us

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The main of every benchmark program: Google Benchmark's output, then on
 // the console the times and the ratios the program declared (ratio.hpp).
 #include <benchmark/benchmark.h>

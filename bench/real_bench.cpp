@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The integer-only arithmetic beside the floating-point unit, operation by
 // operation, on a ring of varied operands; and the two text conversions,
 // number to text beside the standard library's conversion (std::to_chars) of

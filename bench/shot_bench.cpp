@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // One PNG shot of the busiest real frame of play, written as shots are,
 // beside the same shot at zlib's default deflate level.
 #include <benchmark/benchmark.h>

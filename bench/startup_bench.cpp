@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Start-up to the intro's first frame: the whole loading sequence on the
 // build's data directory, run headless and ended at the first clock tick
 // (the intro's first wait, with the picture on the screen).

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The BELUNA developers
+# SPDX-License-Identifier: MIT
 # The page's benchmark in Debian's chromium (tests/web/bench.mjs): load to
 # the first frame, a play frame beside the native benchmarks, the bytes of a
 # visit. Builds the site, the frame benchmarks in WebAssembly and the native

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The window's start-up, from SDL_Init to the first frame shown at the
 // default size (960 x 720), beside the floor: SDL_Init, a bare window and
 // its surface pushed once. Needs a display (the figures script runs it on

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Fuzzes the readers of the options, text table, sound list and scene files.
 // The first byte picks the reader (and the scene's page), the rest is the file.
 #include <unistd.h>

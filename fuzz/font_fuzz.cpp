@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Fuzzes the font loader and draws text with the loaded glyphs.
 #include <string_view>
 #include <vector>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The fuzz directory: made once per process, searched by the file rules.
 #include "fuzz_support.hpp"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Shared by the fuzz targets: the input written to a file in a private
 // directory that is the only search directory.
 #pragma once

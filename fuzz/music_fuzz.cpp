@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // libFuzzer target: any text through PlayMusic, on a machine whose idle
 // plays the queue quickly so that full queues and foreground tunes end.
 #include <cstddef>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Fuzzes both picture loaders: straight into an image block, and into a
 // sprite bank as an image and as a strip (merge, remap and storing).
 #include <array>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Fuzzes the replay script parser and checks what it promises: a script that
 // parses holds commands ordered by tick with a key string or a file name
 // where one belongs; a script that does not holds no commands and names the

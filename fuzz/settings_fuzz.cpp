@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Fuzzes the settings file's reader and the saving of one setting, and
 // checks what they promise: the lines cover the file in order, an entry's
 // value lies on its own line where the writer will put the new one, the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Fuzzes the text field rules: the first bytes choose the reads, the rest is
 // the file, read through string fields, numeric fields, lines and the end
 // test until the data or the reads run out.

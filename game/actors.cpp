@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Monsters, bonuses, the fireball and the teleport effect: spawning,
 // drawing, moving, hits and collections, and the mana-paid actions.
 #include "game/actors.hpp"

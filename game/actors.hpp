@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The actors of a game: monsters and bonuses in their tables, the fireball,
 // the teleport effect of lane hops, and the two actions that cost mana. The
 // state they work on is the game state in game/globals.hpp.

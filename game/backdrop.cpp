@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Building the level backdrop, layer by layer from the back.
 #include "game/backdrop.hpp"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The level backdrop: one 320 x 180 picture assembled at start-up from the
 // ground tiles, the cave background, the sky bands and the sky pictures.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Readers of the options, text table, sound list and scene files; the
 // sprite picture list; the loading bar.
 #include "game/data_files.hpp"

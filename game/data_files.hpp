@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The game's data files: the options, the text table, the sound list, the
 // story scene files, the list of sprite pictures, and the loading bar that
 // runs while the pictures load.

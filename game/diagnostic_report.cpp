@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The start-up diagnostic report.
 #include "game/diagnostic_report.hpp"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The diagnostic report printed after the intro when the options ask for
 // the loader log.
 #pragma once

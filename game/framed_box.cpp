@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // SetFixedPalette and DrawFramedBox.
 #include "game/framed_box.hpp"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The fixed palette registers and the bevelled box of seven rings that the
 // menu, the loading bar, the story pages and the end panel share.
 #pragma once

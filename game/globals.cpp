@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Storage and start values of the game's global data.
 #include "game/globals.hpp"
 

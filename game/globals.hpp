@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The game's global data: buffers, banks, tables and the scalars that cross
 // the parts of the game. Arrays whose index range starts at 1 keep an unused
 // element 0 so the code can use the game's own indices.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The intro picture's fade-in and prompt, and the interruptible wait it
 // runs on.
 #include "game/intro.hpp"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The loading sequence from the options file to the diagnostic report.
 #include "game/loading.hpp"
 

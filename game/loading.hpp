@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The loading sequence: data files, palette, font, sounds, backdrop,
 // sprites, the intro with its fade, and the optional diagnostic report.
 #pragma once

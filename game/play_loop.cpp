@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // One game: the set-up, the frame loop (compose, show, advance the actors,
 // one key, pace to the clock), the end panel and the wait for Space.
 #include "game/play_loop.hpp"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // One game, from the set-up to the end panel and the Space that returns to
 // the menu.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The status strip (mana, hearts, bonuses as coloured or grey slots), the
 // frame-rate overlay and the end-of-game panel.
 #include "game/status_panels.hpp"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The status strip of play, the frame-rate overlay and the end-of-game panel.
 #pragma once
 

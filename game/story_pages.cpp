@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The five story pages: a framed page with its caption, help line, the
 // scene file's text lines and the page's pictures, turned with Up and Down.
 #include "game/story_pages.hpp"

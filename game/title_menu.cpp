@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The title screen: the logo panel, the framed four-item menu with its
 // cursor, the ground strip and the walking scene, one frame per clock tick.
 #include "game/title_menu.hpp"

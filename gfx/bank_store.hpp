@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The storing step of a picture load: a decoded, remapped picture packed
 // into a sprite bank as one image or as a strip of frames.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The 8 x 8 font: loading its 2048 bytes and drawing glyphs and strings,
 // clipped at the target's edges.
 #include "gfx/font.hpp"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The 8 x 8 bitmap font: 256 glyphs of 8 row bytes, bit 0 the leftmost pixel.
 #pragma once
 

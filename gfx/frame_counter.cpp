@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The frames-per-second counter, measured against the clock.
 #include "gfx/frame_counter.hpp"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Raster primitives over image blocks, clipped to the target block.
 #include "gfx/image_block.hpp"
 

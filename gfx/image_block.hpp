@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Image blocks and the raster primitives that write into them.
 //
 // A block lives in a buffer of 16-bit elements: element 0 holds the width

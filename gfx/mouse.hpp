@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The mouse driver's position, buttons and cursor range (the game itself
 // does not use the mouse).
 #pragma once

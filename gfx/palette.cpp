@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Palette upload, colour scaling and the allocation report.
 #include "gfx/palette.hpp"
 

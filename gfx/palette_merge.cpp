@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The allocation state of the shared palette and the colour merge.
 #include "gfx/palette_merge.hpp"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The shared palette's allocation state and the merge of a picture's
 // colours into it.
 #pragma once

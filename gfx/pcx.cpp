@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The two picture loaders: straight into an image block, or merged into the
 // shared palette and stored in a sprite bank.
 #include "gfx/pcx.hpp"

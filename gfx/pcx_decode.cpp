@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The PCX reader shared by both picture loaders.
 #include "gfx/pcx_decode.hpp"
 

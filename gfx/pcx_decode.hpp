@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Decoding a 256-colour PCX file into the toolkit's working picture: the
 // size from the header, the run-length encoded rows (padding to the header's
 // bytes per line dropped), the highest index used and the colours 0 to it.

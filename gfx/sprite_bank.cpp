@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Sprite banks: the counter elements, storing pictures, the loads, the
 // draws of images and strip frames, the animation step and the usage text.
 #include "gfx/sprite_bank.hpp"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Sprite banks: image blocks packed back to back into one array of 16-bit
 // elements, described by image records (single pictures) and sprite records
 // (animated strips of equal frames), with the draws and the animation step.

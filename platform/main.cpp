@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The programs beluna and beluna-emu: options, the choice of machine, and
 // the run (beluna --help lists the options).
 //

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The BELUNA developers
+# SPDX-License-Identifier: MIT
 # Builds the Debian package from the working tree into build-deb/ and checks
 # it with lintian (an error fails). The tree's files (tracked, or new and not
 # ignored) are copied to build-deb/ and built there by dpkg-buildpackage, so

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The BELUNA developers
+# SPDX-License-Identifier: MIT
 # Builds the libFuzzer targets (AddressSanitizer and UBSan) with clang++ in
 # build-fuzz and runs each for the given number of seconds (default 600),
 # FUZZ_JOBS targets at a time (default 4), starting from a seed corpus of the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The BELUNA developers
+# SPDX-License-Identifier: MIT
 # Sets up, builds and starts the game in a window.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The BELUNA developers
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages a command of the project needs, only those
 # missing; uses sudo when not run as root.
 #
@@ -17,6 +19,7 @@ tests=(
   imagemagick netpbm
   xvfb xauth xdotool x11-utils
   appstream desktop-file-utils
+  reuse
   groff-base
   chromium
 )

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The BELUNA developers
+# SPDX-License-Identifier: MIT
 # The soak run: builds beluna with AddressSanitizer and UBSan (build-asan)
 # and plainly (build-plain), writes a seeded random key script, and plays it
 # headless in both builds to tick TICKS (default 1000001; the run then ends

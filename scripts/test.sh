@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The BELUNA developers
+# SPDX-License-Identifier: MIT
 # Sets up, builds everything and runs every test (the Debian package's too).
 set -euo pipefail
 cd "$(dirname "$0")/.."

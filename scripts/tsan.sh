@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The BELUNA developers
+# SPDX-License-Identifier: MIT
 # Builds the tests and both programs with ThreadSanitizer (gcc) in build-tsan,
 # runs the test suites under it (all of them, or those matching the ctest
 # regular expression given), then plays the windowed game for a few seconds

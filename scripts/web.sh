@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The BELUNA developers
+# SPDX-License-Identifier: MIT
 # Builds the page into build-web/site: index.html with its script and style,
 # the game compiled to WebAssembly (beluna.js, beluna.wasm) and the game's
 # data directory, compiled from assets/ by the native asset compiler and

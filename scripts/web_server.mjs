@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // A static server for the page's site on 127.0.0.1, gzip-compressing what it
 // sends when the browser accepts it, as a web server would; it counts the
 // bytes it sends so that the benchmark can tell what a visit costs.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The actors, operation by operation, on a hand-set game state: overlaps,
 // spawns and their draws, the mana-paid actions and their refusals, hits,
 // kills and collections, compaction, the teleport sequence, and the draws.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The browser's key presses as the game's key strings: what the page hands
 // to the game, and what it leaves to the browser.
 #include "platform/controls/browser_keys.hpp"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The programs' options as a player meets them: bad ones end with status 2
 // and say why, and only window runs read the settings file.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The desktop icons: one PNG for each size of the hicolor theme, each one of
 // the square-pixel designs with every pixel repeated a whole number of
 // times, never blurred; and the window icon, drawn from the same art.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The compiled pictures: standard PCX files within their places on the
 // screen, transparent where the game expects it, read alike by another
 // program, and all together within the shared palette.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The compiled sound cues played through the game's music interpreter: each
 // one is valid, short, and sounds the same whatever cue came before it.
 #include <gtest/gtest.h>

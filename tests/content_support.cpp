@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The content tests' PCX decoder, picture limits and line reader.
 #include "tests/content_support.hpp"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Reading the compiled data directory in the content tests: a small PCX
 // decoder of our own, the picture list with the layout's limits, and the
 // CR LF lines of the text files.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The compiled text files and font: every text fits where the game draws
 // it, story lines stay inside their page, the cues and options are what the
 // readers expect.

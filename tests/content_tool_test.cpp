@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The asset compiler refuses broken sources: it names the file and line,
 // exits with a failure and leaves the data directory as it was.
 #include <gtest/gtest.h>
@@ -37,10 +39,10 @@ struct Breakage {
 
 TEST(ContentTool, RejectsABrokenSourceNamingItsFileAndLine) {
   const std::vector<Breakage> cases = {
-      {"a glyph row of 7 pixels", "font.txt", [](auto& l) { l[3] = "......."; }, "font.txt:4:"},
-      {"a symbol the palette lacks", "sprites/heart.txt", [](auto& l) { l[4][3] = '}'; }, "heart.txt:5:"},
+      {"a glyph row of 7 pixels", "font.txt", [](auto& l) { l[5] = "......."; }, "font.txt:6:"},
+      {"a symbol the palette lacks", "sprites/heart.txt", [](auto& l) { l[6][3] = '}'; }, "heart.txt:7:"},
       {"a picture taller than its slot", "sprites/mana.txt",
-       [](auto& l) { const std::string row = l.back(); l.insert(l.end(), 18, row); }, "mana.txt:2:"},
+       [](auto& l) { const std::string row = l.back(); l.insert(l.end(), 18, row); }, "mana.txt:4:"},
       {"a menu item too long for the menu", "texts.dat", [](auto& l) { l[8] = "A much too long game"; }, "texts.dat:9:"},
       {"a story line below the page's rule", "scene5.txt", [](auto& l) { l[2] = "20,190"; }, "scene5.txt:3:"},
       {"a comma inside a tune", "sounds", [](auto& l) { l[1] += ",C"; }, "sounds:2:"},

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The data directory of a run: the program installed as a player has it
 // (bin/beluna beside share/beluna/data) and started from a home folder that
 // may hold strays. One data directory is chosen; every name is looked up

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The data-file readers, the sprite picture list and the loading bar, run
 // in-process against fixture files.
 #include "game/data_files.hpp"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The fatal report text and the error message table.
 #include <gtest/gtest.h>
 

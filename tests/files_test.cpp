@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // File rules: field, number and line splitting, the end of text data,
 // positioned byte reads, names, search directories and every error number.
 #include "platform/files/files.hpp"

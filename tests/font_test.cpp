@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The 8 x 8 font: loading, glyph bits to pixels, strings and clipping.
 #include "gfx/font.hpp"
 

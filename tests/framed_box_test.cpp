@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The bevelled box and the fixed palette registers.
 #include "game/framed_box.hpp"
 

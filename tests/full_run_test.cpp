@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The whole program as a player meets it: start-up and the intro, the menu,
 // a game, the story pages, and the end by item 4, checked by shots at the
 // moments that matter; and long runs of arbitrary keys that must always

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Gamepads on SDL's virtual joystick: the default mapping, the stick's push
 // and release, rebinding from the settings file, and plugging in and out.
 #include "platform/sdl/gamepad.hpp"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // What --help, --version, the manual page and the README tell a player:
 // the same options and the same keys (the README's key table is the one
 // the others follow), and a manual page that renders without a warning.

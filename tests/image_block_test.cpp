@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Raster primitives: exact behaviour inside the target, clipping outside.
 #include "gfx/image_block.hpp"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Window key events as the game's key strings.
 #include "platform/sdl/key_map.hpp"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The window's key presses as key strings: top-row digits on any layout,
 // keys bound in the settings file, and the text a press types.
 #include "platform/sdl/keyboard_input.hpp"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The menu's keys: Up and Down move the cursor and stop silently at the
 // ends, Esc ends the program from any item, Enter and Space pick, and every
 // other key is taken and ignored.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // What the menu, story-page and full-run replays share: running a script
 // whose shots go to a scratch directory, the tick at which the menu's first
 // frame shows, picture sizes read from the compiled data, and probes that

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The title screen's first frame: the logo panel at (50, 3), the framed box,
 // the cursor on item 1, the four captions, the two rows of ground tiles and
 // an empty walking scene.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The title screen's walking scene, frame by frame: the heroine chasing one
 // monster to the right, turning beyond x 350, running back chased by three,
 // each walker drawn only while it lies in 0 .. 317 minus its frame width.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Music strings to note-queue entries: the reading rules, every command, the
 // pitch and duration arithmetic, and the texts that are error 5.
 #include "platform/sound/music_parser.hpp"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // PlayMusic on the headless machine: background and foreground mode, the
 // full queue, the music state across calls, errors, and the WAV capture.
 #include "platform/sound/music.hpp"

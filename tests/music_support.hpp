@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Music strings interpreted from the start state into a list of entries,
 // without a player or a queue.
 #pragma once

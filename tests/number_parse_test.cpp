@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Numeric field texts: the forms of the rule, rounding through a double,
 // the 16-bit range, hostile texts, and random numbers checked against the C
 // library's correctly rounded conversion.

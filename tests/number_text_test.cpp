@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Number-to-text of reals: the plain and exponent forms at their borders,
 // ties, extremes, and a property check of the digits against the C library's
 // exact conversion on random values of both widths, of any size and of the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Gamepads read as whole states: the standard layout, presses typed once,
 // the stick's push and release, other pads, a pad that went away, rebinding.
 #include "platform/controls/pad_reader.hpp"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Palette upload, colour scaling and packing, the allocation report, the
 // frame-rate counter and the mouse services.
 #include "gfx/palette.hpp"

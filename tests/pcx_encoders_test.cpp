@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // PCX files written by independent encoders (ImageMagick and netpbm) decode
 // to the same pixels and colours that those tools read back.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // PCX decoding and the shared palette: pixels, colours, the highest index,
 // padded rows, the merge rules, grey, the loader log and malformed files.
 #include "gfx/pcx.hpp"

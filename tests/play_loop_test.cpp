@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The play loop run in-process on the headless machine with the small
 // pictures of the test world: the state after every frame and what the
 // screen showed, for scripted keys and for state set by hand between frames.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Games played by the real program, headless, from the menu's item 1 at
 // --start 12:00:00: shots checked for the game's pictures drawn exactly
 // where the game state puts them, that state foreseen by the simulator on

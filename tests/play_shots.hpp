@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // What the play replays share: the ticks of play frames in a run that starts
 // a game right after the intro, the game's pictures decoded from the data
 // directory, tests of a shot for a picture drawn exactly at a place, and the

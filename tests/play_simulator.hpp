@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // A game's logic without its pictures, frame by frame, for planning replays:
 // the play loop's steps after the draws, built on the real actor code, with
 // the whole state saved and restored so a search can try other keys. The

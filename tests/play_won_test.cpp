@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // A won game: keys found by the planner on the simulated game (the real
 // actor code, the real pictures' sizes, the seed of --start 12:00:00), then
 // played by the real program headless, which must end on the won panel

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The in-process world of the actor, play-loop and panel tests: a headless
 // machine, fresh globals, small hand-made pictures in the banks, sound cues
 // that each queue one note of their own so the tests can tell which cues

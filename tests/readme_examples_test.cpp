@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The README's example scripts, run as they stand: a reader who copies one
 // gets a run that ends well and writes the shots it names.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The game's own real-number results as one table: texts of reals and
 // integers, colour scaling, loading-bar ratios, clock and random values, and
 // the free-memory figure. Both test programs run it, so both builds are

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // beluna and beluna-emu, run headless with the same script and start time,
 // must end the same way and write byte-identical shots: the loading bar, the
 // intro fade, the menu and a game in play all rest on real arithmetic.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The integer-only arithmetic against the floating-point unit: every
 // operation on millions of random and boundary operands must give the same
 // bit pattern (or, where both operands are NaNs, a NaN).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Single and Double as the game uses them, in whichever build runs the test:
 // rounding to integers, signed zeros, subnormals, NaN comparisons, widths.
 #include "platform/numbers/real.hpp"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Bad input to the replay suite's programs: damaged copies of the data
 // directory the start-up replays do not cover, and malformed scripts and
 // options. Each run ends with its message and exit status, and the folder

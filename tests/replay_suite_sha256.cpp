@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // SHA-256 (FIPS 180-4), one 64-byte block at a time.
 #include "replay_suite_sha256.hpp"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // SHA-256 of byte strings, for the replay suite's table of expected shots
 // and sounds (the WAV hashes can be checked with sha256sum).
 #pragma once

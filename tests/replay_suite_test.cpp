@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The replay suite: whole sessions from tests/replays/*.txt, each run by
 // beluna and by beluna-emu from a fixed start time, its sound recorded.
 // Both programs must write the same bytes, every shot and the sound must

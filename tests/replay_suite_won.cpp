@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Plans a won game with the play tests' simulator and writes it out as a
 // readable replay script: every key with what it does, every bonus taken
 // and every monster felled, in frames and ticks.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Subprocess runs of the programs and a libpng reader for their shots.
 #include "replay_support.hpp"
 

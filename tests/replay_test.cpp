@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The headless replay: virtual clock, scripted keys, shots, quit, max ticks,
 // script errors and the program's options.
 #include <gtest/gtest.h>

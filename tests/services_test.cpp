@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The platform services on the headless machine: clock, random numbers,
 // screen output and its errors, palette registers, text printing.
 #include "platform/services/services.hpp"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The record of a window session as a replay script that reads back.
 #include "platform/recording/session_record.hpp"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Reading the settings file: good entries, each kind of damage with its
 // message and line (the entry keeps its default), entries this version does
 // not know, line ends and the file's place.

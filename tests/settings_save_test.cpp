@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Saving one setting: every other line kept byte for byte, the value
 // replaced where the reader finds it, or the entry or its section added; a
 // save that cannot be done leaves the old file as it was.

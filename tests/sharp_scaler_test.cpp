@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Sharp scaling: whole multiples stay exact, other sizes mix only at seams,
 // and a frame is scaled again only where its rows changed.
 #include "platform/display/sharp_scaler.hpp"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The note queue, the player's ticks and the rendered speaker, measured: the
 // frequency of a tone by its zero crossings, durations and silences by the
 // envelope, and the ramps that keep note boundaries free of clicks.

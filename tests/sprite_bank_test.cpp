@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Sprite banks: the counter elements, the block arithmetic of loads, strips,
 // the draws, the animation step and the usage report.
 #include "gfx/sprite_bank.hpp"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The level backdrop built in-process from fixture tiles of known sizes and
 // colours, read back from the Backdrop block.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Fixture pictures and data files of the start-up tests.
 #include "startup_fixtures.hpp"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Fixture data of the start-up tests: small pictures of known colours for
 // every file the loading sequence reads, and a font of distinct glyphs.
 #pragma once

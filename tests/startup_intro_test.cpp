@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The intro and its interruptible wait, run in-process on a machine that
 // records the palette at every tick and types keys at chosen ticks.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Start-up as a player meets it: headless replays of the built program on
 // the project's data (the intro's fade, its prompt), and on damaged copies of
 // the data directory (each ends with its report and exit status 1 and writes

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The whole loading sequence in-process on a fixture data directory: what
 // it leaves behind, and with show_log every printed line in its order.
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The status strip's slots and its redraws, the frame-rate overlay and the
 // end-of-game panel, drawn from hand-set game state into the buffers and
 // onto the screen.

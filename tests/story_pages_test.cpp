@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The story pages as a player meets them from menu item 3: page 1 first,
 // Down and Up turning within 1 to 5 and refused at the ends, other keys
 // ignored, Esc back to a fresh menu, and every page composed the same way

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // DrawSceneText: each line of a page as its whole 40-character field, at
 // its own place, clipped at the page's right edge, reading only the page's
 // own sixteen records.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The window's clock: tick deadlines on the counter, held time and stalls.
 #include "platform/services/tick_pacer.hpp"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Fixture files, the PCX encoder of the tests and error capture.
 #include "toolkit_support.hpp"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Helpers of the toolkit and file tests: fixture files in a temporary
 // directory searched by the file rules, PCX pictures built byte by byte, and
 // the run-time error that an operation ends with.

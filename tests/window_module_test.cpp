@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The window's machine lives in a module that only window runs load: a
 // headless run never loads SDL, and a program without its module says so.
 #include <gtest/gtest.h>

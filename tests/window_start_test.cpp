@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Starting the game in a window where nothing would show it: without a
 // display the program ends at once rather than run unseen for ever.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Writes a seeded random replay script for the soak run: a key every 1 to 7
 // ticks, mostly play keys, up to the given tick.
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Runs the benchmarks registered through benchmark/benchmark.h and prints
 // one JSON line for each: {"name": ..., "ns": mean nanoseconds an iteration}.
 // Built to WebAssembly beside the page, it runs in the browser's engine.

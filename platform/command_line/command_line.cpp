@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The options through CLI11: it knows the options and their forms
 // (--data DIR, --data=DIR); the values, and which kind of run each option
 // belongs to, are checked here, so that every message says what the option

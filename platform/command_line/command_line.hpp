@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The options of beluna and beluna-emu, read with CLI11.
 #pragma once
 

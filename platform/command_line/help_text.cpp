@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The keys as the README's table has them, and the files of a run.
 #include "platform/command_line/help_text.hpp"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Times of day and counts as the options give them.
 #include "platform/command_line/option_values.hpp"
 

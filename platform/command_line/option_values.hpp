@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The values the options take, read without CLI11 so that the page's
 // replay mode reads its start time and tick limit as the programs do.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Browser key names to key strings.
 #include "platform/controls/browser_keys.hpp"
 

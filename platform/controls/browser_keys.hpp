@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The browser's key presses as the game's key strings. A key event names the
 // key by what it means (`key`: "ArrowUp", "Enter", "a", "é") and by where it
 // sits (`code`: "Digit1", "KeyA"). The page hands every key press here; what

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Gamepad input names and the default mapping.
 #include "platform/controls/pad_mapping.hpp"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // What a gamepad's buttons and left stick type: each input gives one of the
 // game's key strings as it is pressed (or the stick pushed past half way).
 // The default mapping, documented in the README, can be changed input by

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Pressed-since-last-look edges of whole-pad states.
 #include "platform/controls/pad_reader.hpp"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Gamepads read as a whole at each look, as the browser's Gamepad API gives
 // them (a state, not events): each input newly pressed since the last look
 // types its key, as a controller event does in the window. The left stick

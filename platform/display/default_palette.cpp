@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Builds the display mode's default palette once.
 #include "platform/display/default_palette.hpp"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Dimming and labels in ARGB8888, with the built-in character set.
 #include "platform/display/overlay.hpp"
 

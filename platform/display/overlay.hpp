@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // What the presentation draws over the game's picture, in output pixels and
 // never into the game's own screen: the dimming and the label of a held
 // game ("Paused"), and short notes such as the volume.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The picture's place for both scalings.
 #include "platform/display/picture_area.hpp"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Where the 320 x 200 picture shows in an output of a given size: at 4:3
 // (320 x 240 in shape) or with square pixels, as large as fits (sharp
 // scaling) or by whole multiples of the screen's pixels only, centred.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // PNG shots through libpng.
 #include "platform/display/png_shot.hpp"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Screen shots, of a headless run or taken with the screenshot key: 8-bit
 // indexed PNG files holding the screen bytes unchanged and all 256 palette
 // registers.

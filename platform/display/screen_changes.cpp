@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Row by row against the frame shown.
 #include "platform/display/screen_changes.hpp"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Which rows of the screen a new frame changes against the one shown, so
 // that the presentation redoes only those: a row whose pixels differ, or
 // every row when the palette differs.

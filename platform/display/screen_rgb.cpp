@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Palette lookup of the whole screen.
 #include "platform/display/screen_rgb.hpp"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The indexed screen as 32-bit ARGB pixels, for presenting it.
 #pragma once
 

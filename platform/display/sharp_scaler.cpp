@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Precomputed taps and the row-by-row sharp scaling.
 #include "platform/display/sharp_scaler.hpp"
 

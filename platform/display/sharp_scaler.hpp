@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Sharp scaling of the 320 x 200 screen to any picture size on the CPU:
 // nearest-neighbour to a whole multiple, then one smooth (linear) step down
 // to the exact size, so pixels stay crisp and no row or column looks doubled.

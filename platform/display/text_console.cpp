@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Character cells, the text cursor and scrolling.
 #include "platform/display/text_console.hpp"
 

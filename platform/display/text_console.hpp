@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Text printed on the 320 x 200 screen: 40 x 25 cells of 8 x 8 pixels, rows 1
 // to 24 used for printing, scrolling pixel rows 0 to 191 when the cursor
 // would leave row 24. Row 25 is never printed on or moved.

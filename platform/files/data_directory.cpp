@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Choosing the data directory of a run.
 #include "platform/files/data_directory.hpp"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The one data directory of a run: named outright (--data), or the first
 // search directory's `data` folder (any letter case) that holds the options
 // file, the first file the game opens. Every DATA name is then looked up

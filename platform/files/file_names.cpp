@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Name rules and the case-insensitive lookup of names.
 #include "platform/files/file_names.hpp"
 

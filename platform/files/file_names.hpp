@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The game's file names: the 8.3 form of each part, the characters that make
 // a name bad, and the lookup of a name in a directory without regard to
 // letter case.

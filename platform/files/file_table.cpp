@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Opening and closing files under their numbers.
 #include "platform/files/file_table.hpp"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The table of open files behind the file operations: file numbers 1 to
 // 255, each either free or holding a text reader or a binary file's bytes.
 #pragma once

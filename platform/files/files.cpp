@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The read operations on open files: fields, lines and the end test of text
 // input, positioned bytes and the length of either kind.
 #include "platform/files/files.hpp"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // File access: files opened under a file number in text input or binary
 // mode, text split into string fields, numeric fields and lines, and bytes
 // read at explicit positions. Names are matched without regard to letter

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The field and line rules of text input.
 #include "platform/files/text_reader.hpp"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Text input from an open file: characters through a read-ahead buffer, and
 // the rules that split them into string fields, numeric field texts and
 // lines. Character 26 ends the data (and is never consumed); characters 0

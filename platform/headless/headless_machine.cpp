@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The virtual clock, the replay of scripted keys, shots and quits, and the
 // speaker: each idle plays exactly the samples of one clock tick.
 #include "platform/headless/headless_machine.hpp"

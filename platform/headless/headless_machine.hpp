@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The scripted machine of a headless replay: a virtual clock that advances
 // one tick at every idle, keys and shots taken from the replay script, and
 // the speaker advanced in step with the clock (and captured to a WAV file

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Parsing of replay scripts. A word that begins with '#' starts a comment
 // that runs to the end of its line, except where a key name stands, so that
 // `key #` types the '#' key; a shot's file name may be quoted to hold blanks.

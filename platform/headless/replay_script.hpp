@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The replay script of a headless run: one command per line,
 //   T key NAME   T shot FILE   T quit
 // with blank lines ignored and '#' starting a comment, on a line of its own

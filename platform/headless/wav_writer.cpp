@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The RIFF/WAVE container: a 44-byte header, then the samples little-endian.
 #include "platform/headless/wav_writer.hpp"
 

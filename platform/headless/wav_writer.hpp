@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // A WAV file of 16-bit mono PCM at 48000 Hz, written as samples arrive; the
 // header's sizes are filled in when the file is finished.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Fixed-capacity unsigned big integers: schoolbook operations on 32-bit limbs.
 #include "platform/numbers/big_uint.hpp"
 

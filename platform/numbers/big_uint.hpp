@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Unsigned integers of up to 1280 bits in a fixed array, for the exact
 // conversions between binary and decimal numbers (number text, numeric
 // fields). Results that would not fit lose their high bits; the callers keep

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The bits of a value as another type of the same size: std::bit_cast where
 // the standard library has it, the compiler's builtin (the same operation)
 // where it does not, as in the browser build's library.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The value of a numeric field's text, with integer arithmetic only.
 //
 // A decimal number is rounded exactly once to a double and that double to an

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Number-to-text conversion of integers.
 #include "platform/numbers/number_text.hpp"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The number-to-text form of the game: a minus sign or one blank, then the
 // digits. Reals keep 7 (single) or 16 (double) significant digits (the exact
 // value rounded, ties to even), drop trailing zeros and write ".25" for

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Number-to-text of reals, from the bit pattern with exact integer
 // arithmetic, so that both programs print the same digits.
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Conversions of the number types to integers: the floating-point unit in
 // beluna, the integer routines in beluna-emu. Both give 0 for a NaN and
 // saturate beyond the int64 range, so the two builds agree on every input.

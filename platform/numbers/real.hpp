@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Single- and double-precision values of the game.
 //
 // Every floating-point computation of the game goes through these two types.

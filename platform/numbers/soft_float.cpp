@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Integer-only IEEE-754 arithmetic: one template per operation, instantiated
 // for binary32 and binary64. Every operation forms its result exactly (or
 // exactly up to a sticky bit) and rounds it once in RoundPack.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // IEEE-754 binary32 and binary64 arithmetic with integers only.
 //
 // The values are bit patterns (uint32_t for binary32, uint64_t for

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The pictures directory and screenshot names.
 #include "platform/recording/screenshot_path.hpp"
 

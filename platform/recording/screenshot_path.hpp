@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Where the screenshot key writes: the XDG pictures directory (the
 // XDG_PICTURES_DIR of user-dirs.dirs in the config directory, else
 // ~/Pictures), under a name with the local time, beluna-YYYY-MM-DD-HHMMSS.png,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Writing the record line by line, flushed at once, so that a session that
 // ends badly still leaves its record behind.
 #include "platform/recording/session_record.hpp"

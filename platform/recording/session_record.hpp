@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The record of a session in a window, written as it goes in the headless
 // replay script format: a first line that says how to replay it, then every
 // key with the clock tick at which it entered the game's key buffer, every

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The SDL2 audio device, fed from the sample ring, opened and closed as
 // sound comes and goes.
 #include "platform/sdl/audio.hpp"

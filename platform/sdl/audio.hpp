@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The window's sound. The speaker is rendered in the game's thread, one
 // clock tick at every tick (the same samples a headless run writes), and
 // queued for an SDL audio device (48000 Hz, mono, 16-bit) whose callback

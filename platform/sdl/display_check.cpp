@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The two checks that the game window can be seen.
 #include "platform/sdl/display_check.hpp"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Whether the window would be seen at all. Without a display SDL may fall
 // back to a video driver that shows nothing (offscreen, dummy), and the game
 // would run unseen for ever; such a driver is used only when the player asks

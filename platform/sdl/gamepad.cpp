@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Controller events to key strings, with hot-plug.
 #include "platform/sdl/gamepad.hpp"
 

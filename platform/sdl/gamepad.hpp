@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Gamepads through SDL's game controller API: every controller plugged in,
 // before or during the game, types the key strings of the pad mapping. A
 // button types its key as it is pressed; the left stick types a cursor key

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The X server's extensions that a graphics processor's OpenGL needs.
 #include "platform/sdl/gpu_check.hpp"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Whether a graphics processor could draw the window, asked of the display
 // server before any OpenGL library is loaded: loading one only to find a
 // software rasteriser behind it takes longer than all the rest of the

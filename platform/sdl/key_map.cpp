@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Translation of SDL key events into key strings.
 #include "platform/sdl/key_map.hpp"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Bound keys, top-row digits and the key map.
 #include "platform/sdl/keyboard_input.hpp"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The window's key presses and text as the game's key strings: the keys
 // bound in the settings file type their game key instead of their own; the
 // physical top-row keys 1 to 9 and 0 type their digits whatever the layout

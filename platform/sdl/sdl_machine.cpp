@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The window's machine. Its clock is the headless one paced by real time:
 // every idle shows the screen if it changed, sleeps until the next tick's
 // deadline, reads the window's events, and takes that tick. Keys,

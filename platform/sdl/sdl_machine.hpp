@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The real machine: an SDL2 window showing the 320 x 200 screen at 4:3, the
 // keyboard, and a clock paced by the monotonic timer.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Window, renderer or surface, and the scaling of the screen.
 #include "platform/sdl/video.hpp"
 

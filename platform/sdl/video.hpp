@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The window and the presentation of the indexed screen.
 //
 // The picture is 320 x 200 shown at 4:3 (pixels 1.2 times as tall as wide,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The window module's entry: the window opened, then the run.
 #include "platform/sdl/window_entry.hpp"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The entry of the window module: the SDL machine is built into a module of
 // its own that only window runs load (window_loader.hpp), so that
 // a headless run never loads SDL and the libraries it brings. The module

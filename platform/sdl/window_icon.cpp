@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Wraps the generated pixels in a surface for SDL_SetWindowIcon, which
 // copies them.
 #include "platform/sdl/window_icon.hpp"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The game's own icon on its window, so the window manager does not show
 // its default one.
 #pragma once

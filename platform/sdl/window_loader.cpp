@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Finding and loading the window module, then its entry.
 #include "platform/sdl/window_loader.hpp"
 

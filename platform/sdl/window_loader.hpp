@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Window runs: the window module (the SDL machine, platform/sdl/) is
 // loaded from beside the program, or from its installed place relative to
 // the program, and plays the run.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Letter case of names (file names, key names, settings): ASCII only, as the
 // game's names are.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Tick arithmetic of the clock.
 #include "platform/services/clock.hpp"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The system clock: ticks of 65536 / 1193182 s counted from midnight.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The floating-point unit check through CPUID (feature bit 0 of leaf 1).
 #include "platform/services/coprocessor.hpp"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Error messages, module scopes and the fatal report text.
 #include "platform/services/errors.hpp"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Run-time errors and program ends.
 //
 // The game has no error handler: every run-time error ends the program with

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Key strings and the 15-key type-ahead buffer.
 #include "platform/services/keyboard.hpp"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Key strings and the type-ahead buffer.
 //
 // A key string is "" (no key), one character, or character 0 followed by the

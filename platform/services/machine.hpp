@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The seam between the platform services and the machine that runs them.
 //
 // Three machines implement it: the SDL window (platform/sdl), the scripted

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The outermost frame of a run: the fatal report and the clean-up that every
 // end of the program shares.
 #include "platform/services/run.hpp"

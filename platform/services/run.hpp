@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Running the program on a machine: the program's ends (ExitProgram, a fatal
 // run-time error) unwind to here and become the exit status.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The services the game and the graphics toolkit need of the machine:
 // display, palette, keys, clock, idle, random numbers, free memory, text
 // printing and program exit. File access, music and number conversion have

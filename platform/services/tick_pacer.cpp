@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Deadlines of clock ticks on a monotonic counter, exact over any length of
 // run: tick n falls due ceil(n x 65536 x frequency / 1193182) after the start.
 #include "platform/services/tick_pacer.hpp"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The window's clock: clock ticks counted one at each idle, as in a headless
 // run, and paced by a monotonic counter so that tick n falls due n tick
 // periods after the start. So the game never skips a tick, and a session in

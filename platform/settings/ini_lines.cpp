@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Splits a settings file into lines for inih and sorts what it returns.
 // inih reads one line at a time through ReadLine below, which counts the
 // lines (this build of inih does not tell its handler the line), refuses

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The settings file line by line: what each line is (a section, an entry, a
 // comment, or damaged) and, for entries, where the value stands in the text,
 // so that the reader and the writer see the file alike. Entries are split

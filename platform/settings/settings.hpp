@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The player's settings: what the window machine reads at start from the
 // settings file in the XDG config directory, and writes back when the
 // player changes it in the game (fullscreen, volume, mute). Nothing here

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Setting one entry in a settings file's text, found as LoadSettings finds
 // it: through ScanIni, names matched without regard to letter case.
 #include "platform/settings/settings_edit.hpp"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Setting one entry in the text of a settings file, every other byte kept.
 #pragma once
 

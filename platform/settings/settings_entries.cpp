@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // What each entry of the settings file takes, and the words of what is
 // wrong with one.
 #include "platform/settings/settings_entries.hpp"

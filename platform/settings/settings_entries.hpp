@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The entries of the settings file: its sections and names, what each
 // takes, and what it sets.
 #pragma once

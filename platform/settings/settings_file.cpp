@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Reading the settings file within its bound, and replacing it so that a
 // crash or a full disk at any moment leaves either the old file or the new
 // one, never a part of either.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The settings file on disk: read whole within a bound, and replaced whole
 // by a new file renamed over it.
 #pragma once

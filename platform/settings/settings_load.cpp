@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Reading the settings file: every entry that is taken sets its setting;
 // every other line that is not blank, a comment or a section is named on
 // standard error, and its setting keeps its default.

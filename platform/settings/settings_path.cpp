@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Where the settings file lives: the XDG config directory.
 #include <cstdlib>
 #include <filesystem>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Saving one setting: the file as it stands, with that one value put in
 // place, replaces the old one whole.
 #include <cstdio>

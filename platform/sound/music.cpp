@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // PlayMusic: interprets a music string into the note queue, waiting through
 // the idle call while the queue is full and, in foreground mode, until the
 // tune has (nearly) played out: at most one note waiting and at most one

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Music strings: PlayMusic interprets a tune in the music macro language and
 // queues its notes for the background player.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Reading music strings: blanks and tabs are skipped everywhere (also between
 // the digits of a number), letters count in either case, and every fault is
 // error 5.

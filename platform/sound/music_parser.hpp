@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The interpreter of music strings: reads a tune in the music macro language
 // and hands its notes and pauses, as note-queue entries, to a sink.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The music state that every music string reads and may change; it lasts the
 // whole run, so a cue that sets the octave sets it for the cues after it.
 #pragma once

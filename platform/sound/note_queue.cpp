@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The byte ring of the note queue. Entries are stored as five bytes, the
 // 16-bit fields low byte first, and may wrap around the end of the ring.
 #include "platform/sound/note_queue.hpp"

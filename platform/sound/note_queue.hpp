@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The note queue: a ring of 192 bytes holding 5-byte entries (kind, duration,
 // divisor), written by PlayMusic and read by the speaker player.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The single-writer, single-reader sample ring.
 #include "platform/sound/sample_ring.hpp"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // A ring of samples between one writer (the game's thread, at every clock
 // tick) and one reader (an audio device's callback), without a lock: each
 // side moves only its own index, published with release and read with

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The player's tick: an entry of duration d sounds for the d player ticks
 // that begin with the tick that takes it from the queue.
 #include "platform/sound/speaker_player.hpp"

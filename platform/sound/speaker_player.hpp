@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The background player: at every player tick it counts down the entry now
 // sounding and, when that is done, takes the next one from the note queue.
 //

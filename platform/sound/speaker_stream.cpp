@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Rendering the stream: the player's ticks interleaved with the voice.
 #include "platform/sound/speaker_stream.hpp"
 

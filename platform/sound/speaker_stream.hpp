@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The speaker's output as a stream of 48000 Hz samples: the player ticks at
 // its own sample boundaries and the voice sounds the player's tone.
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The speaker's samples clock tick by clock tick, exactly as a headless run
 // writes them to its WAV file: the window plays the same samples, rendered
 // in the game's thread at every tick.

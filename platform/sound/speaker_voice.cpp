@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Synthesis of the speaker's square wave in fixed point.
 #include "platform/sound/speaker_voice.hpp"
 

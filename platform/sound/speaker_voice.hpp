@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The speaker's voice: a band-limited square wave (PolyBLEP) at
 // 1193180 / divisor Hz, at a modest fixed volume, through a DC blocker.
 //

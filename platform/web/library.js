@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The JavaScript side of platform/web/page_bridge.hpp: each function hands
 // its call on to the page object the page gave the program (Module.page,
 // platform/web/page/page.js), with the program's memory read in place.

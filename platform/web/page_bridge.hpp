@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // What the program asks of its page: the functions of the JavaScript
 // library platform/web/library.js, which hands each on to the page
 // (platform/web/page/page.js).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The page's replay machine and its shot sink.
 #include "platform/web/page_replay.hpp"
 

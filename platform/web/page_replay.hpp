@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // A replay in the page (index.html?script=TEXT&start=HH:MM:SS): the headless
 // machine itself, its virtual clock advancing one tick at every idle and the
 // script's keys entering at their ticks, with its shots kept in the page's

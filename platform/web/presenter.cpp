@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Palette lookup into the page's RGBA bytes (red first in memory).
 #include "platform/web/presenter.hpp"
 

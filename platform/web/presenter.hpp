@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The screen as the page shows it: looked up through the palette into RGBA
 // bytes, which the page puts on its canvas and scales.
 #pragma once

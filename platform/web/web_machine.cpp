@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The live page: keys, focus and gamepads through emscripten's html5.h, the
 // picture, the sound and the waits through the page (page_bridge.hpp).
 #include "platform/web/web_machine.hpp"

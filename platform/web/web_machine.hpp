@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The page's machine for live play. Its clock is the headless one paced by
 // real time, as in the window: every idle shows the screen if it changed,
 // waits for the next tick's deadline while the browser runs, and takes that

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The page's program. The page starts it with no arguments for live play,
 // or for a replay with the query's values:
 //   --script TEXT [--start HH:MM:SS] [--max-ticks N]

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The BELUNA developers
+# SPDX-License-Identifier: MIT
 # The package holds exactly what the install rules install, under /usr, with
 # the same bytes: the build is installed into a scratch tree with prefix
 # /usr and compared with the package's files. The package keeps the programs

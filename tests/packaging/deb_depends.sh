@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The BELUNA developers
+# SPDX-License-Identifier: MIT
 # The package's Depends name the package of every library its programs link:
 # each ELF file's NEEDED libraries are looked up among this machine's
 # installed packages (the ones it was built against); a library the package

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The BELUNA developers
+# SPDX-License-Identifier: MIT
 # The packaged programs start from an empty working directory and show the
 # same menu as the built program, byte for byte, and reach their window
 # module, in a root that holds the package:

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The BELUNA developers
+# SPDX-License-Identifier: MIT
 # The desktop entry passes desktop-file-validate without a word: the tool
 # exits 0 on warnings and hints, so any message fails the test. Skipped
 # (status 77) without the tool.

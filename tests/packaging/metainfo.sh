@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The BELUNA developers
+# SPDX-License-Identifier: MIT
 # The AppStream metainfo passes appstreamcli where it is installed, beside
 # the desktop entry it launches and the icons: the build is installed into a
 # scratch prefix and the whole tree validated (warnings fail). Skipped

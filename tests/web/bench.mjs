@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The page's figures, measured in Debian's chromium and printed, never
 // asserted (bench/web_page.sh builds what it needs and runs this):
 // - from the page's load to the intro's first frame;

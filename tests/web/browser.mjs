@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // What the browser tests share: the repository's paths, Debian's chromium
 // started headless through puppeteer-core (never a browser of its own), the
 // site served on 127.0.0.1, and the native program run on the same scripts.

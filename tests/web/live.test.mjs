@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The page in live play, driven with real key events and with a gamepad (the
 // page's navigator.getGamepads answered by a pad of the test's own): what
 // the page shows, read with window.belunaScreen(), is compared with the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Reads the game's shots: 8-bit indexed PNG files, their pixel indices and
 // their palette (PLTE) as the files hold them.
 import { readFileSync } from 'node:fs';

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The replay suite in the page: every session of tests/replays played by the
 // page on its virtual clock (index.html?script=...&start=...) must end with
 // the native program's exit status and give, shot for shot, the indices and

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The BELUNA developers
+# SPDX-License-Identifier: MIT
 # The audio device is open only while there is sound: none in the quiet
 # menu, one as a cue plays (the cue's samples reach it whole), none again a
 # moment after. SDL's disk driver stands in for a sound card.

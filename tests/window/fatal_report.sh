@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The BELUNA developers
+# SPDX-License-Identifier: MIT
 # A fatal error in a window started without a terminal (as from the desktop
 # entry): the report is drawn in the window and stays there until a key; the
 # run then ends with status 1.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The BELUNA developers
+# SPDX-License-Identifier: MIT
 # Another window takes the focus in the middle of a session: the game holds
 # (its clock stops, as the record's ticks show), the picture dims under
 # "Paused", and on return everything goes on where it stopped.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The BELUNA developers
+# SPDX-License-Identifier: MIT
 # Helpers of the window tests: a private X server, the game in a window on
 # it, keys typed with xdotool, and screenshots. Source it; it sets `work`
 # (a scratch folder) and cleans up on exit. A machine without Xvfb or

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The BELUNA developers
+# SPDX-License-Identifier: MIT
 # On a virtual X server (no direct rendering, so any OpenGL would be a
 # software rasteriser) the window draws through its own surface and never
 # loads an OpenGL library: loading one would cost more than the rest of the

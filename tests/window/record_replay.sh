@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The BELUNA developers
+# SPDX-License-Identifier: MIT
 # A session played in the window with --record, screenshots taken with
 # PrintScreen, replayed headless with the command the record's first line
 # gives: every shot of the replay is, byte for byte, the PNG the window wrote.

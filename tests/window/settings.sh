@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The BELUNA developers
+# SPDX-License-Identifier: MIT
 # The settings file in a window run: its window size, volume and key
 # bindings take effect; the volume and fullscreen changed in the game are
 # saved into it, every other line kept.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The BELUNA developers
+# SPDX-License-Identifier: MIT
 # The game gives its window its own icon: the window manager reads it from
 # _NET_WM_ICON, 64 x 64, the same pixels as the theme icon of that size.
 #

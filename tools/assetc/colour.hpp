@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Colours as the game holds them: 6-bit red, green and blue.
 #pragma once
 

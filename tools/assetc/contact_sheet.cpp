@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Lays the pictures out in rows, the transparent key as a dark checker.
 // The game's screen shows its pixels 1.2 times as tall as wide (320 x 200
 // at 4:3), so the sheet does too: each pixel is 3 columns wide and, by

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Reads every source, applies the rules of the layout and the palette, and
 // encodes the data files.
 #include "tools/assetc/content.hpp"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The whole content set: every picture read (or drawn) and checked against
 // its rule, and the compiled files of the data directory.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Reads the font source and writes the built-in character set.
 #include "tools/assetc/font.hpp"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The 8 x 8 font: 256 glyphs written as "glyph N" and eight rows of '#'
 // (set) and '.' (clear), in code order; lines starting with "# " are
 // comments. Compiled to 2048 bytes, bit 0 the leftmost pixel.

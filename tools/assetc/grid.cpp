@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Reads pixel grids over the master palette.
 #include "tools/assetc/grid.hpp"
 

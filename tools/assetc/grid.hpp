@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Pixel grids: a picture (or the frames of a strip) written as rows of
 // palette symbols. A source holds one or more frames, each opened by a line
 // "frame"; lines starting with "#" are comments. Frames are placed side by

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Reads the icon designs and scales them by whole multiples.
 #include "tools/assetc/icon_art.hpp"
 

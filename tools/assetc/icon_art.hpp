@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The desktop icons: square-pixel art in assets/icons/, one design for each
 // base size (16.txt, 24.txt, 32.txt). Every theme size is drawn from the
 // largest design that divides it, each pixel repeated N x N times, so no

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Writes the theme icons and the window icon's source.
 #include "tools/assetc/icon_files.hpp"
 

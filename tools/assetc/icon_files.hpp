@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // What the build makes of the icon art: the PNG icons of the hicolor theme
 // and the window icon compiled into the window's library.
 #pragma once

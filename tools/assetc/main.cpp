@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // beluna_assetc: the asset compiler.
 //
 //   beluna_assetc data ASSETS OUTDIR      compile assets/ into the data directory

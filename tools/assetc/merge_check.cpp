@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Simulates the palette merge over the game's load order.
 #include "tools/assetc/merge_check.hpp"
 

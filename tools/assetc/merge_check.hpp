@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The shared palette the game builds: every bank picture's colours merged
 // in load order, equal colours shared, the transparent colour taking no
 // register, and the greyed copies of the status icons.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Drawing helpers for the pictures drawn by code.
 #include "tools/assetc/paint_kit.hpp"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Small drawing helpers for the pictures drawn by code: discs, outlines,
 // ordered dithering between two colours and a fixed random source.
 #pragma once

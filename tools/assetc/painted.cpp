@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The logo (the font's letters, enlarged and gilded), the play field's dusk
 // (clouds lit by the set sun, the first stars, the rising moon) and the
 // intro, the valley at nightfall with the heroine and the logo.

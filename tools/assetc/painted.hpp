@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The larger pictures, drawn by code: the logo, the three sky pictures and
 // the intro. All but the intro use master palette colours only.
 #pragma once

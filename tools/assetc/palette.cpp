@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Reads and checks the master palette.
 #include "tools/assetc/palette.hpp"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The master palette: every colour the bank pictures may use, each with a
 // one-character symbol (for the pixel grids) and a name (for the pictures
 // drawn by code). The colour named "key" is the transparent key colour.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Encodes pictures as PCX files.
 #include "tools/assetc/pcx_writer.hpp"
 

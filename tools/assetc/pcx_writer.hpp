@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Standard 8-bit PCX files: 128-byte header, run-length data, the 0x0C
 // marker and a 768-byte palette.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The picture table. Sizes follow from fixed positions: ground tiles sit
 // edge to edge across the screen, status icons in fixed slots, the win
 // picture left of the end panel's texts. Widths are even (see the PCX

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Every picture the game reads, with how it is loaded and the size the
 // screen layout leaves for it.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Writes through libpng's simplified interface, compressed.
 #include "tools/assetc/png_writer.hpp"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // True-colour PNG files: the contact sheet and the desktop icons.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The one error the asset compiler reports: a source that breaks a rule,
 // named by file and line so the person editing it can go straight there.
 #pragma once

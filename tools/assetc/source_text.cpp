@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Splits a source file into numbered lines.
 #include "tools/assetc/source_text.hpp"
 

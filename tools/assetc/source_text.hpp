@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Reading a source file as numbered lines (LF or CR LF endings).
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Checks and converts the text files.
 #include "tools/assetc/text_files.hpp"
 

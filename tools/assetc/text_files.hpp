@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The game's text files (options, texts.dat, sounds, scene1.txt ..
 // scene5.txt): read from their LF sources, checked against where the game
 // shows them, written with CR LF line ends.

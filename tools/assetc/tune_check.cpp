@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // A small reading of the music dialect: commands, argument ranges and the
 // duration arithmetic of the player (player ticks of 2048 / 1193182 s).
 #include "tools/assetc/tune_check.hpp"

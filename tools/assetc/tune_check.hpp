@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // Checks a sound cue against the music dialect the game plays and measures
 // how long it sounds.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The part of Google Benchmark's interface that bench/play_frame_bench.cpp
 // and bench/raster_bench.cpp use, for their build to WebAssembly, where the
 // library is not: each benchmark runs for about half a second of batches

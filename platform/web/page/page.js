@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
 // The page around the program (beluna.js, beluna.wasm, beluna.data): the
 // canvas and its scaling, the sound through Web Audio, the settings kept in
 // local storage, the end of the program, and a replay's result.

@@ -9,8 +9,8 @@
 
 #include "game/globals.hpp"
 #include "game/program.hpp"
+#include "hosts/headless/headless_machine.hpp"
 #include "platform/files/files.hpp"
-#include "platform/headless/headless_machine.hpp"
 #include "platform/services/errors.hpp"
 #include "platform/services/run.hpp"
 

@@ -12,8 +12,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "hosts/sdl/sdl_machine.hpp"
 #include "platform/services/machine.hpp"
-#include "platform/sdl/sdl_machine.hpp"
 #include "platform/services/services.hpp"
 
 int main(int argc, char** argv) {

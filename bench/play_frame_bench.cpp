@@ -14,7 +14,7 @@
 #include "game/play_loop.hpp"
 #include "gfx/image_block.hpp"
 #include "gfx/sprite_bank.hpp"
-#include "platform/headless/headless_machine.hpp"
+#include "hosts/headless/headless_machine.hpp"
 #include "platform/services/services.hpp"
 
 namespace beluna {

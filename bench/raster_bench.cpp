@@ -9,9 +9,9 @@
 #include "bench/memcpy_reference.hpp"
 #include "bench/ratio.hpp"
 #include "gfx/image_block.hpp"
+#include "hosts/common/presentation/screen_rgb.hpp"
+#include "hosts/sdl/video/sharp_scaler.hpp"
 #include "platform/services/machine.hpp"
-#include "platform/display/screen_rgb.hpp"
-#include "platform/display/sharp_scaler.hpp"
 
 namespace beluna {
 namespace {

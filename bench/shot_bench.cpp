@@ -12,7 +12,7 @@
 
 #include "bench/busiest_frame.hpp"
 #include "bench/ratio.hpp"
-#include "platform/display/png_shot.hpp"
+#include "hosts/common/shots/png_shot.hpp"
 #include "platform/services/machine.hpp"
 
 namespace beluna {

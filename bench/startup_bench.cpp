@@ -8,9 +8,9 @@
 #include <utility>
 
 #include "game/program.hpp"
+#include "hosts/headless/headless_machine.hpp"
+#include "hosts/headless/replay_script.hpp"
 #include "platform/files/files.hpp"
-#include "platform/headless/headless_machine.hpp"
-#include "platform/headless/replay_script.hpp"
 #include "platform/services/run.hpp"
 
 namespace {

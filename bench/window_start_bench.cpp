@@ -10,7 +10,7 @@
 #include <string>
 
 #include "bench/ratio.hpp"
-#include "platform/sdl/video.hpp"
+#include "hosts/sdl/video/video.hpp"
 
 namespace beluna {
 namespace {

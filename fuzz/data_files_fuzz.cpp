@@ -11,8 +11,8 @@
 
 #include "game/data_files.hpp"
 #include "game/globals.hpp"
-#include "platform/services/errors.hpp"
 #include "platform/files/files.hpp"
+#include "platform/services/errors.hpp"
 
 using namespace beluna;
 

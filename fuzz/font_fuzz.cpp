@@ -6,8 +6,8 @@
 
 #include "fuzz_support.hpp"
 #include "gfx/font.hpp"
-#include "platform/services/errors.hpp"
 #include "platform/files/files.hpp"
+#include "platform/services/errors.hpp"
 
 using namespace beluna;
 

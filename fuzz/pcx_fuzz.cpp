@@ -8,8 +8,8 @@
 #include "fuzz_support.hpp"
 #include "gfx/pcx.hpp"
 #include "gfx/sprite_bank.hpp"
-#include "platform/services/errors.hpp"
 #include "platform/files/files.hpp"
+#include "platform/services/errors.hpp"
 
 using namespace beluna;
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/headless/replay_script.hpp"
+#include "hosts/headless/replay_script.hpp"
 
 using namespace beluna;
 

@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/settings/ini_lines.hpp"
-#include "platform/settings/settings_edit.hpp"
-#include "platform/settings/settings_entries.hpp"
+#include "hosts/sdl/settings/ini_lines.hpp"
+#include "hosts/sdl/settings/settings_edit.hpp"
+#include "hosts/sdl/settings/settings_entries.hpp"
 
 using namespace beluna;
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "fuzz_support.hpp"
-#include "platform/services/errors.hpp"
 #include "platform/files/files.hpp"
+#include "platform/services/errors.hpp"
 
 using namespace beluna;
 

@@ -13,12 +13,12 @@
 #include "gfx/font.hpp"
 #include "gfx/image_block.hpp"
 #include "gfx/sprite_bank.hpp"
-#include "platform/services/errors.hpp"
 #include "platform/files/files.hpp"
 #include "platform/numbers/number_text.hpp"
 #include "platform/numbers/real.hpp"
-#include "platform/sound/music.hpp"
+#include "platform/services/errors.hpp"
 #include "platform/services/services.hpp"
+#include "platform/sound/music.hpp"
 
 namespace beluna {
 namespace {

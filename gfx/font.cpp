@@ -9,8 +9,8 @@
 #include <cstring>
 #include <string>
 
-#include "platform/services/errors.hpp"
 #include "platform/files/files.hpp"
+#include "platform/services/errors.hpp"
 #include "platform/services/services.hpp"
 
 namespace beluna {

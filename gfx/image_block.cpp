@@ -13,9 +13,6 @@ namespace {
 
 constexpr std::uint16_t kSiteCreateBlock = 0x0210;
 
-// Bytes of pixel storage the buffer behind a block offers.
-std::size_t PixelCapacity(std::size_t elements) { return elements > 2 ? (elements - 2) * 2 : 0; }
-
 // The rectangle of target columns [x0, x1) and rows [y0, y1) that a draw of
 // a w x h source at (x, y) covers inside the target.
 struct Span {
@@ -119,32 +116,6 @@ void Draw(Surface target, ConstBlock source, int x, int y, bool transparent) {
 }
 
 }  // namespace
-
-BlockSize SizeOf(ConstBlock block) {
-  if (block.size() < 2) return {0, 0};
-  const int width = block[0] >> 3;
-  int height = block[1];
-  if (width == 0) return {0, 0};
-  const std::size_t capacity = PixelCapacity(block.size());
-  if (static_cast<std::size_t>(width) * static_cast<std::size_t>(height) > capacity) {
-    height = static_cast<int>(capacity / static_cast<std::size_t>(width));
-  }
-  return {width, height};
-}
-
-Surface::Surface(Block block) {
-  const BlockSize size = SizeOf(block);
-  if (size.width == 0 || size.height == 0) return;
-  pixels = Pixels(block);
-  width = size.width;
-  height = size.height;
-}
-
-std::uint8_t* Pixels(Block block) { return reinterpret_cast<std::uint8_t*>(block.data() + 2); }
-
-const std::uint8_t* Pixels(ConstBlock block) {
-  return reinterpret_cast<const std::uint8_t*>(block.data() + 2);
-}
 
 void CreateBlock(Block block, int width, int height, int colour) {
   if (width < 0 || height < 0 || width > 8191 || ElementsFor(width, height) > block.size()) {

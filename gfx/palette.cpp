@@ -5,8 +5,8 @@
 
 #include <array>
 
-#include "platform/services/errors.hpp"
 #include "platform/numbers/number_text.hpp"
+#include "platform/services/errors.hpp"
 #include "platform/services/services.hpp"
 
 namespace beluna {

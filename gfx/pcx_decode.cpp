@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/services/errors.hpp"
 #include "platform/files/files.hpp"
+#include "platform/services/errors.hpp"
 
 namespace beluna {
 namespace {

@@ -9,9 +9,9 @@
 
 #include "gfx/bank_store.hpp"
 #include "gfx/pcx.hpp"
-#include "platform/services/errors.hpp"
 #include "platform/numbers/number_text.hpp"
 #include "platform/numbers/real.hpp"
+#include "platform/services/errors.hpp"
 
 namespace beluna {
 namespace {

@@ -40,10 +40,10 @@ cmake --build build-web/native -j"$jobs" --target beluna_data >/dev/null
 # Emscripten's optimiser needs Debian's acorn.
 export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
 mkdir -p build-web
-emcmake cmake -S platform/web -B build-web/wasm -DBELUNA_NATIVE_BUILD="$PWD/build-web/native" \
+emcmake cmake -S . -B build-web/wasm -DBELUNA_NATIVE_BUILD="$PWD/build-web/native" \
   -DBELUNA_SITE_DIR="$PWD/build-web/site" >build-web/configure.log 2>&1 ||
   { cat build-web/configure.log >&2; exit 1; }
-cmake --build build-web/wasm -j"$jobs" >/dev/null
+cmake --build build-web/wasm -j"$jobs" --target beluna >/dev/null
 echo "web: the site is in build-web/site"
 
 if [ "$serve" = yes ]; then

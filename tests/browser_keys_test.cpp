@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 // The browser's key presses as the game's key strings: what the page hands
 // to the game, and what it leaves to the browser.
-#include "platform/controls/browser_keys.hpp"
+#include "hosts/web/browser_keys.hpp"
 
 #include <gtest/gtest.h>
 

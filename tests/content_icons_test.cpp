@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/window_icon_pixels.hpp"
+#include "hosts/sdl/video/window_icon_pixels.hpp"
 #include "tests/replay_support.hpp"
 
 namespace beluna::testing {

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "game/globals.hpp"
-#include "platform/headless/headless_machine.hpp"
+#include "hosts/headless/headless_machine.hpp"
 #include "platform/services/services.hpp"
 
 namespace beluna {

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 // Gamepads on SDL's virtual joystick: the default mapping, the stick's push
 // and release, rebinding from the settings file, and plugging in and out.
-#include "platform/sdl/gamepad.hpp"
+#include "hosts/sdl/input/gamepad.hpp"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The BELUNA developers
 // SPDX-License-Identifier: MIT
 // Window key events as the game's key strings.
-#include "platform/sdl/key_map.hpp"
+#include "hosts/common/keys/key_names.hpp"
+#include "hosts/sdl/input/key_map.hpp"
 
 #include <gtest/gtest.h>
 

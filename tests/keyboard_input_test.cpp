@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 // The window's key presses as key strings: top-row digits on any layout,
 // keys bound in the settings file, and the text a press types.
-#include "platform/sdl/keyboard_input.hpp"
+#include "hosts/sdl/input/keyboard_input.hpp"
 
 #include <gtest/gtest.h>
 

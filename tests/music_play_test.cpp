@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "hosts/headless/headless_machine.hpp"
 #include "platform/services/clock.hpp"
 #include "platform/services/errors.hpp"
-#include "platform/headless/headless_machine.hpp"
 #include "platform/services/run.hpp"
 #include "platform/services/services.hpp"
 #include "platform/sound/speaker_player.hpp"

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 // Gamepads read as whole states: the standard layout, presses typed once,
 // the stick's push and release, other pads, a pad that went away, rebinding.
-#include "platform/controls/pad_reader.hpp"
+#include "hosts/common/keys/key_names.hpp"
+#include "hosts/web/pad_reader.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The BELUNA developers
 // SPDX-License-Identifier: MIT
 // Where the picture shows in the window, for each shape and scaling.
-#include "platform/display/picture_area.hpp"
+#include "hosts/sdl/video/picture_area.hpp"
 
 #include <gtest/gtest.h>
 

@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "game/actors.hpp"
-#include "platform/headless/replay_script.hpp"
+#include "hosts/headless/replay_script.hpp"
+#include "platform/services/clock.hpp"
 #include "platform/services/run.hpp"
 #include "play_simulator.hpp"
 #include "play_world.hpp"
-#include "platform/services/clock.hpp"
 
 namespace beluna::testing {
 namespace {

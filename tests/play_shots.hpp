@@ -16,12 +16,12 @@
 
 #include "game/globals.hpp"
 #include "gfx/pcx_decode.hpp"
+#include "hosts/headless/headless_machine.hpp"
 #include "menu_replay_support.hpp"
-#include "toolkit_support.hpp"
 #include "platform/services/clock.hpp"
-#include "platform/headless/headless_machine.hpp"
 #include "platform/services/machine.hpp"
 #include "play_simulator.hpp"
+#include "toolkit_support.hpp"
 
 namespace beluna::testing {
 

@@ -17,10 +17,10 @@
 #include "game/play_loop.hpp"
 #include "gfx/image_block.hpp"
 #include "gfx/sprite_bank.hpp"
-#include "platform/headless/headless_machine.hpp"
+#include "hosts/headless/headless_machine.hpp"
 #include "platform/services/machine.hpp"
-#include "platform/sound/music.hpp"
 #include "platform/services/services.hpp"
+#include "platform/sound/music.hpp"
 #include "platform/sound/speaker_player.hpp"
 
 namespace beluna::testing {

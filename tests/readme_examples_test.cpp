@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/replay_script.hpp"
+#include "hosts/headless/replay_script.hpp"
 #include "replay_support.hpp"
 
 namespace beluna::testing {

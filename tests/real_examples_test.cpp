@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/services/clock.hpp"
 #include "platform/numbers/number_text.hpp"
 #include "platform/numbers/real.hpp"
+#include "platform/services/clock.hpp"
 #include "platform/services/services.hpp"
 
 namespace beluna {

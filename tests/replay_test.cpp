@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "hosts/headless/headless_machine.hpp"
+#include "hosts/headless/replay_script.hpp"
 #include "platform/services/errors.hpp"
-#include "platform/headless/headless_machine.hpp"
-#include "platform/headless/replay_script.hpp"
 #include "platform/services/run.hpp"
 #include "platform/services/services.hpp"
 #include "replay_support.hpp"

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The BELUNA developers
 // SPDX-License-Identifier: MIT
 // The sample ring between the game's thread and the audio callback.
-#include "platform/sound/sample_ring.hpp"
+#include "hosts/sdl/audio/sample_ring.hpp"
 
 #include <gtest/gtest.h>
 

@@ -8,11 +8,12 @@
 
 #include <vector>
 
-#include "platform/services/clock.hpp"
+#include "gfx/image_block.hpp"
+#include "hosts/headless/headless_machine.hpp"
 #include "platform/display/default_palette.hpp"
-#include "platform/services/errors.hpp"
-#include "platform/headless/headless_machine.hpp"
 #include "platform/display/text_console.hpp"
+#include "platform/services/clock.hpp"
+#include "platform/services/errors.hpp"
 
 namespace beluna {
 namespace {

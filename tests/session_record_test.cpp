@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The BELUNA developers
 // SPDX-License-Identifier: MIT
 // The record of a window session as a replay script that reads back.
-#include "platform/recording/session_record.hpp"
+#include "hosts/sdl/recording/session_record.hpp"
 
 #include <gtest/gtest.h>
 
-#include "platform/headless/replay_script.hpp"
+#include "hosts/headless/replay_script.hpp"
 #include "replay_support.hpp"
 
 namespace beluna {

@@ -12,8 +12,9 @@
 #include <optional>
 #include <string>
 
+#include "hosts/common/keys/key_names.hpp"
+#include "hosts/sdl/settings/settings.hpp"
 #include "platform/services/keyboard.hpp"
-#include "platform/settings/settings.hpp"
 #include "replay_support.hpp"
 
 namespace beluna {

@@ -14,7 +14,7 @@
 #include <set>
 #include <string>
 
-#include "platform/settings/settings.hpp"
+#include "hosts/sdl/settings/settings.hpp"
 #include "replay_support.hpp"
 
 namespace beluna {

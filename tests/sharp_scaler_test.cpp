@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 // Sharp scaling: whole multiples stay exact, other sizes mix only at seams,
 // and a frame is scaled again only where its rows changed.
-#include "platform/display/sharp_scaler.hpp"
+#include "hosts/sdl/video/sharp_scaler.hpp"
 
-#include "platform/display/screen_rgb.hpp"
+#include "hosts/common/presentation/screen_rgb.hpp"
 
 #include <gtest/gtest.h>
 

@@ -13,10 +13,10 @@
 #include "gfx/image_block.hpp"
 #include "gfx/pcx.hpp"
 #include "gfx/sprite_bank.hpp"
+#include "platform/display/text_console.hpp"
 #include "platform/files/files.hpp"
 #include "platform/services/machine.hpp"
 #include "platform/services/services.hpp"
-#include "platform/display/text_console.hpp"
 #include "replay_support.hpp"
 #include "startup_fixtures.hpp"
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The BELUNA developers
 // SPDX-License-Identifier: MIT
 // The window's clock: tick deadlines on the counter, held time and stalls.
-#include "platform/services/tick_pacer.hpp"
+#include "hosts/common/pacing/tick_pacer.hpp"
 
 #include <gtest/gtest.h>
 

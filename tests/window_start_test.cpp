@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/sdl/display_check.hpp"
+#include "hosts/sdl/display_check.hpp"
 #include "replay_support.hpp"
 
 namespace beluna {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/services/errors.hpp"
 #include "platform/files/files.hpp"
 #include "platform/files/text_reader.hpp"
+#include "platform/services/errors.hpp"
 
 namespace beluna {
 

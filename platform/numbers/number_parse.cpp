@@ -15,9 +15,9 @@
 #include <cstdint>
 
 #include "platform/numbers/big_uint.hpp"
-#include "platform/services/errors.hpp"
 #include "platform/numbers/real.hpp"
 #include "platform/numbers/soft_float.hpp"
+#include "platform/services/errors.hpp"
 
 namespace beluna {
 namespace {

@@ -11,6 +11,16 @@
 // results (those of an x86-64 SSE unit).
 #pragma once
 
+#ifdef BELUNA_NUMBER_NEUTRAL
+// Code compiled once for both programs may name the game's numbers (declare
+// a function that takes one) but never hold or compute with them, since
+// their representation is the number build's.
+namespace beluna {
+class Single;
+class Double;
+}  // namespace beluna
+#else
+
 #include <cstdint>
 
 #include "platform/numbers/bit_cast.hpp"
@@ -182,3 +192,5 @@ inline Double Single::ToDouble() const { return Double(real_detail::Widen(v_)); 
 inline constexpr bool kHardwareFloat = !real_detail::kSoftFloat;
 
 }  // namespace beluna
+
+#endif  // BELUNA_NUMBER_NEUTRAL

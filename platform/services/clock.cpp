@@ -3,20 +3,11 @@
 // Tick arithmetic of the clock.
 #include "platform/services/clock.hpp"
 
-#include <ctime>
-
 namespace beluna {
 
 std::uint32_t TicksAtTime(std::int64_t millisecondsSinceMidnight) {
   std::int64_t ticks = millisecondsSinceMidnight * kTimerHz / (kTimerDivisor * 1000);
   return static_cast<std::uint32_t>(ticks % kTicksPerDay);
-}
-
-std::uint32_t LocalTimeOfDaySeconds() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return static_cast<std::uint32_t>(local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec);
 }
 
 Single ClockValueAt(std::uint32_t ticks) {

@@ -3,6 +3,8 @@
 // The floating-point unit check through CPUID (feature bit 0 of leaf 1).
 #include "platform/services/coprocessor.hpp"
 
+#include "platform/numbers/real.hpp"
+
 #if defined(__x86_64__) || defined(__i386__)
 #include <cpuid.h>
 #endif
@@ -18,5 +20,7 @@ bool HasCoprocessor() {
   return true;
 #endif
 }
+
+bool CoprocessorMissing() { return kHardwareFloat && !HasCoprocessor(); }
 
 }  // namespace beluna

@@ -9,7 +9,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -54,20 +53,5 @@ class KeyBuffer {
   int head_ = 0;
   int count_ = 0;
 };
-
-// The key string of a replay key name: esc enter space up down left right f10
-// in any letter case, a single printable character as it stands, char:N (the
-// one character of code N, 1 to 255) or scan:N (character 0 and scan code N).
-// Empty when the name is unknown.
-std::optional<std::string> KeyFromName(std::string_view name);
-// The name of a key string (1 or 2 characters), so that KeyFromName gives it
-// back.
-std::string KeyName(std::string_view key);
-// The key string of typed text (UTF-8): one character of the Latin-1 range,
-// or "" for anything else.
-std::string KeyStringForText(const char* utf8);
-
-// The names above as a list for messages.
-std::string KnownKeyNames();
 
 }  // namespace beluna

@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/services/errors.hpp"
 #include "platform/files/files.hpp"
-#include "platform/sound/music.hpp"
+#include "platform/services/errors.hpp"
 #include "platform/services/services.hpp"
+#include "platform/sound/music.hpp"
 
 namespace beluna {
 namespace {

@@ -8,12 +8,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/services/clock.hpp"
 #include "platform/display/default_palette.hpp"
+#include "platform/display/text_console.hpp"
+#include "platform/numbers/number_text.hpp"
+#include "platform/services/clock.hpp"
 #include "platform/services/errors.hpp"
 #include "platform/services/machine.hpp"
-#include "platform/numbers/number_text.hpp"
-#include "platform/display/text_console.hpp"
 
 namespace beluna {
 namespace {

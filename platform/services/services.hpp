@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "gfx/image_block.hpp"
+#include "platform/display/block_view.hpp"
 #include "platform/numbers/real.hpp"
 
 namespace beluna {

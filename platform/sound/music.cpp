@@ -7,8 +7,8 @@
 #include "platform/sound/music.hpp"
 
 #include "platform/services/machine.hpp"
-#include "platform/sound/music_parser.hpp"
 #include "platform/services/services.hpp"
+#include "platform/sound/music_parser.hpp"
 #include "platform/sound/speaker_player.hpp"
 
 namespace beluna {

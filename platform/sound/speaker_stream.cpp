@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "platform/services/clock.hpp"
+#include "platform/services/ticks.hpp"
 
 namespace beluna {
 namespace {

@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The BELUNA developers
 # SPDX-License-Identifier: MIT
 # The packaged programs start from an empty working directory and show the
-# same menu as the built program, byte for byte, and reach their window
-# module, in a root that holds the package:
+# same menu as the built program, byte for byte, and reach their window, in
+# a root that holds the package:
 #   extracted  its files unpacked with dpkg-deb into a scratch root; the
 #              programs find their data at ../share/beluna
 #   debian12   a fresh Debian 12 made by debootstrap in WORK-DIR, where apt
@@ -76,8 +76,7 @@ for program in beluna beluna-emu; do
   [ "$(ls "$root/tmp/empty")" = menu.png ] || fail "the packaged $program left $(ls "$root/tmp/empty") in its working directory"
   cmp -s "$work/reference/menu.png" "$root/tmp/empty/menu.png" ||
     fail "the packaged $program shows another menu than the built program"
-  # A window run loads the window module from the package; with no display
-  # it gets as far as SDL's video and says so.
+  # A window run gets as far as its window; with no display it says so.
   said="$( (unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER; run "$program") 2>&1 >/dev/null)" &&
     status=0 || status=$?
   [ "$status" -eq 1 ] && grep -q 'cannot open the game window: no display' <<<"$said" ||

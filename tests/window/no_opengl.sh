@@ -18,7 +18,7 @@ press space  # past the intro: a few frames shown
 sleep 0.5
 running || fail "the game ended"
 libraries="$(awk '{print $6}' "/proc/$game_pid/maps" | sort -u)"
-grep -q 'beluna-window\.so' <<<"$libraries" || fail "the window module is not loaded: $libraries"
+grep -q 'libSDL2' <<<"$libraries" || fail "SDL is not loaded: $libraries"
 if grep -E 'libGL|libEGL|_dri\.so|libgallium|libLLVM' <<<"$libraries"; then
   fail "an OpenGL library is loaded"
 fi

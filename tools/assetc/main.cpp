@@ -18,8 +18,8 @@
 #include <string>
 #include <system_error>
 
-#include "tools/assetc/content.hpp"
 #include "tools/assetc/contact_sheet.hpp"
+#include "tools/assetc/content.hpp"
 #include "tools/assetc/font.hpp"
 #include "tools/assetc/icon_art.hpp"
 #include "tools/assetc/icon_files.hpp"

@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
+// Deadlines of clock ticks on a monotonic counter, exact over any length of
+// run: tick n falls due ceil(n x 65536 x frequency / 1193182) after the start.
+#include "hosts/common/pacing/tick_pacer.hpp"
+
+#include "platform/services/ticks.hpp"
+
+namespace beluna {
+
+TickPacer::TickPacer(std::uint64_t frequency, std::uint64_t now)
+    : frequency_(frequency == 0 ? 1 : frequency), start_(now) {}
+
+std::uint64_t TickPacer::DeadlineOf(std::uint64_t tick) const {
+  const unsigned __int128 scaled =
+      static_cast<unsigned __int128>(tick) * kTimerDivisor * frequency_;
+  return start_ + static_cast<std::uint64_t>((scaled + kTimerHz - 1) / kTimerHz);
+}
+
+void TickPacer::Advance(std::uint64_t now) {
+  ++ticks_;
+  const std::uint64_t due = DeadlineOf(ticks_);
+  if (now > DeadlineOf(ticks_ + kMostLagTicks)) start_ += now - due;
+}
+
+void TickPacer::Hold(std::uint64_t now) {
+  if (held_) return;
+  held_ = true;
+  heldAt_ = now;
+}
+
+void TickPacer::Resume(std::uint64_t now) {
+  if (!held_) return;
+  held_ = false;
+  if (now > heldAt_) start_ += now - heldAt_;
+}
+
+}  // namespace beluna

@@ -1,0 +1,17 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
+// The local time of day from the C library.
+#include "hosts/common/pacing/time_of_day.hpp"
+
+#include <ctime>
+
+namespace beluna {
+
+std::uint32_t LocalTimeOfDaySeconds() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return static_cast<std::uint32_t>(local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec);
+}
+
+}  // namespace beluna

@@ -1,0 +1,117 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
+// The programs beluna and beluna-emu: options, the choice of machine, and
+// the run (beluna --help lists the options).
+//
+//   beluna [--fullscreen | --window] [--volume N] [--mute] [--record FILE]
+//          [--data DIR]   the game in a window, with the player's settings
+//   beluna --headless [--script FILE] [--audio FILE.wav] [--start HH:MM:SS]
+//          [--max-ticks N] [--data DIR]   a scripted run without a window
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/program.hpp"
+#include "hosts/common/command_line/command_line.hpp"
+#include "hosts/common/command_line/help_text.hpp"
+#include "hosts/common/shots/png_shot.hpp"
+#include "hosts/headless/headless_machine.hpp"
+#include "hosts/sdl/sdl_machine.hpp"
+#include "hosts/sdl/settings/settings.hpp"
+#include "platform/files/data_directory.hpp"
+#include "platform/services/coprocessor.hpp"
+#include "platform/services/run.hpp"
+
+namespace {
+
+// The whole text of a script file; false, with the reason, when it cannot be
+// read (a directory, a missing or unreadable file).
+bool ReadScriptFile(const std::string& path, std::string& text, std::string& problem) {
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) {
+    problem = "it is a directory";
+    return false;
+  }
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    problem = std::strerror(errno);
+    return false;
+  }
+  std::ostringstream stream;
+  stream << file.rdbuf();
+  text = stream.str();
+  return true;
+}
+
+// Where the data directory is looked for: the working directory, beside the
+// program, then where the game is installed.
+std::vector<std::string> DataSearchDirectories() {
+  std::error_code error;
+  std::vector<std::string> directories = {std::filesystem::current_path(error).string()};
+  if (error) directories = {"."};
+  const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error) {
+    directories.push_back(self.parent_path().string());
+    // An installed tree moved elsewhere keeps its data at ../share/beluna.
+    directories.push_back((self.parent_path().parent_path() / "share" / "beluna").string());
+  }
+  directories.push_back(BELUNA_INSTALLED_DATA_PARENT);
+  return directories;
+}
+
+// The settings file's, with what the command line sets for this run.
+beluna::WindowOptions WindowRun(const beluna::CommandLine& command) {
+  beluna::WindowOptions window;
+  window.settingsPath = beluna::SettingsPath();
+  window.settings = beluna::LoadSettings(window.settingsPath);
+  if (command.fullscreen) window.settings.fullscreen = *command.fullscreen;
+  if (command.volume) window.settings.volume = *command.volume;
+  if (command.mute) window.settings.mute = true;
+  window.recordPath = command.recordPath;
+  return window;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace beluna;
+  CommandLine command;
+  const auto helpFooter = [] { return HelpFooter(DataSearchDirectories(), SettingsPath()); };
+  if (const auto status = ParseCommandLine(argc, argv, helpFooter, command)) return *status;
+
+  if (CoprocessorMissing()) {
+    std::fputs(kNoCoprocessorReport, stdout);
+    return kNoCoprocessorStatus;
+  }
+  SetFilePlaces(ChooseFilePlaces(command.dataDirectory, DataSearchDirectories()));
+
+  if (!command.headless) return PlayInWindow(WindowRun(command), &ProgramEntry);
+
+  HeadlessOptions options;
+  options.shot = &WritePngShot;
+  options.audioPath = command.audioPath;
+  if (command.startSeconds) options.startSeconds = *command.startSeconds;
+  if (command.maxTicks) options.maxTicks = *command.maxTicks;
+  if (!command.scriptPath.empty()) {
+    const std::string& scriptPath = command.scriptPath;
+    std::string text, problem;
+    if (!ReadScriptFile(scriptPath, text, problem)) {
+      std::fprintf(stderr, "beluna: cannot read the script %s: %s\n", scriptPath.c_str(),
+                   problem.c_str());
+      return kReplayErrorStatus;
+    }
+    options.script = ParseReplayScript(text);
+    if (!options.script.ok()) {
+      std::fprintf(stderr, "beluna: %s: %s\n", scriptPath.c_str(), options.script.error.c_str());
+      return kReplayErrorStatus;
+    }
+  }
+  HeadlessMachine machine(std::move(options));
+  const int status = RunProgram(machine, &ProgramEntry);
+  return machine.FinishAudio() || status != 0 ? status : kReplayErrorStatus;
+}

@@ -1,0 +1,80 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
+// The virtual clock, the replay of scripted keys, shots and quits, and the
+// speaker: each idle plays exactly the samples of one clock tick.
+#include "hosts/headless/headless_machine.hpp"
+
+#include <cstdio>
+
+#include "platform/services/errors.hpp"
+#include "platform/services/ticks.hpp"
+#include "platform/sound/speaker_player.hpp"
+
+namespace beluna {
+
+HeadlessMachine::HeadlessMachine(HeadlessOptions options)
+    : options_(std::move(options)),
+      startTicks_(TicksAtTime(static_cast<std::int64_t>(options_.startSeconds) * 1000)),
+      speaker_(ThePlayer()) {}
+
+std::uint32_t HeadlessMachine::Ticks() {
+  return static_cast<std::uint32_t>((startTicks_ + tick_) % kTicksPerDay);
+}
+
+void HeadlessMachine::Start() {
+  if (!options_.audioPath.empty() && !wav_.Open(options_.audioPath)) AudioFailed();
+  RunCommandsOfThisTick();
+}
+
+void HeadlessMachine::Idle() {
+  ++tick_;
+  AdvanceSpeaker();
+  RunCommandsOfThisTick();
+  if (tick_ >= options_.maxTicks) {
+    std::fprintf(stderr, "beluna: the replay reached --max-ticks %llu\n",
+                 static_cast<unsigned long long>(options_.maxTicks));
+    throw ProgramExit{kMaxTicksStatus};
+  }
+}
+
+void HeadlessMachine::AdvanceSpeaker() {
+  speaker_.RenderUpTo(tick_, [this](const std::int16_t* samples, std::size_t count) {
+    if (!wav_.Write(samples, count)) AudioFailed();
+  });
+}
+
+void HeadlessMachine::AudioFailed() {
+  std::fprintf(stderr, "beluna: %s\n", wav_.Error().c_str());
+  throw ProgramExit{kReplayErrorStatus};
+}
+
+bool HeadlessMachine::FinishAudio() {
+  const bool failedBefore = !wav_.Error().empty();
+  if (wav_.Finish()) return true;
+  if (!failedBefore) std::fprintf(stderr, "beluna: %s\n", wav_.Error().c_str());
+  return false;
+}
+
+void HeadlessMachine::RunCommandsOfThisTick() {
+  const auto& commands = options_.script.commands;
+  while (next_ < commands.size() && commands[next_].tick <= tick_) {
+    const ReplayCommand& command = commands[next_++];
+    switch (command.kind) {
+      case ReplayCommand::Kind::Key:
+        TheKeys().Push(command.argument);
+        break;
+      case ReplayCommand::Kind::Shot: {
+        std::string error = "this run keeps no shots";
+        if (!options_.shot || !options_.shot(command.argument, TheScreen(), error)) {
+          std::fprintf(stderr, "beluna: %s\n", error.c_str());
+          throw ProgramExit{kReplayErrorStatus};
+        }
+        break;
+      }
+      case ReplayCommand::Kind::Quit:
+        throw ProgramExit{0};
+    }
+  }
+}
+
+}  // namespace beluna

@@ -1,0 +1,63 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
+// The window's sound. The speaker is rendered in the game's thread, one
+// clock tick at every tick (the same samples a headless run writes), and
+// queued for an SDL audio device (48000 Hz, mono, 16-bit) whose callback
+// only copies them out at the player's volume. The device is open only
+// while there is sound: it opens when a sound comes and closes a quarter of
+// a second after it has played out, and while the game is held, since an
+// open device's thread wakes at every buffer even when paused.
+#pragma once
+
+#include <SDL.h>
+
+#include <atomic>
+#include <cstdint>
+
+#include "hosts/sdl/audio/sample_ring.hpp"
+#include "platform/sound/speaker_ticks.hpp"
+
+namespace beluna {
+
+class AudioOutput {
+ public:
+  AudioOutput();
+  ~AudioOutput();
+  AudioOutput(const AudioOutput&) = delete;
+  AudioOutput& operator=(const AudioOutput&) = delete;
+
+  // Starts SDL's audio. Without it, or when a device fails to open, the game
+  // says so once on standard error and goes on silent: the speaker is still
+  // rendered (and dropped), so the player keeps its pace and waits for room
+  // in the note queue still end.
+  void Open();
+  // Renders the speaker up to the end of clock tick `tick` (ticks since the
+  // run began) and queues what it sounds.
+  void PlayUpTo(std::uint64_t tick);
+  // Volume in per cent (0 to 100); mute silences without losing it.
+  void SetLevel(int volume, bool mute);
+  // While the game's time is held, the device is closed; what it had still
+  // to play waits in the ring.
+  void Hold(bool held);
+
+ private:
+  static void Callback(void* self, Uint8* stream, int bytes);
+  void Queue(const std::int16_t* samples, std::size_t count);
+  // Opens the device (if it is closed) and lets it play; false without one.
+  bool Play();
+  void Close();
+
+  SpeakerTicks speaker_;
+  SampleRing ring_;
+  bool ready_ = false;      // SDL's audio started
+  bool failed_ = false;     // a device failed to open: the run goes on silent
+  bool held_ = false;
+  SDL_AudioDeviceID device_ = 0;
+  std::uint32_t quietTicks_ = 0;  // ticks since the device last had something to play
+  // Silence the callback plays before the ring, so that it never runs dry
+  // between two ticks' samples just after the device opened.
+  std::size_t cushion_ = 0;
+  std::atomic<int> level_{256};  // of 256
+};
+
+}  // namespace beluna

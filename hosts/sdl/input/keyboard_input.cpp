@@ -1,0 +1,74 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
+// Bound keys, top-row digits and the key map.
+#include "hosts/sdl/input/keyboard_input.hpp"
+
+#include "hosts/common/keys/key_names.hpp"
+#include "hosts/sdl/input/key_map.hpp"
+#include "platform/services/services.hpp"
+
+namespace beluna {
+namespace {
+
+// The digit of a top-row key, or 0.
+char TopRowDigit(const SDL_Keysym& key) {
+  if ((key.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0) return 0;
+  if (key.scancode >= SDL_SCANCODE_1 && key.scancode <= SDL_SCANCODE_9) {
+    return static_cast<char>('1' + (key.scancode - SDL_SCANCODE_1));
+  }
+  return key.scancode == SDL_SCANCODE_0 ? '0' : 0;
+}
+
+bool IsDigit(const std::string& key) { return key.size() == 1 && key[0] >= '0' && key[0] <= '9'; }
+
+}  // namespace
+
+void KeyboardInput::Bind(const std::vector<Binding>& bindings, const std::string& file) {
+  for (const Binding& binding : bindings) {
+    const SDL_Scancode code = SDL_GetScancodeFromName(binding.input.c_str());
+    const auto key = KeyFromName(binding.key);
+    if (code == SDL_SCANCODE_UNKNOWN || !key) {
+      Warn(file + ":" + std::to_string(binding.line) + ": no key named '" + binding.input +
+           "' (SDL's key names, such as Left Ctrl, Keypad 5 or Q)");
+      continue;
+    }
+    bound_[code] = *key;
+  }
+}
+
+void KeyboardInput::KeyDown(const SDL_Keysym& key, KeyBuffer& out) {
+  Flush(out);
+  swallowText_ = false;
+  if (const std::string& bound = bound_[key.scancode]; !bound.empty()) {
+    out.Push(bound);
+    swallowText_ = true;
+    return;
+  }
+  if (const std::string keyString = KeyStringForKeyDown(key); !keyString.empty()) {
+    out.Push(keyString);
+    return;
+  }
+  digit_ = TopRowDigit(key);
+}
+
+void KeyboardInput::Text(const char* utf8, KeyBuffer& out) {
+  if (swallowText_) {
+    swallowText_ = false;
+    return;
+  }
+  const std::string keyString = KeyStringForText(utf8);
+  if (digit_ != 0) {
+    out.Push(IsDigit(keyString) ? keyString : std::string(1, digit_));
+    digit_ = 0;
+    return;
+  }
+  if (!keyString.empty()) out.Push(keyString);
+}
+
+void KeyboardInput::Flush(KeyBuffer& out) {
+  if (digit_ == 0) return;
+  out.Push(std::string(1, digit_));
+  digit_ = 0;
+}
+
+}  // namespace beluna

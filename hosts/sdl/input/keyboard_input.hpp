@@ -1,0 +1,40 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
+// The window's key presses and text as the game's key strings: the keys
+// bound in the settings file type their game key instead of their own; the
+// physical top-row keys 1 to 9 and 0 type their digits whatever the layout
+// gives (on AZERTY they give & é " without Shift); everything else as the
+// key map says.
+#pragma once
+
+#include <SDL.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "hosts/sdl/settings/settings.hpp"
+#include "platform/services/keyboard.hpp"
+
+namespace beluna {
+
+class KeyboardInput {
+ public:
+  // Applies the [keys] bindings of the settings file `file` (SDL's key
+  // names, such as "Left Ctrl"); a name SDL does not know gives one line on
+  // standard error and is skipped.
+  void Bind(const std::vector<Binding>& bindings, const std::string& file);
+  // A key press; the key strings it types go to `out`.
+  void KeyDown(const SDL_Keysym& key, KeyBuffer& out);
+  // The text a key press typed.
+  void Text(const char* utf8, KeyBuffer& out);
+  // A top-row digit whose text has not come (a dead key) types its digit.
+  void Flush(KeyBuffer& out);
+
+ private:
+  std::array<std::string, SDL_NUM_SCANCODES> bound_{};
+  char digit_ = 0;            // the top-row digit of the last press, awaiting its text
+  bool swallowText_ = false;  // the last press typed its bound key: its text is dropped
+};
+
+}  // namespace beluna

@@ -1,0 +1,350 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
+// The window's machine. Its clock is the headless one paced by real time:
+// every idle shows the screen if it changed, sleeps until the next tick's
+// deadline, reads the window's events, and takes that tick. Keys,
+// gamepad presses and screenshots enter the game at that moment, so a
+// session plays exactly as its record replays headless, and the speaker
+// renders that tick's samples. While the window is unfocused or minimised
+// the clock, the speaker and the game hold, dimmed under "Paused".
+#include "hosts/sdl/sdl_machine.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string_view>
+
+#include "hosts/common/pacing/tick_pacer.hpp"
+#include "hosts/common/pacing/time_of_day.hpp"
+#include "hosts/common/shots/png_shot.hpp"
+#include "hosts/sdl/audio/audio.hpp"
+#include "hosts/sdl/display_check.hpp"
+#include "hosts/sdl/input/gamepad.hpp"
+#include "hosts/sdl/input/keyboard_input.hpp"
+#include "hosts/sdl/recording/screenshot_path.hpp"
+#include "hosts/sdl/recording/session_record.hpp"
+#include "hosts/sdl/video/video.hpp"
+#include "platform/services/errors.hpp"
+#include "platform/services/run.hpp"
+#include "platform/services/services.hpp"
+#include "platform/services/ticks.hpp"
+
+namespace beluna {
+namespace {
+
+constexpr const char* kNoDisplay = "no display";
+constexpr int kVolumeStep = 10;
+// How long a note such as the volume stays on the picture.
+constexpr std::uint64_t kNoteTicks = 27;
+// How often a held game looks at the window's events: about a tick.
+constexpr Uint32 kHeldLookMs = 55;
+
+std::string_view Environment(const char* name) {
+  const char* value = SDL_getenv(name);
+  return value != nullptr ? value : "";
+}
+
+// SDL itself, shut down after everything made with it is gone.
+struct SdlLibrary {
+  bool ready = false;
+  ~SdlLibrary() {
+    if (ready) SDL_Quit();
+  }
+};
+
+class SdlMachine final : public Machine {
+ public:
+  explicit SdlMachine(const WindowOptions& options)
+      : options_(options),
+        settings_(options.settings),
+        gamepads_(PadMappingOf(options)) {}
+
+  bool Open(std::string& error) {
+    const std::string_view requested = Environment("SDL_VIDEODRIVER");
+    if (LacksDisplay(requested, Environment("DISPLAY"), Environment("WAYLAND_DISPLAY"))) {
+      error = kNoDisplay;
+      return false;
+    }
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+      error = SDL_GetError();
+      return false;
+    }
+    library_.ready = true;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (ShowsNothing(requested, driver != nullptr ? driver : "")) {
+      error = kNoDisplay;
+      return false;
+    }
+    const VideoOptions video{settings_.windowWidth, settings_.windowHeight, settings_.fullscreen,
+                             settings_.aspect, settings_.scaling};
+    if (!video_.Open(video, error)) return false;
+    keyboard_.Bind(settings_.keys, options_.settingsPath);
+    gamepads_.Open();
+    SDL_StartTextInput();
+    startSeconds_ = LocalTimeOfDaySeconds();
+    startTicks_ = TicksAtTime(static_cast<std::int64_t>(startSeconds_) * 1000);
+    if (!options_.recordPath.empty() && !record_.Open(options_.recordPath, startSeconds_, error)) {
+      return false;
+    }
+    return true;
+  }
+
+  std::uint32_t Ticks() override {
+    return static_cast<std::uint32_t>((startTicks_ + pacer_->Ticks()) % kTicksPerDay);
+  }
+
+  void Start() override {
+    audio_.Open();
+    audio_.SetLevel(settings_.volume, settings_.mute);
+    pacer_.emplace(SDL_GetPerformanceFrequency(), SDL_GetPerformanceCounter());
+  }
+
+  void Idle() override {
+    Screen& screen = TheScreen();
+    if (screen.changed) {
+      screen.changed = false;
+      video_.Present(screen);
+    }
+    WaitForTheNextTick();
+    pacer_->Advance(SDL_GetPerformanceCounter());
+    // Events queued by now belong to the tick that just ended: a key press
+    // and the text it typed enter together.
+    HandleQueuedEvents();
+    DeliverInput();
+    TakeScreenshot();
+    audio_.PlayUpTo(pacer_->Ticks());
+    if (noteUntil_ != 0 && pacer_->Ticks() >= noteUntil_) {
+      noteUntil_ = 0;
+      video_.SetNote({});
+    }
+  }
+
+  void PumpInput() override {
+    HandleQueuedEvents();
+    DeliverInput();
+  }
+
+  Mouse ReadMouse() override {
+    int wx = 0, wy = 0;
+    const std::uint32_t buttons = SDL_GetMouseState(&wx, &wy);
+    int x = 0, y = 0;
+    video_.ToScreen(wx, wy, x, y);
+    // The driver counts 640 positions across the 320 pixels of this mode.
+    return Mouse{std::clamp(x * 2, mouseRange_.x, mouseRange_.x + mouseRange_.w),
+                 std::clamp(y, mouseRange_.y, mouseRange_.y + mouseRange_.h),
+                 (buttons & SDL_BUTTON_LMASK) != 0, (buttons & SDL_BUTTON_RMASK) != 0};
+  }
+
+  void SetMouseRange(int xmin, int ymin, int xmax, int ymax) override {
+    mouseRange_ = SDL_Rect{std::min(xmin, xmax), std::min(ymin, ymax), std::abs(xmax - xmin),
+                           std::abs(ymax - ymin)};
+  }
+
+  // The window is the console: the fatal report waits there for a key.
+  bool InteractiveConsole() override { return true; }
+
+ private:
+  static PadMapping PadMappingOf(const WindowOptions& options) {
+    PadMapping mapping;
+    mapping.Apply(options.settings.buttons, options.settingsPath);
+    return mapping;
+  }
+
+  void HandleQueuedEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) Handle(event);
+  }
+
+  // Sleeps until the next tick falls due, reading the events queued in the
+  // meantime (a focus lost holds the game before its tick); while the game
+  // is held, reads them once a tick's time. It never waits for the events
+  // themselves: they act only as a tick begins anyway, and with a gamepad
+  // connected SDL would look for them every millisecond.
+  void WaitForTheNextTick() {
+    const std::uint64_t frequency = SDL_GetPerformanceFrequency();
+    for (;;) {
+      if (pacer_->Held()) {
+        SDL_Delay(kHeldLookMs);
+        HandleQueuedEvents();
+        continue;
+      }
+      const std::uint64_t now = SDL_GetPerformanceCounter();
+      const std::uint64_t deadline = pacer_->NextDeadline();
+      if (now >= deadline) return;
+      SDL_Delay(static_cast<Uint32>(((deadline - now) * 1000 + frequency - 1) / frequency));
+      HandleQueuedEvents();
+    }
+  }
+
+  // The keys typed since the last tick enter the game's buffer, each
+  // written to the record with the tick it entered at.
+  void DeliverInput() {
+    keyboard_.Flush(pending_);
+    for (std::string key = pending_.Pop(); !key.empty(); key = pending_.Pop()) {
+      TheKeys().Push(key);
+      record_.Key(pacer_->Ticks(), key);
+    }
+  }
+
+  void TakeScreenshot() {
+    if (!screenshotWanted_) return;
+    screenshotWanted_ = false;
+    std::string error;
+    const std::string path = NewScreenshotPath(PicturesDirectory(), error);
+    if (path.empty() || !WritePngShot(path, TheScreen(), error)) {
+      std::fprintf(stderr, "beluna: no screenshot: %s\n", error.c_str());
+      return;
+    }
+    std::fprintf(stderr, "beluna: screenshot %s\n", path.c_str());
+    record_.Shot(pacer_->Ticks(), path.substr(path.find_last_of('/') + 1));
+    ShowNote("Screenshot saved");
+  }
+
+  void ShowNote(std::string text) {
+    video_.SetNote(std::move(text));
+    noteUntil_ = pacer_->Ticks() + kNoteTicks;
+  }
+
+  void UpdateHold() {
+    const bool hold = settings_.pauseOnFocusLoss && (!focused_ || minimised_);
+    if (hold == pacer_->Held()) return;
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    if (hold) {
+      pacer_->Hold(now);
+    } else {
+      pacer_->Resume(now);
+    }
+    audio_.Hold(hold);
+    video_.SetPaused(hold);
+  }
+
+  void SaveSetting(std::string_view section, std::string_view name, const std::string& value) {
+    if (!options_.settingsPath.empty()) beluna::SaveSetting(options_.settingsPath, section, name, value);
+  }
+
+  void ToggleFullscreen() {
+    video_.ToggleFullscreen();
+    SaveSetting("window", "fullscreen", video_.Fullscreen() ? "yes" : "no");
+  }
+
+  void ChangeVolume(int step, bool toggleMute) {
+    if (toggleMute) {
+      settings_.mute = !settings_.mute;
+      SaveSetting("sound", "mute", settings_.mute ? "yes" : "no");
+    } else {
+      settings_.volume = std::clamp(settings_.volume + step, 0, 100);
+      settings_.mute = false;
+      SaveSetting("sound", "volume", std::to_string(settings_.volume));
+      SaveSetting("sound", "mute", "no");
+    }
+    audio_.SetLevel(settings_.volume, settings_.mute);
+    ShowNote(settings_.mute ? "Sound off" : "Volume " + std::to_string(settings_.volume) + "%");
+  }
+
+  // Keys the machine keeps for itself; they never reach the game.
+  bool MachineKey(const SDL_Keysym& key, bool repeat) {
+    const bool alt = (key.mod & KMOD_ALT) != 0;
+    switch (key.scancode) {
+      case SDL_SCANCODE_F11:
+        if (!repeat) ToggleFullscreen();
+        return true;
+      case SDL_SCANCODE_RETURN:
+      case SDL_SCANCODE_KP_ENTER:
+        if (!alt) return false;
+        if (!repeat) ToggleFullscreen();
+        return true;
+      case SDL_SCANCODE_F7:
+      case SDL_SCANCODE_MUTE:
+      case SDL_SCANCODE_AUDIOMUTE:
+        if (!repeat) ChangeVolume(0, true);
+        return true;
+      case SDL_SCANCODE_F8:
+      case SDL_SCANCODE_VOLUMEDOWN:
+        ChangeVolume(-kVolumeStep, false);
+        return true;
+      case SDL_SCANCODE_F9:
+      case SDL_SCANCODE_VOLUMEUP:
+        ChangeVolume(kVolumeStep, false);
+        return true;
+      case SDL_SCANCODE_PRINTSCREEN:
+        if (!repeat) screenshotWanted_ = true;
+        return true;
+      default:
+        return false;
+    }
+  }
+
+  void Handle(const SDL_Event& event) {
+    switch (event.type) {
+      case SDL_QUIT:
+        record_.Quit(pacer_->Ticks());
+        throw ProgramExit{0};
+      case SDL_WINDOWEVENT:
+        switch (event.window.event) {
+          case SDL_WINDOWEVENT_EXPOSED:
+          case SDL_WINDOWEVENT_SIZE_CHANGED: video_.Refresh(); break;
+          case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
+          case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; break;
+          case SDL_WINDOWEVENT_RESTORED:
+          case SDL_WINDOWEVENT_MAXIMIZED:
+          case SDL_WINDOWEVENT_SHOWN: minimised_ = false; break;
+          default: break;
+        }
+        UpdateHold();
+        return;
+      case SDL_KEYDOWN:
+        if (!MachineKey(event.key.keysym, event.key.repeat != 0)) {
+          keyboard_.KeyDown(event.key.keysym, pending_);
+        }
+        return;
+      case SDL_TEXTINPUT:
+        keyboard_.Text(event.text.text, pending_);
+        return;
+      default:
+        if (const std::string key = gamepads_.Handle(event); !key.empty()) pending_.Push(key);
+        return;
+    }
+  }
+
+  WindowOptions options_;
+  Settings settings_;
+  SdlLibrary library_;
+  Video video_;
+  AudioOutput audio_;
+  Gamepads gamepads_;
+  KeyboardInput keyboard_;
+  KeyBuffer pending_;  // typed since the last tick
+  SessionRecord record_;
+  std::optional<TickPacer> pacer_;
+  std::uint32_t startSeconds_ = 0;
+  std::uint32_t startTicks_ = 0;
+  std::uint64_t noteUntil_ = 0;
+  bool focused_ = true;
+  bool minimised_ = false;
+  bool screenshotWanted_ = false;
+  SDL_Rect mouseRange_{0, 0, 639, 199};
+};
+
+}  // namespace
+
+std::unique_ptr<Machine> CreateSdlMachine(const WindowOptions& options, std::string& error) {
+  auto machine = std::make_unique<SdlMachine>(options);
+  if (!machine->Open(error)) return nullptr;
+  return machine;
+}
+
+int PlayInWindow(const WindowOptions& options, void (*entry)()) {
+  std::string error;
+  const std::unique_ptr<Machine> machine = CreateSdlMachine(options, error);
+  if (!machine) {
+    std::fprintf(stderr, "beluna: cannot open the game window: %s\n", error.c_str());
+    return 1;
+  }
+  return RunProgram(*machine, entry);
+}
+
+}  // namespace beluna

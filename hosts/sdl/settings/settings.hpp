@@ -1,0 +1,50 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
+// The player's settings: what the window machine reads at start from the
+// settings file in the XDG config directory, and writes back when the
+// player changes it in the game (fullscreen, volume, mute). Nothing here
+// changes what the game does for a given sequence of keys and clock ticks.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "hosts/common/controls/binding.hpp"
+
+namespace beluna {
+
+enum class Aspect { FourThree, Square };      // "4:3" (the default), "square"
+enum class Scaling { Sharp, WholeMultiples };  // "sharp" (the default), "whole"
+
+struct Settings {
+  bool fullscreen = false;
+  int windowWidth = 960;
+  int windowHeight = 720;
+  Aspect aspect = Aspect::FourThree;
+  Scaling scaling = Scaling::Sharp;
+  int volume = 100;  // per cent, 0 to 100
+  bool mute = false;
+  bool pauseOnFocusLoss = true;
+  std::vector<Binding> keys;     // [keys]: physical key name = game key
+  std::vector<Binding> buttons;  // [gamepad]: button or stick direction = game key
+};
+
+// $XDG_CONFIG_HOME/beluna/settings.ini, or ~/.config/beluna/settings.ini.
+std::string SettingsPath();
+
+// Reads the file at `path`; a missing file gives the defaults. Each damaged
+// or unknown entry gives one line on standard error naming the file and the
+// line, and that entry keeps its default.
+Settings LoadSettings(const std::string& path);
+
+// Sets `name` in `section` to `value` in the file at `path`, keeping every
+// other line as it stands (comments and entries this version does not know
+// included), creating the file and its directory when missing. The new file
+// is written beside the old one and renamed over it, so it is never lost or
+// left half written. False, with a line on standard error, when it cannot be
+// written.
+bool SaveSetting(const std::string& path, std::string_view section, std::string_view name,
+                 std::string_view value);
+
+}  // namespace beluna

@@ -1,0 +1,20 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
+// The entries of the settings file: its sections and names, what each
+// takes, and what it sets.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "hosts/sdl/settings/settings.hpp"
+
+namespace beluna {
+
+// Sets what the entry `name` = `value` of `section` (on the file's line
+// `line`) says; returns what is wrong with the entry, or "" when it is
+// taken. A wrong entry changes nothing.
+std::string ApplyEntry(Settings& settings, std::string_view section, std::string_view name,
+                       std::string_view value, int line);
+
+}  // namespace beluna

@@ -1,0 +1,45 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
+// The JavaScript side of hosts/web/page_bridge.hpp: each function hands
+// its call on to the page object the page gave the program (Module.page,
+// hosts/web/page/page.js), with the program's memory read in place.
+mergeInto(LibraryManager.library, {
+  beluna_page_present: function (rgba) {
+    Module.page.present(Module.HEAPU8.subarray(rgba, rgba + 320 * 200 * 4));
+  },
+  beluna_page_sound: function (samples, count) {
+    Module.page.sound(Module.HEAP16.subarray(samples >> 1, (samples >> 1) + count));
+  },
+  beluna_page_hold: function (held) {
+    Module.page.hold(held !== 0);
+  },
+  beluna_page_shown: function () {
+    return !document.hidden && document.hasFocus() ? 1 : 0;
+  },
+  beluna_page_wait__deps: ['$Asyncify'],
+  beluna_page_wait: function (ms) {
+    return Asyncify.handleSleep(function (wakeUp) {
+      var timer = setTimeout(done, ms);
+      var finished = false;
+      function done() {
+        if (finished) return;
+        finished = true;
+        clearTimeout(timer);
+        Module.wakeWait = null;
+        wakeUp();
+      }
+      Module.wakeWait = done;
+    });
+  },
+  beluna_page_wake: function () {
+    // From an event handler inside the program: the wait ends once it is out.
+    if (Module.wakeWait) setTimeout(Module.wakeWait, 0);
+  },
+  beluna_page_shot: function (name, pixels, palette) {
+    Module.page.shot(UTF8ToString(name), Module.HEAPU8.subarray(pixels, pixels + 64000),
+                     Module.HEAPU8.subarray(palette, palette + 768));
+  },
+  beluna_page_ended: function (status) {
+    Module.page.ended(status);
+  },
+});

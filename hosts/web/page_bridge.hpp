@@ -1,0 +1,31 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
+// What the program asks of its page: the functions of the JavaScript
+// library hosts/web/library.js, which hands each on to the page
+// (hosts/web/page/page.js).
+#pragma once
+
+#include <cstdint>
+
+extern "C" {
+
+// Shows 320 x 200 pixels of RGBA bytes.
+void beluna_page_present(const std::uint32_t* rgba);
+// Plays `count` samples (16-bit mono at 48000 Hz) after those played before.
+void beluna_page_sound(const std::int16_t* samples, int count);
+// The game's time holds (dimmed under "Paused", the sound held) or goes on.
+void beluna_page_hold(int held);
+// True while the page has the focus and shows.
+int beluna_page_shown();
+// Sleeps up to `ms` milliseconds, letting the browser run; cut short by
+// beluna_page_wake.
+void beluna_page_wait(int ms);
+// Ends the current wait soon (it is called from event handlers, which may
+// not resume the program themselves).
+void beluna_page_wake();
+// Keeps a replay's shot of the screen: 64000 pixel bytes and 256 6-bit RGB
+// registers.
+void beluna_page_shot(const char* name, const std::uint8_t* pixels, const std::uint8_t* palette);
+// The program has ended with `status`.
+void beluna_page_ended(int status);
+}

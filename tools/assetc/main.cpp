@@ -3,7 +3,6 @@
 // beluna_assetc: the asset compiler.
 //
 //   beluna_assetc data ASSETS OUTDIR      compile assets/ into the data directory
-//   beluna_assetc charset FONT OUT.cpp    the built-in character set from the font
 //   beluna_assetc sheet ASSETS OUT.png    every picture at its 4:3 shape, 3x wide
 //   beluna_assetc icons ASSETS OUTDIR     the desktop icons: OUTDIR/NxN/apps/beluna.png
 //   beluna_assetc window-icon ASSETS OUT.cpp  the window icon's pixels
@@ -13,14 +12,12 @@
 // its place and swapped in only when complete.
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <system_error>
 
 #include "tools/assetc/contact_sheet.hpp"
 #include "tools/assetc/content.hpp"
-#include "tools/assetc/font.hpp"
+#include "tools/assetc/generated_source.hpp"
 #include "tools/assetc/icon_art.hpp"
 #include "tools/assetc/icon_files.hpp"
 #include "tools/assetc/source_error.hpp"
@@ -29,12 +26,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace beluna::assetc;
-
-void WriteFile(const fs::path& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!out) throw std::runtime_error("cannot write " + path.string());
-}
 
 // Replaces `target` with the finished `staged` file or directory.
 void SwapIn(const fs::path& staged, const fs::path& target) {
@@ -64,23 +55,9 @@ void CompileIcons(const std::string& assets, const fs::path& out) {
   SwapIn(staged, out);
 }
 
-// Writes a generated C++ source. An unchanged file keeps its time stamp, so
-// the libraries that compile it are not rebuilt for every asset edit.
-void WriteSource(const std::string& source, const fs::path& out) {
-  std::ifstream current(out, std::ios::binary);
-  std::stringstream held;
-  held << current.rdbuf();
-  if (current && held.str() == source) return;
-  fs::create_directories(out.parent_path());
-  const fs::path staged = out.string() + ".tmp";
-  WriteFile(staged, source);
-  fs::rename(staged, out);
-}
-
 int Usage() {
   std::fprintf(stderr,
                "usage: beluna_assetc data ASSETS OUTDIR\n"
-               "       beluna_assetc charset FONT OUT.cpp\n"
                "       beluna_assetc sheet ASSETS OUT.png\n"
                "       beluna_assetc icons ASSETS OUTDIR\n"
                "       beluna_assetc window-icon ASSETS OUT.cpp\n");
@@ -95,8 +72,6 @@ int main(int argc, char** argv) {
   try {
     if (mode == "data") {
       CompileData(argv[2], argv[3]);
-    } else if (mode == "charset") {
-      WriteSource(CharsetSource(ReadFont(argv[2])), argv[3]);
     } else if (mode == "sheet") {
       WriteContactSheet(CompileContent(argv[2]), argv[3]);
     } else if (mode == "icons") {

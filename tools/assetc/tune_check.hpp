@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The BELUNA developers
 // SPDX-License-Identifier: MIT
-// Checks a sound cue against the music dialect the game plays and measures
-// how long it sounds.
+// Reads a sound cue with the game's own music interpreter and measures how
+// long it sounds.
 #pragma once
 
 #include <string>
@@ -15,9 +15,9 @@ struct TuneCheck {
   double seconds = 0;   // playing time of the whole cue
 };
 
-// The cue as the game plays it: "MB" followed by `tune`, starting from any
-// music state (so a cue is expected to set its own tempo, octave, length
-// and articulation; the time is measured with those it sets).
+// The cue as the game plays it: "MB" followed by `tune`, from the music
+// state a run starts with (a cue is expected to set its own tempo, octave,
+// length and articulation, since the state carries over between cues).
 TuneCheck CheckTune(std::string_view tune);
 
 }  // namespace beluna::assetc

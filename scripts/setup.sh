@@ -11,7 +11,7 @@
 #   scripts/setup.sh            everything
 set -euo pipefail
 
-build=(cmake g++ make pkg-config libsdl2-dev libx11-dev libpng-dev libcli11-dev)
+build=(cmake g++ make pkg-config libsdl2-dev libx11-dev libpng-dev)
 web=(emscripten node-acorn)
 tests=(
   libgtest-dev libgmock-dev libbenchmark-dev libmd-dev

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "hosts/common/command_line/command_line.hpp"
+#include "hosts/common/command_line/option_values.hpp"
 #include "replay_support.hpp"
 
 namespace beluna::testing {
@@ -122,6 +123,24 @@ TEST(ReadingOptions, TakesEachFormAndTheLastGiven) {
     beluna::CommandLine read;
     EXPECT_EQ(ParseCommandLine(static_cast<int>(argv.size()), argv.data(), {}, read), std::nullopt);
     EXPECT_EQ(Describe(read), c.expect);
+  }
+}
+
+// HH:MM:SS, two digits each, within a day; nothing else.
+TEST(ReadingOptions, TimesOfDay) {
+  const struct {
+    const char* text;
+    std::optional<std::uint32_t> seconds;
+  } cases[] = {
+      {"00:00:00", 0}, {"23:59:59", 86399}, {"01:02:03", 3723}, {"24:00:00", std::nullopt},
+      {"12:60:00", std::nullopt}, {"12:00:60", std::nullopt}, {"1:00:00", std::nullopt},
+      {" 1:00:00", std::nullopt}, {"+1:00:00", std::nullopt}, {"12-00-00", std::nullopt},
+      {"12:00:000", std::nullopt}, {"", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    std::uint32_t seconds = 0;
+    const bool read = ParseTimeOfDay(c.text, seconds);
+    EXPECT_EQ(read ? std::optional<std::uint32_t>(seconds) : std::nullopt, c.seconds) << c.text;
   }
 }
 

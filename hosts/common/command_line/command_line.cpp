@@ -6,8 +6,8 @@
 #include "hosts/common/command_line/command_line.hpp"
 
 #include <cstdio>
+#include <initializer_list>
 #include <string_view>
-#include <vector>
 
 #include "hosts/common/command_line/help_text.hpp"
 #include "hosts/common/command_line/option_table.hpp"
@@ -24,6 +24,13 @@ const Option* Find(std::string_view name) {
   return nullptr;
 }
 
+// A message from its pieces.
+std::string Say(std::initializer_list<std::string_view> pieces) {
+  std::string text;
+  for (const std::string_view piece : pieces) text += piece;
+  return text;
+}
+
 class Reader {
  public:
   Reader(int argc, const char* const* argv) : argc_(argc), argv_(argv) {}
@@ -31,7 +38,7 @@ class Reader {
   // Reads every word; returns the first problem, or "" when there is none.
   std::string ReadAll() {
     std::string first;
-    for (next_ = 1; next_ < argc_;) {
+    while (next_ < argc_) {
       const std::string problem = ReadOne();
       if (first.empty()) first = problem;
     }
@@ -44,26 +51,22 @@ class Reader {
   // Reads the next word, and its value when the option takes one.
   std::string ReadOne() {
     const std::string_view word = argv_[next_++];
-    if (word.size() < 2 || word.front() != '-') {
-      return "unexpected argument '" + std::string(word) + "'";
-    }
+    if (word.size() < 2 || word.front() != '-') return Say({"unexpected argument '", word, "'"});
     const std::size_t equals = word.starts_with("--") ? word.find('=') : std::string_view::npos;
-    const std::string name(word.substr(0, equals));
+    const std::string_view name = word.substr(0, equals);
     const Option* option = Find(name);
-    if (option == nullptr) return "unknown option '" + std::string(word) + "'";
-    given_.push_back(option);
+    if (option == nullptr) return Say({"unknown option '", word, "'"});
+    if (option->runs == Runs::Window && firstWindowOption_ == nullptr) firstWindowOption_ = option;
     const bool takesValue = !option->valueName.empty();
     std::string_view value;
     if (equals != std::string_view::npos) {
       value = word.substr(equals + 1);
-      if (!takesValue) return name + " takes no value, not '" + std::string(value) + "'";
+      if (!takesValue) return Say({name, " takes no value, not '", value, "'"});
     } else if (takesValue && next_ < argc_ && !std::string_view(argv_[next_]).starts_with("--")) {
       value = argv_[next_++];
     }
-    if (takesValue && value.empty()) return name + " needs " + std::string(option->wants);
-    if (!option->take(value, read_)) {
-      return name + " wants " + std::string(option->wants) + ", not '" + std::string(value) + "'";
-    }
+    if (takesValue && value.empty()) return Say({name, " needs ", option->wants});
+    if (!option->take(value, read_)) return Say({name, " wants ", option->wants, ", not '", value, "'"});
     return "";
   }
 
@@ -71,12 +74,9 @@ class Reader {
   std::string WrongRun() const {
     const CommandLine& line = read_.line;
     if (line.headless) {
-      for (const Option* option : given_) {
-        if (option->runs == Runs::Window) {
-          return std::string(option->name) + " belongs to window runs, not to --headless ones";
-        }
-      }
-      return "";
+      return firstWindowOption_ == nullptr
+                 ? ""
+                 : Say({firstWindowOption_->name, " belongs to window runs, not to --headless ones"});
     }
     if (!line.scriptPath.empty() || !line.audioPath.empty()) {
       return "--script and --audio belong to --headless runs";
@@ -89,7 +89,7 @@ class Reader {
   const char* const* argv_;
   int next_ = 1;
   OptionsRead read_;
-  std::vector<const Option*> given_;
+  const Option* firstWindowOption_ = nullptr;
 };
 
 }  // namespace

@@ -72,22 +72,22 @@ void AppendWrapped(std::string& out, std::string line, std::string_view text) {
 }  // namespace
 
 std::string OptionsHelp(std::string_view program) {
-  const std::string name(program);
-  std::string out = "BELUNA " BELUNA_VERSION
-                    ", a small action game for a 320 x 200, 256-colour screen.\n"
-                    "It plays in a window; with --headless it plays a replay script without one.\n"
-                    "Usage: " + name + " [OPTIONS]\n       " + name + " --headless [OPTIONS]\n";
+  std::string out =
+      "BELUNA " BELUNA_VERSION ", a small action game for a 320 x 200, 256-colour screen.\n"
+      "It plays in a window; with --headless it plays a replay script without one.\n"
+      "Usage: ";
+  out.append(program).append(" [OPTIONS]\n       ").append(program).append(" --headless [OPTIONS]\n");
   constexpr std::pair<Runs, std::string_view> kGroups[] = {
       {Runs::Both, "Options"}, {Runs::Window, "Window runs"},
       {Runs::Headless, "Headless runs (--headless)"}};
   for (const auto& [runs, title] : kGroups) {
-    out += "\n" + std::string(title) + ":\n";
+    out.append("\n").append(title).append(":\n");
     for (const Option& option : TheOptions()) {
       if (option.runs != runs) continue;
       std::string line = "  ";
-      if (!option.alias.empty()) line += std::string(option.alias) + ",";
+      if (!option.alias.empty()) line.append(option.alias).append(",");
       line += option.name;
-      if (!option.valueName.empty()) line += " " + std::string(option.valueName);
+      if (!option.valueName.empty()) line.append(" ").append(option.valueName);
       PadTo(line, kHelpColumn);
       AppendWrapped(out, line, option.help);
     }

@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The BELUNA developers
 // SPDX-License-Identifier: MIT
 // Fuzzes the settings file's reader and the saving of one setting, and
-// checks what they promise: the lines cover the file in order, an entry's
-// value lies on its own line where the writer will put the new one, the
-// settings stay in their ranges, and saving a value twice is saving it once. The first byte picks the setting to
-// save; the rest is the file.
+// checks what they promise: the lines cover the file in order, none read
+// is longer than the limit, an entry's value lies on its own line where the
+// writer will put the new one, the settings stay in their ranges, and
+// saving a value twice is saving it once. The first byte picks the setting
+// to save; the rest is the file.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -41,6 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       __builtin_trap();
     }
     end = line.end;
+    const bool read = line.kind != IniLine::Kind::TooLong && line.kind != IniLine::Kind::NotText;
+    if (read && line.end - line.begin > kMaxIniLine + 1) __builtin_trap();  // + 1: a '\r'
     if (line.kind == IniLine::Kind::Entry) {
       if (line.valueBegin < line.begin || line.valueEnd < line.valueBegin ||
           line.valueEnd > line.end ||

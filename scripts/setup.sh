@@ -11,10 +11,10 @@
 #   scripts/setup.sh            everything
 set -euo pipefail
 
-build=(cmake g++ make pkg-config libsdl2-dev libx11-dev libpng-dev libinih-dev libcli11-dev)
+build=(cmake g++ make pkg-config libsdl2-dev libx11-dev libpng-dev)
 web=(emscripten node-acorn)
 tests=(
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libmd-dev
   clang libclang-rt-14-dev
   imagemagick netpbm
   xvfb xauth xdotool x11-utils

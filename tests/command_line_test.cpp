@@ -7,9 +7,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "hosts/common/command_line/command_line.hpp"
+#include "hosts/common/command_line/option_values.hpp"
 #include "replay_support.hpp"
 
 namespace beluna::testing {
@@ -69,6 +72,10 @@ TEST_F(CommandLine, BadOptionsEndWithStatus2AndSayWhy) {
       {{"--headless", "--volume", "5"},
        "beluna: --volume belongs to window runs, not to --headless ones\n"},
       {{"--mute=perhaps"}, "beluna: "},
+      {{"--volume="}, "beluna: --volume needs a number from 0 to 100\n"},
+      {{"--record", "--headless"}, "beluna: --record needs a file to write the session to\n"},
+      {{"--start", "10:00:00"}, "beluna: --start and --max-ticks belong to --headless runs\n"},
+      {{"--max-ticks=5"}, "beluna: --start and --max-ticks belong to --headless runs\n"},
   };
   const Home home("");
   for (const auto& c : cases) {
@@ -78,6 +85,62 @@ TEST_F(CommandLine, BadOptionsEndWithStatus2AndSayWhy) {
     EXPECT_EQ(run.output, "");
     EXPECT_EQ(run.errors.rfind(c.message, 0), 0u) << run.errors;
     EXPECT_NE(run.errors.find("Try 'beluna --help' for the options.\n"), std::string::npos);
+  }
+}
+
+// Every setting of a command line in one line of text.
+std::string Describe(const beluna::CommandLine& c) {
+  return std::string(c.headless ? "headless" : "window") + " data=" + c.dataDirectory +
+         " script=" + c.scriptPath + " audio=" + c.audioPath +
+         " start=" + (c.startSeconds ? std::to_string(*c.startSeconds) : "-") +
+         " max-ticks=" + (c.maxTicks ? std::to_string(*c.maxTicks) : "-") +
+         " fullscreen=" + (c.fullscreen ? (*c.fullscreen ? "yes" : "no") : "-") +
+         " mute=" + (c.mute ? "yes" : "no") +
+         " volume=" + (c.volume ? std::to_string(*c.volume) : "-") + " record=" + c.recordPath;
+}
+
+// Both forms of a value, and the last of a value, or of --fullscreen and
+// --window, given twice.
+TEST(ReadingOptions, TakesEachFormAndTheLastGiven) {
+  const struct {
+    std::vector<const char*> args;
+    const char* expect;
+  } cases[] = {
+      {{}, "window data= script= audio= start=- max-ticks=- fullscreen=- mute=no volume=- record="},
+      {{"--volume=40", "--window", "--fullscreen", "--mute", "--record", "-r.txt", "--data=d"},
+       "window data=d script= audio= start=- max-ticks=- fullscreen=yes mute=yes volume=40 "
+       "record=-r.txt"},
+      {{"--fullscreen", "--window", "--volume", "10", "--volume", "20"},
+       "window data= script= audio= start=- max-ticks=- fullscreen=no mute=no volume=20 record="},
+      {{"--headless", "--script=a.txt", "--audio", "-", "--start", "01:02:03", "--max-ticks=5",
+        "--script", "b.txt"},
+       "headless data= script=b.txt audio=- start=3723 max-ticks=5 fullscreen=- mute=no volume=- "
+       "record="},
+  };
+  for (const auto& c : cases) {
+    std::vector<const char*> argv = {"beluna"};
+    argv.insert(argv.end(), c.args.begin(), c.args.end());
+    beluna::CommandLine read;
+    EXPECT_EQ(ParseCommandLine(static_cast<int>(argv.size()), argv.data(), {}, read), std::nullopt);
+    EXPECT_EQ(Describe(read), c.expect);
+  }
+}
+
+// HH:MM:SS, two digits each, within a day; nothing else.
+TEST(ReadingOptions, TimesOfDay) {
+  const struct {
+    const char* text;
+    std::optional<std::uint32_t> seconds;
+  } cases[] = {
+      {"00:00:00", 0}, {"23:59:59", 86399}, {"01:02:03", 3723}, {"24:00:00", std::nullopt},
+      {"12:60:00", std::nullopt}, {"12:00:60", std::nullopt}, {"1:00:00", std::nullopt},
+      {" 1:00:00", std::nullopt}, {"+1:00:00", std::nullopt}, {"12-00-00", std::nullopt},
+      {"12:00:000", std::nullopt}, {"", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    std::uint32_t seconds = 0;
+    const bool read = ParseTimeOfDay(c.text, seconds);
+    EXPECT_EQ(read ? std::optional<std::uint32_t>(seconds) : std::nullopt, c.seconds) << c.text;
   }
 }
 

@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The BELUNA developers
 // SPDX-License-Identifier: MIT
 // SHA-256 of byte strings, for the replay suite's table of expected shots
-// and sounds (the WAV hashes can be checked with sha256sum).
+// and sounds (the WAV hashes can be checked with sha256sum), through
+// libmd's sha2.h.
 #pragma once
 
-#include <cstdint>
+#include <sha2.h>
+
 #include <string>
 #include <string_view>
 
@@ -18,11 +20,7 @@ class Sha256 {
   std::string HexDigest();
 
  private:
-  void Block(const std::uint8_t* block);
-  std::uint32_t state_[8];
-  std::uint8_t pending_[64];
-  std::size_t pendingSize_ = 0;
-  std::uint64_t length_ = 0;
+  SHA2_CTX context_;
 };
 
 inline std::string Sha256Hex(std::string_view bytes) {

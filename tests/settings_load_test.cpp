@@ -154,6 +154,29 @@ TEST(SettingsFile, ReadsEntriesAndNamesEachDamagedOne) {
        [](Settings& s) { s.volume = 20; },
        "beluna: {path}:2: the line is too long to be read\n"
        "beluna: {path}:3: the line is not text (it holds a zero byte)\n"},
+      {"only a ';' after a blank starts a comment within a line",
+       "[window]\nwidth = 800\t; a tab is a blank\nheight = 600 # not a comment\n[sound]\n"
+       "volume = 50;\n",
+       [](Settings& s) { s.windowWidth = 800; },
+       "beluna: {path}:3: height wants a number of pixels from 240 to 16384, not '600 # not a "
+       "comment'\n"
+       "beluna: {path}:5: volume wants a number from 0 to 100, not '50;'\n"},
+      {"a heading followed by anything but a comment is damaged and heads nothing; names in "
+       "brackets are trimmed",
+       "[window]\n[sound] loud\nwidth = 800\n[ sound ]\nvolume = 30\n",
+       [](Settings& s) {
+         s.windowWidth = 800;
+         s.volume = 30;
+       },
+       "beluna: {path}:2: neither a [section] nor a 'name = value' entry\n"},
+      {"the first '=' or ':' ends the name; a last line without a line end",
+       "[keys]\nA:B = space\n[sound]\nvolume=40", [](Settings& s) { s.volume = 40; },
+       "beluna: {path}:2: 'A' wants a game key ({keys}), not 'B = space'\n"},
+      {"200 bytes is the longest line, its line end not counted",
+       "[window]\r\nwidth = 800 ;" + std::string(187, 'x') + "\r\nheight = 600 ;" +
+           std::string(187, 'x') + "\r\n",
+       [](Settings& s) { s.windowWidth = 800; },
+       "beluna: {path}:3: the line is too long to be read\n"},
       {"bindings: game keys checked, a later binding of an input replaces the earlier one",
        "[keys]\nLeft Ctrl = space\nRight Alt = spc\n= enter\nleft ctrl = 1\nKeypad 5 = #\n"
        "[gamepad]\nb = f11\nback = esc\n",

@@ -151,6 +151,8 @@ TEST(SaveSetting, ASaveThatCannotBeDoneLeavesTheOldFile) {
       {"a value with a line end", old, "20\nmute = yes", "it would not read back"},
       {"a value with a comment", old, "20 ; loud", "it would not read back"},
       {"a value with blanks around it", old, " 20", "it would not read back"},
+      {"a line grown past 200 bytes", "[sound]\nvolume = 5 ;" + std::string(188, 'x') + "\n",
+       "100", "it would not read back"},
       {"a file too large to be settings", old + std::string(70000, ';') + "\n", "20",
        "larger than 64 KiB"},
   };

@@ -7,12 +7,8 @@
 //          [--data DIR]   the game in a window, with the player's settings
 //   beluna --headless [--script FILE] [--audio FILE.wav] [--start HH:MM:SS]
 //          [--max-ticks N] [--data DIR]   a scripted run without a window
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,6 +17,7 @@
 #include "hosts/common/command_line/help_text.hpp"
 #include "hosts/common/shots/png_shot.hpp"
 #include "hosts/headless/headless_machine.hpp"
+#include "hosts/headless/run_options.hpp"
 #include "hosts/sdl/sdl_machine.hpp"
 #include "hosts/sdl/settings/settings.hpp"
 #include "platform/files/data_directory.hpp"
@@ -28,25 +25,6 @@
 #include "platform/services/run.hpp"
 
 namespace {
-
-// The whole text of a script file; false, with the reason, when it cannot be
-// read (a directory, a missing or unreadable file).
-bool ReadScriptFile(const std::string& path, std::string& text, std::string& problem) {
-  std::error_code error;
-  if (std::filesystem::is_directory(path, error)) {
-    problem = "it is a directory";
-    return false;
-  }
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    problem = std::strerror(errno);
-    return false;
-  }
-  std::ostringstream stream;
-  stream << file.rdbuf();
-  text = stream.str();
-  return true;
-}
 
 // Where the data directory is looked for: the working directory, beside the
 // program, then where the game is installed.
@@ -93,24 +71,8 @@ int main(int argc, char** argv) {
   if (!command.headless) return PlayInWindow(WindowRun(command), &ProgramEntry);
 
   HeadlessOptions options;
+  if (!HeadlessRunOptions(command, options)) return kReplayErrorStatus;
   options.shot = &WritePngShot;
-  options.audioPath = command.audioPath;
-  if (command.startSeconds) options.startSeconds = *command.startSeconds;
-  if (command.maxTicks) options.maxTicks = *command.maxTicks;
-  if (!command.scriptPath.empty()) {
-    const std::string& scriptPath = command.scriptPath;
-    std::string text, problem;
-    if (!ReadScriptFile(scriptPath, text, problem)) {
-      std::fprintf(stderr, "beluna: cannot read the script %s: %s\n", scriptPath.c_str(),
-                   problem.c_str());
-      return kReplayErrorStatus;
-    }
-    options.script = ParseReplayScript(text);
-    if (!options.script.ok()) {
-      std::fprintf(stderr, "beluna: %s: %s\n", scriptPath.c_str(), options.script.error.c_str());
-      return kReplayErrorStatus;
-    }
-  }
   HeadlessMachine machine(std::move(options));
   const int status = RunProgram(machine, &ProgramEntry);
   return machine.FinishAudio() || status != 0 ? status : kReplayErrorStatus;

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The BELUNA developers
 // SPDX-License-Identifier: MIT
-// The options of beluna and beluna-emu, read with CLI11.
+// The options of beluna and beluna-emu, and of the page's replays. An
+// option's value follows it as the next word (unless that starts with
+// "--") or after an '=' (--volume=40); the last value given counts.
 #pragma once
 
 #include <cstdint>
@@ -22,7 +24,7 @@ struct CommandLine {
 
   // Window runs: what this run takes instead of the settings file's.
   std::optional<bool> fullscreen;  // --fullscreen, --window (the last one given)
-  bool mute = false;  // --mute (--mute=no leaves the settings file's)
+  bool mute = false;               // --mute
   std::optional<int> volume;
   std::string recordPath;  // --record
 };

@@ -1,15 +1,19 @@
 // SPDX-FileCopyrightText: 2026 The BELUNA developers
 // SPDX-License-Identifier: MIT
-// The keys as the README's table has them, and the files of a run.
+// The options as their table has them, the keys as the README's table
+// has them, and the files of a run.
 #include "hosts/common/command_line/help_text.hpp"
 
 #include <algorithm>
-#include <string_view>
+#include <utility>
+
+#include "hosts/common/command_line/option_table.hpp"
 
 namespace beluna {
 namespace {
 
 constexpr std::size_t kWidth = 79;
+constexpr std::size_t kHelpColumn = 30;  // where an option's help stands
 constexpr std::size_t kKeyColumn = 13;   // where the key stands on a row
 constexpr std::size_t kWhatColumn = 31;  // where what it does stands
 
@@ -66,6 +70,30 @@ void AppendWrapped(std::string& out, std::string line, std::string_view text) {
 }
 
 }  // namespace
+
+std::string OptionsHelp(std::string_view program) {
+  std::string out =
+      "BELUNA " BELUNA_VERSION ", a small action game for a 320 x 200, 256-colour screen.\n"
+      "It plays in a window; with --headless it plays a replay script without one.\n"
+      "Usage: ";
+  out.append(program).append(" [OPTIONS]\n       ").append(program).append(" --headless [OPTIONS]\n");
+  constexpr std::pair<Runs, std::string_view> kGroups[] = {
+      {Runs::Both, "Options"}, {Runs::Window, "Window runs"},
+      {Runs::Headless, "Headless runs (--headless)"}};
+  for (const auto& [runs, title] : kGroups) {
+    out.append("\n").append(title).append(":\n");
+    for (const Option& option : TheOptions()) {
+      if (option.runs != runs) continue;
+      std::string line = "  ";
+      if (!option.alias.empty()) line.append(option.alias).append(",");
+      line += option.name;
+      if (!option.valueName.empty()) line.append(" ").append(option.valueName);
+      PadTo(line, kHelpColumn);
+      AppendWrapped(out, line, option.help);
+    }
+  }
+  return out;
+}
 
 std::string HelpFooter(const std::vector<std::string>& dataSearch, const std::string& settingsPath) {
   std::string out = "Keys:\n";

@@ -3,20 +3,15 @@
 // Times of day and counts as the options give them.
 #include "hosts/common/command_line/option_values.hpp"
 
-#include <cstdio>
-#include <string>
-
 namespace beluna {
 
 bool ParseTimeOfDay(std::string_view text, std::uint32_t& seconds) {
-  unsigned h = 0, m = 0, s = 0;
-  char extra = 0;
-  if (text.size() != 8 ||
-      std::sscanf(std::string(text).c_str(), "%2u:%2u:%2u%c", &h, &m, &s, &extra) != 3 ||
-      text[2] != ':' || text[5] != ':' || h > 23 || m > 59 || s > 59) {
+  std::uint64_t h = 0, m = 0, s = 0;
+  if (text.size() != 8 || text[2] != ':' || text[5] != ':' || !ParseNumber(text.substr(0, 2), 23, h) ||
+      !ParseNumber(text.substr(3, 2), 59, m) || !ParseNumber(text.substr(6, 2), 59, s)) {
     return false;
   }
-  seconds = h * 3600 + m * 60 + s;
+  seconds = static_cast<std::uint32_t>(h * 3600 + m * 60 + s);
   return true;
 }
 

@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The BELUNA developers
 // SPDX-License-Identifier: MIT
-// The values the options take, read without CLI11 so that the page's
-// replay mode reads its start time and tick limit as the programs do.
+// The values the options take: times of day and counts.
 #pragma once
 
 #include <cstdint>

@@ -6,7 +6,7 @@
 //
 //   index.html                                   live play
 //   index.html?script=TEXT&start=HH:MM:SS        a replay on the virtual clock,
-//                                                its result in #beluna-result
+//     (&max-ticks=N)                             its result in #beluna-result
 // window.belunaScreen() answers the screen as it stands, in the form of one
 // of a replay's shots; window.belunaTimes holds when the first frame showed
 // (milliseconds since the page began to load) and what presenting costs.
@@ -239,11 +239,15 @@
     el('again').focus();
   }
 
+  // A replay runs as `beluna --headless` does, its script the query's text
+  // in a file of the program's own file system.
+  const kScriptFile = '/replay.txt';
   function arguments_() {
     if (!replay) return [];
-    const args = ['--script', query.get('script')];
-    if (query.has('start')) args.push('--start', query.get('start'));
-    if (query.has('max-ticks')) args.push('--max-ticks', query.get('max-ticks'));
+    const args = ['--headless', '--script', kScriptFile];
+    for (const name of ['start', 'max-ticks']) {
+      if (query.has(name)) args.push(`--${name}=${query.get(name)}`);
+    }
     return args;
   }
 
@@ -252,7 +256,9 @@
     log = [];
     const module = {
       page: page,
+      thisProgram: 'beluna',
       arguments: arguments_(),
+      preRun: [() => { if (replay) module.FS.writeFile(kScriptFile, query.get('script')); }],
       print: (line) => console.log(line),
       printErr: (line) => { log.push(line); console.warn(line); },
       onRuntimeInitialized() {

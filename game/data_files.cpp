@@ -185,7 +185,7 @@ void LoadSprites() {
 void ShowProgress(std::int16_t& counter) {
   if (ShowLog != 0) return;
   CreateBlock(ComposeBuffer, 320, 30, 0);
-  DrawFramedBox(ComposeBuffer, 20, 280, 0, 30);
+  DrawFramedBox(20, 280, 0, 30);
   FillRect(ComposeBuffer, 27, 7, ProgressShare(counter, kFullBarWidth), 16, 8);
   const std::string caption =
       GameText[1] + NumberText(static_cast<std::int64_t>(ProgressShare(counter, 100))) + "%";

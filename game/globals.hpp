@@ -39,7 +39,8 @@ inline constexpr int kSpriteBankElements = 32001;
 inline constexpr int kMonsterBankElements = 16001;
 inline constexpr int kFontElements = 1025;
 
-// The play field: screen rows 20 to 199, under the status strip.
+// The play field: the ComposeBuffer's 320 x 180, shown from screen row 20,
+// under the status strip.
 inline constexpr int kFieldScreenY = 20;
 inline constexpr int kFieldHeight = 180;
 

@@ -20,6 +20,9 @@
 namespace beluna {
 namespace {
 
+constexpr int kFieldWidth = 320;
+constexpr int kStripHeight = 20;
+constexpr int kStripColour = 8;
 constexpr int kWalkStep = 2;
 constexpr int kLeftWall = 11;
 constexpr int kRightWall = 310;
@@ -32,22 +35,22 @@ std::int16_t Short(int value) { return static_cast<std::int16_t>(value); }
 
 // After a hit she blinks (two frames shown, two hidden); once the end delay
 // runs she has teleported away.
-void DrawHeroine(Surface field) {
+void DrawHeroine() {
   if (InvulnFrames % 4 >= 2 || EndDelay != 0) return;
   const bool plain = HeroFacing == 1;
   if (HeroDX == 0) {
     const int y = HeroY - HeroWaitImage.height;
     if (plain) {
-      DrawImageTransparent(field, SpriteBank, HeroWaitImage.firstElement, HeroX, y);
+      DrawImageTransparent(ComposeBuffer, SpriteBank, HeroWaitImage.firstElement, HeroX, y);
     } else {
-      DrawImageMirroredTransparent(field, SpriteBank, HeroWaitImage.firstElement, HeroX, y);
+      DrawImageMirroredTransparent(ComposeBuffer, SpriteBank, HeroWaitImage.firstElement, HeroX, y);
     }
   } else {
     const int y = HeroY - HeroWalkStrip.height + kWalkDrop;
     if (plain) {
-      DrawSpriteTransparent(field, SpriteBank, HeroWalkStrip, HeroX, y);
+      DrawSpriteTransparent(ComposeBuffer, SpriteBank, HeroWalkStrip, HeroX, y);
     } else {
-      DrawSpriteMirroredTransparent(field, SpriteBank, HeroWalkStrip, HeroX, y);
+      DrawSpriteMirroredTransparent(ComposeBuffer, SpriteBank, HeroWalkStrip, HeroX, y);
     }
   }
 }
@@ -55,17 +58,18 @@ void DrawHeroine(Surface field) {
 }  // namespace
 
 void ComposePlayFrame() {
-  // Straight on the screen, from the backdrop up.
-  const Surface field = ScreenRows(kFieldScreenY, kFieldHeight);
-  DrawImage(field, Backdrop, 0, 0, 0);
-  DrawBonuses(field);
-  DrawMonsters(field);
-  DrawHeroine(field);
-  if (FireballOn == 1) DrawFireball(field);
-  if (TeleportOn == 1) DrawTeleport(field);
+  CopyBlock(Backdrop, ComposeBuffer, kFieldWidth, kFieldHeight);
+  CreateBlock(PanelBuffer, kFieldWidth, kStripHeight, kStripColour);
+  DrawBonuses();
+  DrawMonsters();
+  DrawHeroine();
+  if (FireballOn == 1) DrawFireball();
+  if (TeleportOn == 1) DrawTeleport();
   DrawStatusStrip();
-  DrawFpsOverlay(field);
+  DrawFpsOverlay();
   CountFrame();
+  PutBlock(0, kFieldScreenY, ComposeBuffer);
+  PutBlock(0, 0, PanelBuffer);
 }
 
 namespace {
@@ -201,7 +205,6 @@ void StartGameState() {
 void PlayGame() {
   StartGameState();
   ClearScreen();
-  ForgetStatusStrip();
   ResetFrameCounter();
   RunFrames();
   ShowEndPanel(Outcome);

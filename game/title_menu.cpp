@@ -91,7 +91,7 @@ void DrawWalkingScene() {
 
 void DrawMenuFrame() {
   CreateBlock(ComposeBuffer, kMenuWidth, kMenuHeight, 0);
-  DrawFramedBox(ComposeBuffer, 80, 180, 2, 86);
+  DrawFramedBox(80, 180, 2, 86);
   DrawImageTransparent(ComposeBuffer, SpriteBank, SelectorImage.firstElement, kCursorX,
                        MenuY[MenuChoice]);
   for (int i = 1; i <= kItemCount; ++i) {
@@ -99,7 +99,7 @@ void DrawMenuFrame() {
   }
   DrawGround();
   DrawWalkingScene();
-  DrawFpsOverlay(ComposeBuffer);
+  DrawFpsOverlay();
   PutBlock(0, kMenuScreenY, ComposeBuffer);
 }
 

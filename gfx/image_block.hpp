@@ -5,13 +5,11 @@
 // A block lives in a buffer of 16-bit elements: element 0 holds the width
 // times 8, element 1 the height, then width x height pixel bytes row by row.
 // A Block is a view from the block's first element to the end of the buffer
-// that holds it, so every primitive knows how far it may write. The draws
-// write into a Surface: a block's pixels, or rows of the screen. Calls that
+// that holds it, so every primitive knows how far it may write. Calls that
 // keep inside the target behave exactly as the classic primitives; anything
 // reaching outside the target (or beyond the source's buffer) is clipped.
 #pragma once
 
-#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -42,27 +40,12 @@ constexpr std::size_t ElementsFor(int width, int height) {
   return 2 + (static_cast<std::size_t>(width) * static_cast<std::size_t>(height) + 1) / 2;
 }
 
-// Pixels to draw into, `width` a row, and how far the draws may write.
-struct Surface {
-  std::uint8_t* pixels = nullptr;
-  int width = 0;
-  int height = 0;
-
-  Surface() = default;
-  Surface(std::uint8_t* p, int w, int h) : pixels(p), width(w), height(h) {}
-  // A block's pixels, as many rows as its buffer holds (SizeOf).
-  Surface(Block block);
-  template <typename Buffer>
-    requires std::convertible_to<Buffer&, Block>
-  Surface(Buffer& buffer) : Surface(Block(buffer)) {}
-};
-
 void CreateBlock(Block block, int width, int height, int colour);
 void CopyBlock(ConstBlock source, Block target, int width, int height);
-void DrawHLine(Surface target, int x1, int x2, int y, int colour);
-void DrawVLine(Surface target, int x, int y1, int y2, int colour);
-void FillRect(Surface target, int x, int y, int width, int height, int colour);
-void DrawBlock(Surface target, ConstBlock source, int x, int y, bool transparent);
-void DrawBlockMirrored(Surface target, ConstBlock source, int x, int y, bool transparent);
+void DrawHLine(Block block, int x1, int x2, int y, int colour);
+void DrawVLine(Block block, int x, int y1, int y2, int colour);
+void FillRect(Block block, int x, int y, int width, int height, int colour);
+void DrawBlock(Block target, ConstBlock source, int x, int y, bool transparent);
+void DrawBlockMirrored(Block target, ConstBlock source, int x, int y, bool transparent);
 
 }  // namespace beluna

@@ -221,7 +221,7 @@ TEST_F(DataFiles, SceneShorterThanItsCountFails) {
 // pixels and the caption.
 std::vector<std::uint16_t> ExpectedBar(int width, const std::string& caption) {
   CreateBlock(ComposeBuffer, 320, 30, 0);
-  DrawFramedBox(ComposeBuffer, 20, 280, 0, 30);
+  DrawFramedBox(20, 280, 0, 30);
   FillRect(ComposeBuffer, 27, 7, width, 16, 8);
   DrawText(ComposeBuffer, FontTable, 100, 10, caption, 19);
   return {ComposeBuffer.begin(), ComposeBuffer.begin() + ElementsFor(320, 30)};

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 #include <string>
@@ -124,6 +125,29 @@ class PlayLoop : public PlayWorld {
   std::unique_ptr<FrameLog> log_;
   HeadlessMachine quiet_{HeadlessOptions{}};
 };
+
+// Every frame builds both blocks afresh from the game state and puts them
+// whole on the screen, the strip at row 0 and the field under it: a screen
+// cleared between two frames of the same state shows the same frame again.
+TEST_F(PlayLoop, EveryFramePutsTheStripAndTheFieldWhole) {
+  CreateBlock(Backdrop, 320, 180, 5);
+  for (int frame = 1; frame <= 2; ++frame) {
+    SCOPED_TRACE(::testing::Message() << "frame " << frame);
+    ClearScreen();
+    ComposePlayFrame();
+    ASSERT_EQ(SizeOf(PanelBuffer).width, 320);
+    ASSERT_EQ(SizeOf(PanelBuffer).height, 20);
+    ASSERT_EQ(SizeOf(ComposeBuffer).height, 180);
+    EXPECT_EQ(StripAt(0, 0), 8);
+    EXPECT_EQ(StripAt(122 + 1, 3), kHeartColour);
+    EXPECT_EQ(FieldAt(0, 179), 5);
+    EXPECT_EQ(FieldAt(HeroX + 1, HeroY - 1), kHeroColour);
+    const auto& screen = TheScreen().pixels;
+    const auto fieldStart = screen.begin() + 320 * 20;
+    EXPECT_TRUE(std::equal(screen.begin(), fieldStart, Pixels(ConstBlock(PanelBuffer))));
+    EXPECT_TRUE(std::equal(fieldStart, screen.end(), Pixels(ConstBlock(ComposeBuffer))));
+  }
+}
 
 TEST_F(PlayLoop, AGameWithNoKeysIsLostInTheEnd) {
   ASSERT_EQ(Run("3900 quit"), 0);

@@ -132,8 +132,8 @@ TEST_F(Banks, DrawsPickTheirBlockAndForm) {
   s.currentFrame = 2;
   const ConstBlock frame2 =
       ConstBlock(bank).subspan(static_cast<std::size_t>(s.firstElement + 2 * s.elementsPerFrame));
-  using SpriteDraw = void (*)(Surface, ConstBank, const SpriteRecord&, int, int);
-  using ImageDraw = void (*)(Surface, ConstBank, int, int, int);
+  using SpriteDraw = void (*)(Block, ConstBank, const SpriteRecord&, int, int);
+  using ImageDraw = void (*)(Block, ConstBank, int, int, int);
   const struct {
     const char* what;
     SpriteDraw sprite;

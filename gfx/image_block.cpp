@@ -28,42 +28,15 @@ Span Clip(int x, int y, int w, int h, BlockSize target) {
               std::min(y + h, target.height)};
 }
 
-// Eight pixels at a time: the bytes of `pixels` that are not transparent
-// as a mask of whole bytes.
-std::uint64_t OpaqueMask(std::uint64_t pixels) {
-  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
-  constexpr std::uint64_t kHigh = 0x8080808080808080ull;
-  const std::uint64_t inverted = ~pixels;  // transparent bytes become 0
-  const std::uint64_t nonZero = (((inverted & kLow7) + kLow7) | inverted) & kHigh;
-  return (nonZero >> 7) * 0xFF;
-}
-
-// One row of `width` pixels into dst; mirrored rows read src downwards.
+// One row of `width` pixels into dst, pixel by pixel; mirrored rows read
+// src downwards. Transparent pixels leave what is under them.
 template <bool kMirrored>
 void CopyRow(std::uint8_t* dst, const std::uint8_t* src, int width, bool transparent) {
-  int i = 0;
   if (!kMirrored && !transparent) {
     std::memcpy(dst, src, static_cast<std::size_t>(width));
     return;
   }
-  for (; i + 8 <= width; i += 8) {
-    std::uint64_t pixels;
-    if constexpr (kMirrored) {
-      std::memcpy(&pixels, src - i - 7, 8);
-      pixels = __builtin_bswap64(pixels);
-    } else {
-      std::memcpy(&pixels, src + i, 8);
-    }
-    const std::uint64_t mask = transparent ? OpaqueMask(pixels) : ~0ull;
-    if (mask == 0) continue;
-    if (mask != ~0ull) {
-      std::uint64_t under;
-      std::memcpy(&under, dst + i, 8);
-      pixels = (under & ~mask) | (pixels & mask);
-    }
-    std::memcpy(dst + i, &pixels, 8);
-  }
-  for (; i < width; ++i) {
+  for (int i = 0; i < width; ++i) {
     const std::uint8_t pixel = kMirrored ? src[-i] : src[i];
     if (!transparent || pixel != kTransparent) dst[i] = pixel;
   }

@@ -55,24 +55,10 @@ void DrawHeroine() {
   }
 }
 
-}  // namespace
-
-void ComposePlayFrame() {
-  CopyBlock(Backdrop, ComposeBuffer, kFieldWidth, kFieldHeight);
-  CreateBlock(PanelBuffer, kFieldWidth, kStripHeight, kStripColour);
-  DrawBonuses();
-  DrawMonsters();
-  DrawHeroine();
-  if (FireballOn == 1) DrawFireball();
-  if (TeleportOn == 1) DrawTeleport();
-  DrawStatusStrip();
-  DrawFpsOverlay();
-  CountFrame();
-  PutBlock(0, kFieldScreenY, ComposeBuffer);
-  PutBlock(0, 0, PanelBuffer);
+// The key that ends the pause is used up and does nothing else.
+void Pause() {
+  while (PollKey().empty()) Idle();
 }
-
-namespace {
 
 void AdvanceActors() {
   AnimateActors();
@@ -110,11 +96,7 @@ void CountDownTimers() {
   }
 }
 
-// The key that ends the pause is used up and does nothing else.
-void Pause() {
-  while (PollKey().empty()) Idle();
-}
-
+// F10 is no row here: its pause waits, and only RunFrames waits.
 void ActOnKey(std::string_view key) {
   if (key == keys::kLane1) {
     HopToLane(LaneY[1]);
@@ -128,8 +110,6 @@ void ActOnKey(std::string_view key) {
   } else if (key == keys::kRight) {
     HeroDX = kWalkStep;
     HeroFacing = 1;
-  } else if (key == keys::kF10) {
-    Pause();
   } else if (key == keys::kSpace) {
     ThrowFireball(HeroFacing);
   } else if (key == keys::kUp || key == keys::kDown) {
@@ -144,29 +124,60 @@ void WallsAndWalk() {
   HeroX = Short(HeroX + HeroDX);
 }
 
-// Runs frames until the end delay runs out or Esc quits.
+}  // namespace
+
+void ComposePlayFrame() {
+  CopyBlock(Backdrop, ComposeBuffer, kFieldWidth, kFieldHeight);
+  CreateBlock(PanelBuffer, kFieldWidth, kStripHeight, kStripColour);
+  DrawBonuses();
+  DrawMonsters();
+  DrawHeroine();
+  if (FireballOn == 1) DrawFireball();
+  if (TeleportOn == 1) DrawTeleport();
+  DrawStatusStrip();
+  DrawFpsOverlay();
+  CountFrame();
+  PutBlock(0, kFieldScreenY, ComposeBuffer);
+  PutBlock(0, 0, PanelBuffer);
+}
+
+bool StepPlayFrame(std::string_view key) {
+  AdvanceActors();
+  CountDownTimers();
+  if (GameEnding == 0) {
+    if (key == keys::kEsc) {
+      Outcome = kQuit;
+      return false;
+    }
+    ActOnKey(key);
+    WallsAndWalk();
+  }
+  if (EndDelay > 0) {
+    EndDelay = Short(EndDelay - 1);
+    if (EndDelay == 0) return false;
+  }
+  return true;
+}
+
+namespace {
+
+// Runs frames until the end delay runs out or Esc quits. The key is read
+// before the step (nothing between them reads the keys or the clock), and
+// the waits are the loop's own: the F10 pause of a key the step acted on,
+// and the pacing to the clock.
 void RunFrames() {
   for (;;) {
     FrameStartTime = ReadClock();
     ComposePlayFrame();
-    AdvanceActors();
-    CountDownTimers();
     const std::string key = PollKey();
-    if (GameEnding == 0) {
-      if (key == keys::kEsc) {
-        Outcome = kQuit;
-        return;
-      }
-      ActOnKey(key);
-      WallsAndWalk();
-    }
+    const bool goesOn = StepPlayFrame(key);
+    // Esc leaves at once: the keys typed after it are the end panel's.
+    if (!goesOn && Outcome == kQuit) return;
+    if (key == keys::kF10 && GameEnding == 0) Pause();
     // At most one key acts per frame.
     while (!PollKey().empty()) {
     }
-    if (EndDelay > 0) {
-      EndDelay = Short(EndDelay - 1);
-      if (EndDelay == 0) return;
-    }
+    if (!goesOn) return;
     while (ReadClock() == FrameStartTime) Idle();
   }
 }

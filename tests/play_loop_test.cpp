@@ -35,6 +35,8 @@ struct Seen {
   bool panel = false;
   // The screen column of the heroine's edge column, -1 when not shown.
   int heroEdgeX = -1;
+  // The leftmost screen column of her walking picture, -1 when not shown.
+  int walkLeftX = -1;
 };
 
 // The headless machine that writes down each idle before the clock moves,
@@ -74,6 +76,7 @@ class FrameLog : public HeadlessMachine {
         for (int kind = 1; kind <= 5; ++kind) s.monsterPixels += v == kMonsterColour[kind];
         s.heroPixels += v == kHeroColour;
         s.walkPixels += v == kWalkColour;
+        if (v == kWalkColour && (s.walkLeftX < 0 || x < s.walkLeftX)) s.walkLeftX = x;
         s.teleportPixels += v == kTeleportColour;
         s.fireballPixels += v == kFireballColour;
         s.bonusPixels += v == kBonusColour;
@@ -270,8 +273,10 @@ TEST_F(PlayLoop, F10PausesWithTheLastFrameShownAndItsEndingKeyDoesNothing) {
   ASSERT_EQ(Run("0 key left\n10 key f10\n20 key right\n80 quit\n"), 0);
   const std::vector<Seen>& seen = Seen_();
   EXPECT_EQ(seen.at(9).heroX, 160 - 2 * 10);
+  // Frame 11, drawn with her at 140 (mirrored, so her picture starts there),
+  // stays on the screen through the pause.
   for (std::size_t i = 10; i < 20; ++i) {
-    EXPECT_EQ(seen[i].heroX, 160 - 2 * 10) << "paused idle " << i;
+    EXPECT_EQ(seen[i].walkLeftX, 160 - 2 * 10) << "paused idle " << i;
     EXPECT_EQ(seen[i].tick, i);
   }
   // The frame of the pause finishes with the walk; the next frame follows at
@@ -408,8 +413,9 @@ TEST_F(PlayLoop, ArbitraryKeysNeverBreakTheGame) {
   }
 }
 
-// The planner's simulator must follow the loop frame by frame, or the
-// replays it plans go astray.
+// The planner's simulator runs the game's own frame step without the loop
+// around it; given the loop's keys it must follow the loop frame by frame,
+// or the replays it plans go astray.
 TEST_F(PlayLoop, TheSimulatorFollowsTheLoop) {
   const char* const names[] = {"left", "right", "up", "1", "2", "3", "space", "a"};
   std::mt19937 rng(7);

@@ -89,6 +89,7 @@ extern std::int16_t ShowLog;
 extern std::int16_t ShowFps;
 extern std::array<std::string, 9> GameText;       // 1..8
 extern std::array<std::string, 6> SoundCue;       // 1..5
+extern std::array<std::string, 6> SoundCueName;   // 1..5, as the sounds file names them
 extern std::int16_t MenuChoice;
 extern std::int16_t PlayMode;
 extern std::int16_t StoryPage;

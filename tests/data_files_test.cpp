@@ -17,6 +17,7 @@
 #include "gfx/image_block.hpp"
 #include "gfx/palette.hpp"
 #include "gfx/pcx.hpp"
+#include "gfx/toolkit.hpp"
 #include "platform/files/files.hpp"
 #include "platform/services/machine.hpp"
 #include "platform/services/services.hpp"
@@ -32,6 +33,7 @@ using testing::FileFixture;
 class DataFiles : public ::testing::Test {
  protected:
   void SetUp() override {
+    ResetToolkit();
     DimensionGlobals();
     ResetServices();
     StartPalette(20);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "gfx/pcx.hpp"
+#include "gfx/toolkit.hpp"
 #include "toolkit_support.hpp"
 
 namespace beluna {
@@ -31,6 +32,7 @@ PcxPicture Pattern(int width, int height) {
 class Banks : public ::testing::Test {
  protected:
   void SetUp() override {
+    ResetToolkit();
     StartPalette(20);
     ResetBank(bank);
   }

@@ -3,9 +3,8 @@
 // The busiest real frame of play composed, beside a memcpy of the 64000
 // bytes that reach the screen: the replay suite's won session played
 // headless, with the game's own data, to the frame with the most actors on
-// the field; composed as it is (the status strip as it was last frame),
-// with the frame-rate overlay on, and with the status strip changing every
-// frame (as when a mana point comes back).
+// the field; composed into the ComposeBuffer and the PanelBuffer and both
+// put on the screen, as played and with the frame-rate overlay on.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -20,35 +19,31 @@
 namespace beluna {
 namespace {
 
-void BM_BusiestPlayFrame(benchmark::State& state, bool fps, bool stripChanges) {
+void BM_BusiestPlayFrame(benchmark::State& state, bool fps) {
   if (!ReachTheBusiestFrame()) {
     state.SkipWithError("the won session did not play: is the data directory built?");
     return;
   }
-  const std::int16_t showFps = ShowFps, mana = Mana;
+  const std::int16_t showFps = ShowFps;
   ShowFps = fps ? 1 : 0;
   for (auto _ : state) {
-    if (stripChanges) Mana = static_cast<std::int16_t>(Mana ^ 1);
     ComposePlayFrame();
     benchmark::ClobberMemory();
   }
   ShowFps = showFps;
-  Mana = mana;
   state.SetLabel(std::to_string(ActorsOnTheField()) + " actors");
   state.SetBytesProcessed(state.iterations() * kScreenWidth * kScreenHeight);
 }
-BENCHMARK_CAPTURE(BM_BusiestPlayFrame, strip_unchanged, false, false);
-BENCHMARK_CAPTURE(BM_BusiestPlayFrame, fps_overlay, true, false);
-BENCHMARK_CAPTURE(BM_BusiestPlayFrame, strip_redrawn, false, true);
+BENCHMARK_CAPTURE(BM_BusiestPlayFrame, as_played, false);
+BENCHMARK_CAPTURE(BM_BusiestPlayFrame, fps_overlay, true);
 
 void BM_MemcpyScreen(benchmark::State& state) {
   bench::MemcpyBytes(state, kScreenWidth * kScreenHeight);
 }
 BENCHMARK(BM_MemcpyScreen);
 
-BELUNA_RATIO("BM_BusiestPlayFrame/strip_unchanged", "BM_MemcpyScreen");
+BELUNA_RATIO("BM_BusiestPlayFrame/as_played", "BM_MemcpyScreen");
 BELUNA_RATIO("BM_BusiestPlayFrame/fps_overlay", "BM_MemcpyScreen");
-BELUNA_RATIO("BM_BusiestPlayFrame/strip_redrawn", "BM_MemcpyScreen");
 
 }  // namespace
 }  // namespace beluna

@@ -75,9 +75,8 @@ the game's own data." | sed 's/ *$//'
   echo
   echo "| what | time | beside it |"
   echo "|---|---|---|"
-  echo "| compose the busiest real play frame (the replay suite's won session, 18 actors), status strip as it stands | $(beside BM_BusiestPlayFrame/strip_unchanged BM_MemcpyScreen "memcpy of the screen's 64000 bytes") |"
+  echo "| compose the busiest real play frame (the replay suite's won session, 18 actors) into its two blocks and put both on the screen | $(beside BM_BusiestPlayFrame/as_played BM_MemcpyScreen "memcpy of the screen's 64000 bytes") |"
   echo "| the same with the frame-rate overlay | $(beside BM_BusiestPlayFrame/fps_overlay BM_MemcpyScreen memcpy) |"
-  echo "| the same when the status strip changes | $(beside BM_BusiestPlayFrame/strip_redrawn BM_MemcpyScreen memcpy) |"
   echo "| compose a play frame, *synthetic*: every actor at once, the largest pictures the layout allows, full of holes | $(beside BM_ComposePlayFrame BM_MemcpyScreen memcpy) |"
   echo "| copy the 320 x 180 backdrop block | $(beside BM_CopyBlock320x180 BM_Memcpy320x180 memcpy) |"
   echo "| a screen of transparent sprite draws, *synthetic* | $(beside BM_TransparentSpritesScreen BM_Memcpy320x200 memcpy) |"

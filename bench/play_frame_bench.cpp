@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The BELUNA developers
 // SPDX-License-Identifier: MIT
 // Composing a frame of play, a synthetic worst case: every actor at once,
-// at the largest sizes the layout allows, with pictures full of holes, the
-// status strip changing every frame; beside a memcpy of the 64000 bytes
-// that reach the screen. (The busiest real frame is busiest_frame_bench.cpp;
-// this file also builds to WebAssembly for the page's benchmark.)
+// at the largest sizes the layout allows, with pictures full of holes, into
+// the ComposeBuffer and the PanelBuffer and both put on the screen; beside
+// a memcpy of the 64000 bytes that reach the screen. (The busiest real frame
+// is busiest_frame_bench.cpp; this file also builds to WebAssembly for the
+// page's benchmark.)
 #include <benchmark/benchmark.h>
-
 
 #include "bench/memcpy_reference.hpp"
 #include "bench/ratio.hpp"
@@ -104,7 +104,6 @@ void BM_ComposePlayFrame(benchmark::State& state) {
   InstallMachine(&machine);
   SetUpBusyGame();
   for (auto _ : state) {
-    Mana = static_cast<std::int16_t>(Mana ^ 1);  // the strip changes every frame
     ComposePlayFrame();
     benchmark::ClobberMemory();
   }

@@ -84,39 +84,39 @@ void SpawnBonus(ActorRecord& entry) {
   entry.flag = 0;
 }
 
-void DrawBonuses(Surface field) {
+void DrawBonuses() {
   for (int i = 0, n = Live(BonusCount, BonusTable.size()); i < n; ++i) {
     const ActorRecord& bonus = BonusTable[i];
-    DrawImageTransparent(field, SpriteBank, BonusImage.firstElement, bonus.x,
+    DrawImageTransparent(ComposeBuffer, SpriteBank, BonusImage.firstElement, bonus.x,
                          bonus.y - BonusImage.height);
   }
 }
 
-void DrawMonsters(Surface field) {
+void DrawMonsters() {
   for (int i = 0, n = Live(MonsterCount, MonsterTable.size()); i < n; ++i) {
     const ActorRecord& monster = MonsterTable[i];
     const SpriteRecord& strip = KindStrip(monster.kind);
     const int y = monster.y - strip.height + 1;
     if (monster.step > 0) {
-      DrawSpriteTransparent(field, MonsterBank, strip, monster.x, y);
+      DrawSpriteTransparent(ComposeBuffer, MonsterBank, strip, monster.x, y);
     } else {
-      DrawSpriteMirroredTransparent(field, MonsterBank, strip, monster.x, y);
+      DrawSpriteMirroredTransparent(ComposeBuffer, MonsterBank, strip, monster.x, y);
     }
   }
 }
 
 // The fireball faces the way the heroine faces now, whichever way it flies.
-void DrawFireball(Surface field) {
+void DrawFireball() {
   const int y = FireballY - FireballStrip.height;
   if (HeroFacing == 1) {
-    DrawSpriteTransparent(field, SpriteBank, FireballStrip, FireballX, y);
+    DrawSpriteTransparent(ComposeBuffer, SpriteBank, FireballStrip, FireballX, y);
   } else {
-    DrawSpriteMirroredTransparent(field, SpriteBank, FireballStrip, FireballX, y);
+    DrawSpriteMirroredTransparent(ComposeBuffer, SpriteBank, FireballStrip, FireballX, y);
   }
 }
 
-void DrawTeleport(Surface field) {
-  DrawSpriteTransparent(field, SpriteBank, TeleportStrip, HeroX,
+void DrawTeleport() {
+  DrawSpriteTransparent(ComposeBuffer, SpriteBank, TeleportStrip, HeroX,
                         HeroY - TeleportStrip.height - kTeleportShiftRows);
 }
 

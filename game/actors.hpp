@@ -9,7 +9,6 @@
 #include <span>
 
 #include "game/globals.hpp"
-#include "gfx/image_block.hpp"
 
 namespace beluna {
 
@@ -21,11 +20,11 @@ int Overlaps(int ax, int aw, int bx, int bw);
 void SpawnMonster(ActorRecord& entry);
 void SpawnBonus(ActorRecord& entry);
 
-// Draws into the play field (320 x 180).
-void DrawBonuses(Surface field);
-void DrawMonsters(Surface field);
-void DrawFireball(Surface field);
-void DrawTeleport(Surface field);
+// Draws into the ComposeBuffer.
+void DrawBonuses();
+void DrawMonsters();
+void DrawFireball();
+void DrawTeleport();
 
 // The per-frame steps of the actors, in the order the play loop calls them.
 void AnimateActors();

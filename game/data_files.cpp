@@ -4,7 +4,6 @@
 // sprite picture list; the loading bar.
 #include "game/data_files.hpp"
 
-#include <array>
 #include <span>
 #include <string>
 
@@ -30,8 +29,6 @@ constexpr int kProgressSteps = 30;
 constexpr int kFullBarWidth = 266;
 
 constexpr const char* kSoundsFile = "DATA\\sounds";
-// The cues' names in the sounds file, for the message of one that fails.
-std::array<std::string, 6> g_cueNames;
 
 constexpr std::uint16_t kSiteSceneTooLong = 0x0810;
 constexpr std::uint16_t kSiteProgressOverflow = 0x0811;
@@ -105,7 +102,7 @@ void LoadTexts() {
 void LoadSounds() {
   OpenFile(kSoundsFile, kFile, FileMode::TextInput);
   for (int i = 1; i <= 5; ++i) {
-    g_cueNames[static_cast<std::size_t>(i)] = ReadField(kFile);
+    SoundCueName[i] = ReadField(kFile);
     SoundCue[i] = "MB" + ReadField(kFile);
   }
   CloseFile(kFile);
@@ -116,9 +113,8 @@ void PlayCue(int cue) {
     PlayMusic(SoundCue[cue]);
   } catch (RuntimeError& error) {
     if (error.cause.empty()) {
-      error.cause = std::string(kSoundsFile) + ": the cue \"" +
-                    g_cueNames[static_cast<std::size_t>(cue)] + "\" is not a tune that plays (" +
-                    SoundCue[cue].substr(2) + ")";
+      error.cause = std::string(kSoundsFile) + ": the cue \"" + SoundCueName[cue] +
+                    "\" is not a tune that plays (" + SoundCue[cue].substr(2) + ")";
     }
     throw;
   }
@@ -185,7 +181,7 @@ void LoadSprites() {
 void ShowProgress(std::int16_t& counter) {
   if (ShowLog != 0) return;
   CreateBlock(ComposeBuffer, 320, 30, 0);
-  DrawFramedBox(ComposeBuffer, 20, 280, 0, 30);
+  DrawFramedBox(20, 280, 0, 30);
   FillRect(ComposeBuffer, 27, 7, ProgressShare(counter, kFullBarWidth), 16, 8);
   const std::string caption =
       GameText[1] + NumberText(static_cast<std::int64_t>(ProgressShare(counter, 100))) + "%";

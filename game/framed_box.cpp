@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "game/globals.hpp"
 #include "gfx/image_block.hpp"
 #include "platform/services/services.hpp"
 
@@ -27,15 +28,15 @@ void SetFixedPalette() {
   SetPaletteRegister(18, Packed(45, 45, 45));
 }
 
-void DrawFramedBox(Surface target, int x, int width, int y, int height) {
+void DrawFramedBox(int x, int width, int y, int height) {
   for (int i = 0; i <= 6; ++i) {
     const int colour = i < 3 ? 10 + i : 16 - i;
-    DrawHLine(target, x + i, x + width - i, y + i, colour);
-    DrawHLine(target, x + i, x + width - i, y + height - i, colour);
-    DrawVLine(target, x + i, y + i, y + height - i, colour);
-    DrawVLine(target, x + width - i, y + i, y + height - i, colour);
+    DrawHLine(ComposeBuffer, x + i, x + width - i, y + i, colour);
+    DrawHLine(ComposeBuffer, x + i, x + width - i, y + height - i, colour);
+    DrawVLine(ComposeBuffer, x + i, y + i, y + height - i, colour);
+    DrawVLine(ComposeBuffer, x + width - i, y + i, y + height - i, colour);
   }
-  FillRect(target, x + 7, y + 7, width - 13, height - 13, 10);
+  FillRect(ComposeBuffer, x + 7, y + 7, width - 13, height - 13, 10);
 }
 
 }  // namespace beluna

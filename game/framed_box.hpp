@@ -4,8 +4,6 @@
 // menu, the loading bar, the story pages and the end panel share.
 #pragma once
 
-#include "gfx/image_block.hpp"
-
 namespace beluna {
 
 // Registers 10-13, 1-8, 19 and 18 to their fixed colours, in that order.
@@ -13,7 +11,7 @@ void SetFixedPalette();
 
 // Seven nested rings (colours 10, 11, 12, 13, 12, 11, 10 from the outside
 // in) and a filled interior, covering columns x to x + width and rows y to
-// y + height of the target.
-void DrawFramedBox(Surface target, int x, int width, int y, int height);
+// y + height of the ComposeBuffer.
+void DrawFramedBox(int x, int width, int y, int height);
 
 }  // namespace beluna

@@ -48,6 +48,7 @@ std::int16_t ShowLog;
 std::int16_t ShowFps;
 std::array<std::string, 9> GameText;
 std::array<std::string, 6> SoundCue;
+std::array<std::string, 6> SoundCueName;
 std::int16_t MenuChoice;
 std::int16_t PlayMode;
 std::int16_t StoryPage;
@@ -110,6 +111,7 @@ void DimensionGlobals() {
   ShowLog = ShowFps = 0;
   GameText.fill(std::string());
   SoundCue.fill(std::string());
+  SoundCueName.fill(std::string());
   MenuChoice = PlayMode = StoryPage = 0;
   FrameStartTime = Single();
   Lives = Mana = BonusesTaken = HeroX = HeroY = Outcome = 0;

@@ -39,7 +39,8 @@ inline constexpr int kSpriteBankElements = 32001;
 inline constexpr int kMonsterBankElements = 16001;
 inline constexpr int kFontElements = 1025;
 
-// The play field: screen rows 20 to 199, under the status strip.
+// The play field: the ComposeBuffer's 320 x 180, shown from screen row 20,
+// under the status strip.
 inline constexpr int kFieldScreenY = 20;
 inline constexpr int kFieldHeight = 180;
 
@@ -88,6 +89,7 @@ extern std::int16_t ShowLog;
 extern std::int16_t ShowFps;
 extern std::array<std::string, 9> GameText;       // 1..8
 extern std::array<std::string, 6> SoundCue;       // 1..5
+extern std::array<std::string, 6> SoundCueName;   // 1..5, as the sounds file names them
 extern std::int16_t MenuChoice;
 extern std::int16_t PlayMode;
 extern std::int16_t StoryPage;

@@ -20,6 +20,9 @@
 namespace beluna {
 namespace {
 
+constexpr int kFieldWidth = 320;
+constexpr int kStripHeight = 20;
+constexpr int kStripColour = 8;
 constexpr int kWalkStep = 2;
 constexpr int kLeftWall = 11;
 constexpr int kRightWall = 310;
@@ -32,43 +35,30 @@ std::int16_t Short(int value) { return static_cast<std::int16_t>(value); }
 
 // After a hit she blinks (two frames shown, two hidden); once the end delay
 // runs she has teleported away.
-void DrawHeroine(Surface field) {
+void DrawHeroine() {
   if (InvulnFrames % 4 >= 2 || EndDelay != 0) return;
   const bool plain = HeroFacing == 1;
   if (HeroDX == 0) {
     const int y = HeroY - HeroWaitImage.height;
     if (plain) {
-      DrawImageTransparent(field, SpriteBank, HeroWaitImage.firstElement, HeroX, y);
+      DrawImageTransparent(ComposeBuffer, SpriteBank, HeroWaitImage.firstElement, HeroX, y);
     } else {
-      DrawImageMirroredTransparent(field, SpriteBank, HeroWaitImage.firstElement, HeroX, y);
+      DrawImageMirroredTransparent(ComposeBuffer, SpriteBank, HeroWaitImage.firstElement, HeroX, y);
     }
   } else {
     const int y = HeroY - HeroWalkStrip.height + kWalkDrop;
     if (plain) {
-      DrawSpriteTransparent(field, SpriteBank, HeroWalkStrip, HeroX, y);
+      DrawSpriteTransparent(ComposeBuffer, SpriteBank, HeroWalkStrip, HeroX, y);
     } else {
-      DrawSpriteMirroredTransparent(field, SpriteBank, HeroWalkStrip, HeroX, y);
+      DrawSpriteMirroredTransparent(ComposeBuffer, SpriteBank, HeroWalkStrip, HeroX, y);
     }
   }
 }
 
-}  // namespace
-
-void ComposePlayFrame() {
-  // Straight on the screen, from the backdrop up.
-  const Surface field = ScreenRows(kFieldScreenY, kFieldHeight);
-  DrawImage(field, Backdrop, 0, 0, 0);
-  DrawBonuses(field);
-  DrawMonsters(field);
-  DrawHeroine(field);
-  if (FireballOn == 1) DrawFireball(field);
-  if (TeleportOn == 1) DrawTeleport(field);
-  DrawStatusStrip();
-  DrawFpsOverlay(field);
-  CountFrame();
+// The key that ends the pause is used up and does nothing else.
+void Pause() {
+  while (PollKey().empty()) Idle();
 }
-
-namespace {
 
 void AdvanceActors() {
   AnimateActors();
@@ -106,11 +96,7 @@ void CountDownTimers() {
   }
 }
 
-// The key that ends the pause is used up and does nothing else.
-void Pause() {
-  while (PollKey().empty()) Idle();
-}
-
+// F10 is no row here: its pause waits, and only RunFrames waits.
 void ActOnKey(std::string_view key) {
   if (key == keys::kLane1) {
     HopToLane(LaneY[1]);
@@ -124,8 +110,6 @@ void ActOnKey(std::string_view key) {
   } else if (key == keys::kRight) {
     HeroDX = kWalkStep;
     HeroFacing = 1;
-  } else if (key == keys::kF10) {
-    Pause();
   } else if (key == keys::kSpace) {
     ThrowFireball(HeroFacing);
   } else if (key == keys::kUp || key == keys::kDown) {
@@ -140,29 +124,60 @@ void WallsAndWalk() {
   HeroX = Short(HeroX + HeroDX);
 }
 
-// Runs frames until the end delay runs out or Esc quits.
+}  // namespace
+
+void ComposePlayFrame() {
+  CopyBlock(Backdrop, ComposeBuffer, kFieldWidth, kFieldHeight);
+  CreateBlock(PanelBuffer, kFieldWidth, kStripHeight, kStripColour);
+  DrawBonuses();
+  DrawMonsters();
+  DrawHeroine();
+  if (FireballOn == 1) DrawFireball();
+  if (TeleportOn == 1) DrawTeleport();
+  DrawStatusStrip();
+  DrawFpsOverlay();
+  CountFrame();
+  PutBlock(0, kFieldScreenY, ComposeBuffer);
+  PutBlock(0, 0, PanelBuffer);
+}
+
+bool StepPlayFrame(std::string_view key) {
+  AdvanceActors();
+  CountDownTimers();
+  if (GameEnding == 0) {
+    if (key == keys::kEsc) {
+      Outcome = kQuit;
+      return false;
+    }
+    ActOnKey(key);
+    WallsAndWalk();
+  }
+  if (EndDelay > 0) {
+    EndDelay = Short(EndDelay - 1);
+    if (EndDelay == 0) return false;
+  }
+  return true;
+}
+
+namespace {
+
+// Runs frames until the end delay runs out or Esc quits. The key is read
+// before the step (nothing between them reads the keys or the clock), and
+// the waits are the loop's own: the F10 pause of a key the step acted on,
+// and the pacing to the clock.
 void RunFrames() {
   for (;;) {
     FrameStartTime = ReadClock();
     ComposePlayFrame();
-    AdvanceActors();
-    CountDownTimers();
     const std::string key = PollKey();
-    if (GameEnding == 0) {
-      if (key == keys::kEsc) {
-        Outcome = kQuit;
-        return;
-      }
-      ActOnKey(key);
-      WallsAndWalk();
-    }
+    const bool goesOn = StepPlayFrame(key);
+    // Esc leaves at once: the keys typed after it are the end panel's.
+    if (!goesOn && Outcome == kQuit) return;
+    if (key == keys::kF10 && GameEnding == 0) Pause();
     // At most one key acts per frame.
     while (!PollKey().empty()) {
     }
-    if (EndDelay > 0) {
-      EndDelay = Short(EndDelay - 1);
-      if (EndDelay == 0) return;
-    }
+    if (!goesOn) return;
     while (ReadClock() == FrameStartTime) Idle();
   }
 }
@@ -201,7 +216,6 @@ void StartGameState() {
 void PlayGame() {
   StartGameState();
   ClearScreen();
-  ForgetStatusStrip();
   ResetFrameCounter();
   RunFrames();
   ShowEndPanel(Outcome);

@@ -6,11 +6,15 @@
 #include "game/globals.hpp"
 #include "game/loading.hpp"
 #include "game/title_menu.hpp"
+#include "gfx/toolkit.hpp"
 #include "platform/services/services.hpp"
 
 namespace beluna {
 
 void ProgramEntry() {
+  // A run starts from nothing an earlier run in the same process left: the
+  // toolkit's state is reset and the globals are dimensioned afresh.
+  ResetToolkit();
   DimensionGlobals();
   SeedRandom(ReadClock().ToDouble());
   ClearScreen();

@@ -24,16 +24,6 @@ constexpr int kManaSlots = 8;
 constexpr int kBonusSlots = 15;
 constexpr int kWon = 1;
 constexpr int kLost = 0;
-constexpr int kStripWidth = 320;
-constexpr int kStripHeight = 20;
-constexpr int kStripColour = 8;
-
-// What the strip on the screen shows; `shown` false when there is none.
-struct StripState {
-  bool shown = false;
-  std::int16_t lives = 0, mana = 0, bonuses = 0;
-};
-StripState g_strip;
 
 // A slot shows the coloured picture while it is filled, the grey one after.
 void DrawSlot(const ImageRecord& filled, const ImageRecord& empty, bool isFilled, int x, int y) {
@@ -44,13 +34,6 @@ void DrawSlot(const ImageRecord& filled, const ImageRecord& empty, bool isFilled
 }  // namespace
 
 void DrawStatusStrip() {
-  // Redrawn only when it changes: most frames it shows what it showed.
-  if (g_strip.shown && g_strip.lives == Lives && g_strip.mana == Mana &&
-      g_strip.bonuses == BonusesTaken) {
-    return;
-  }
-  g_strip = {true, Lives, Mana, BonusesTaken};
-  CreateBlock(PanelBuffer, kStripWidth, kStripHeight, kStripColour);
   for (int i = 0; i < kHeartSlots; ++i) {
     DrawSlot(HeartImage, HeartGreyImage, i < Lives, 122 + i * (HeartImage.width + 4), 3);
   }
@@ -65,37 +48,33 @@ void DrawStatusStrip() {
     DrawSlot(BonusImage, BonusGreyImage, i < BonusesTaken, (upper ? 192 : 200) + k * spacing,
              upper ? 1 : 9);
   }
-  PutBlock(0, 0, PanelBuffer);
 }
 
-void ForgetStatusStrip() { g_strip.shown = false; }
-
-void DrawFpsOverlay(Surface target) {
+void DrawFpsOverlay() {
   if (ShowFps == 0) return;
   const std::int64_t kilobytes = Double::Quotient(FreeMemory(), 1024).RoundToInt();
   // Drawn piece by piece, so that no string is built in every frame.
-  int x = DrawText(target, FontTable, 5, 0, "FPS:", kTextColour);
-  x = DrawText(target, FontTable, x, 0, NumberText(static_cast<std::int64_t>(FrameRate())),
+  int x = DrawText(ComposeBuffer, FontTable, 5, 0, "FPS:", kTextColour);
+  x = DrawText(ComposeBuffer, FontTable, x, 0, NumberText(static_cast<std::int64_t>(FrameRate())),
                kTextColour);
-  x = DrawText(target, FontTable, x, 0, " Kb:", kTextColour);
-  DrawText(target, FontTable, x, 0, NumberText(kilobytes), kTextColour);
+  x = DrawText(ComposeBuffer, FontTable, x, 0, " Kb:", kTextColour);
+  DrawText(ComposeBuffer, FontTable, x, 0, NumberText(kilobytes), kTextColour);
 }
 
 void ShowEndPanel(int outcome) {
-  // Over the last frame, which is on the screen.
-  const Surface field = ScreenRows(kFieldScreenY, kFieldHeight);
-  DrawFramedBox(field, 70, 180, 40, 90);
+  DrawFramedBox(70, 180, 40, 90);
   int title = 6;
   if (outcome == kWon) {
     title = 4;
-    DrawImageTransparent(field, SpriteBank, WinImage.firstElement, 80, 50);
+    DrawImageTransparent(ComposeBuffer, SpriteBank, WinImage.firstElement, 80, 50);
   } else {
     if (outcome == kLost) title = 5;
-    DrawImageTransparent(field, SpriteBank, HeroWaitImage.firstElement, 90, 65);
+    DrawImageTransparent(ComposeBuffer, SpriteBank, HeroWaitImage.firstElement, 90, 65);
   }
-  DrawText(field, FontTable, 155, 65, GameText[title], kTextColour);
-  DrawText(field, FontTable, 155, 90, GameText[2], kTextColour);
-  DrawText(field, FontTable, 155, 100, GameText[3], kTextColour);
+  DrawText(ComposeBuffer, FontTable, 155, 65, GameText[title], kTextColour);
+  DrawText(ComposeBuffer, FontTable, 155, 90, GameText[2], kTextColour);
+  DrawText(ComposeBuffer, FontTable, 155, 100, GameText[3], kTextColour);
+  PutBlock(0, kFieldScreenY, ComposeBuffer);
 }
 
 }  // namespace beluna

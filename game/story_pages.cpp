@@ -92,7 +92,7 @@ int WaitForPageKey() {
 
 int ShowStoryPage() {
   CreateBlock(ComposeBuffer, 320, 195, 0);
-  DrawFramedBox(ComposeBuffer, 10, 300, 10, 180);
+  DrawFramedBox(10, 300, 10, 180);
   DrawHLine(ComposeBuffer, 20, 300, 32, kRuleColour);
   DrawHLine(ComposeBuffer, 20, 300, 167, kRuleColour);
   // "<caption> n / 5", drawn piece by piece: nothing is allocated while the

@@ -89,9 +89,10 @@ void DrawWalkingScene() {
   }
 }
 
-void DrawMenuFrame() {
+// The menu buffer composed afresh and put below the logo panel.
+void ComposeMenuFrame() {
   CreateBlock(ComposeBuffer, kMenuWidth, kMenuHeight, 0);
-  DrawFramedBox(ComposeBuffer, 80, 180, 2, 86);
+  DrawFramedBox(80, 180, 2, 86);
   DrawImageTransparent(ComposeBuffer, SpriteBank, SelectorImage.firstElement, kCursorX,
                        MenuY[MenuChoice]);
   for (int i = 1; i <= kItemCount; ++i) {
@@ -99,7 +100,7 @@ void DrawMenuFrame() {
   }
   DrawGround();
   DrawWalkingScene();
-  DrawFpsOverlay(ComposeBuffer);
+  DrawFpsOverlay();
   PutBlock(0, kMenuScreenY, ComposeBuffer);
 }
 
@@ -144,17 +145,23 @@ Pick ActOnKey(std::string_view key) {
   return Pick::None;
 }
 
-// Menu frames until an item is picked.
+// The rest of a menu frame, `key` being the key string read for it: the
+// walking scene moves on, the frame is counted and the key acts.
+Pick StepMenuFrame(std::string_view key) {
+  StepWalk();
+  AnimateSprite(HeroWalkStrip);
+  AnimateSprite(MonsterStrip[1]);
+  CountFrame();
+  return ActOnKey(key);
+}
+
+// Menu frames until an item is picked. The key is read before the step
+// (nothing between them reads the keys); the pacing is the loop's own.
 Pick RunMenuFrames() {
   for (;;) {
     FrameStartTime = ReadClock();
-    DrawMenuFrame();
-    StepWalk();
-    AnimateSprite(HeroWalkStrip);
-    AnimateSprite(MonsterStrip[1]);
-    CountFrame();
-    const std::string key = PollKey();
-    const Pick pick = ActOnKey(key);
+    ComposeMenuFrame();
+    const Pick pick = StepMenuFrame(PollKey());
     if (pick != Pick::None) return pick;
     while (ReadClock() == FrameStartTime) Idle();
   }

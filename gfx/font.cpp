@@ -59,16 +59,18 @@ void LoadFont(std::span<std::uint16_t> font, std::string_view fileName) {
   std::memcpy(font.data(), bytes.data(), kFontBytes);
 }
 
-void DrawGlyph(Surface target, FontView font, int x, int y, int code, int colour) {
+void DrawGlyph(Block target, FontView font, int x, int y, int code, int colour) {
   if (code < 0 || code > 255 || font.size() * 2 < kFontBytes) return;
+  const BlockSize size = SizeOf(target);
   const auto* rows = reinterpret_cast<const std::uint8_t*>(font.data()) + 8 * code;
-  const int firstRow = std::max(0, -y), lastRow = std::min(8, target.height - y);
-  const int firstColumn = std::max(0, -x), lastColumn = std::min(8, target.width - x);
+  std::uint8_t* pixels = Pixels(target);
+  const int firstRow = std::max(0, -y), lastRow = std::min(8, size.height - y);
+  const int firstColumn = std::max(0, -x), lastColumn = std::min(8, size.width - x);
   if (firstColumn == 0 && lastColumn == 8) {
     // A whole glyph row at a time, through the mask of its set bits.
     const std::uint64_t ink = 0x0101010101010101ull * static_cast<std::uint8_t>(colour);
     for (int r = firstRow; r < lastRow; ++r) {
-      std::uint8_t* out = target.pixels + static_cast<std::ptrdiff_t>(y + r) * target.width + x;
+      std::uint8_t* out = pixels + static_cast<std::ptrdiff_t>(y + r) * size.width + x;
       std::uint64_t mask, under;
       std::memcpy(&mask, kRowMasks[rows[r]].data(), 8);
       std::memcpy(&under, out, 8);
@@ -78,15 +80,15 @@ void DrawGlyph(Surface target, FontView font, int x, int y, int code, int colour
     return;
   }
   for (int r = firstRow; r < lastRow; ++r) {
-    std::uint8_t* out = target.pixels + static_cast<std::ptrdiff_t>(y + r) * target.width + x;
+    std::uint8_t* out = pixels + static_cast<std::ptrdiff_t>(y + r) * size.width + x;
     for (int b = firstColumn; b < lastColumn; ++b) {
       if (rows[r] & (1 << b)) out[b] = static_cast<std::uint8_t>(colour);
     }
   }
 }
 
-int DrawText(Surface target, FontView font, int x, int y, std::string_view text, int colour) {
-  const int right = target.width;
+int DrawText(Block target, FontView font, int x, int y, std::string_view text, int colour) {
+  const int right = SizeOf(target).width;
   std::int64_t left = x;
   for (const char c : text) {
     if (left >= right) return right;

@@ -35,4 +35,10 @@ void CountFrame() {
 
 std::int16_t FrameRate() { return g_rate; }
 
+void ClearFrameRate() {
+  g_start = Single();
+  g_frames = 0;
+  g_rate = 0;
+}
+
 }  // namespace beluna

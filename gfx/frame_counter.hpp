@@ -7,7 +7,10 @@
 
 namespace beluna {
 
+// Starts a new measurement; the last rate measured stays.
 void ResetFrameCounter();
+// No frame counted and no rate measured: the state a run starts from.
+void ClearFrameRate();
 // Counts a frame; a measurement that has lasted 1.0 s closes and sets the
 // frame rate.
 void CountFrame();

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 // Image blocks and the raster primitives that write into them.
 //
-// The draws write into a Surface (platform/display/block_view.hpp). Calls that
+// Blocks are the plain views of platform/display/block_view.hpp. Calls that
 // keep inside the target behave exactly as the classic primitives; anything
 // reaching outside the target (or beyond the source's buffer) is clipped.
 #pragma once
@@ -18,10 +18,10 @@ inline constexpr std::uint8_t kTransparent = 255;
 
 void CreateBlock(Block block, int width, int height, int colour);
 void CopyBlock(ConstBlock source, Block target, int width, int height);
-void DrawHLine(Surface target, int x1, int x2, int y, int colour);
-void DrawVLine(Surface target, int x, int y1, int y2, int colour);
-void FillRect(Surface target, int x, int y, int width, int height, int colour);
-void DrawBlock(Surface target, ConstBlock source, int x, int y, bool transparent);
-void DrawBlockMirrored(Surface target, ConstBlock source, int x, int y, bool transparent);
+void DrawHLine(Block block, int x1, int x2, int y, int colour);
+void DrawVLine(Block block, int x, int y1, int y2, int colour);
+void FillRect(Block block, int x, int y, int width, int height, int colour);
+void DrawBlock(Block target, ConstBlock source, int x, int y, bool transparent);
+void DrawBlockMirrored(Block target, ConstBlock source, int x, int y, bool transparent);
 
 }  // namespace beluna

@@ -48,6 +48,13 @@ void EnableLoaderLog() { g_log = true; }
 
 bool LoaderLogEnabled() { return g_log; }
 
+void ResetPaletteAllocation() {
+  g_base = 0;
+  g_next = 0;
+  g_shared.fill(0);
+  g_log = false;
+}
+
 void StartPalette(int base) {
   ModuleScope scope(Module::Gratools);
   if (g_log) PrintText("Start loader", true);

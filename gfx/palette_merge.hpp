@@ -22,4 +22,8 @@ void MergeColours(const std::array<PackedColour, 256>& colours, int highest, int
 
 bool LoaderLogEnabled();
 
+// No register allocated, the palette base 0 and the loader log off: the
+// state a run starts from.
+void ResetPaletteAllocation();
+
 }  // namespace beluna

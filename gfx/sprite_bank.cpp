@@ -53,7 +53,7 @@ void WriteBlock(Bank bank, std::int64_t at, const std::uint8_t* pixels, int stri
   }
 }
 
-void Draw(Surface target, ConstBank bank, std::int64_t element, int x, int y, bool mirrored,
+void Draw(Block target, ConstBank bank, std::int64_t element, int x, int y, bool mirrored,
           bool transparent) {
   if (element < 0 || element + 2 > static_cast<std::int64_t>(bank.size())) return;
   const ConstBlock block = bank.subspan(static_cast<std::size_t>(element));
@@ -185,31 +185,30 @@ void LoadStripOpaque(Bank bank, SpriteRecord& sprite, std::string_view fileName,
   LoadStrip(bank, sprite, fileName, frames, rate, -1, -1);
 }
 
-void DrawImage(Surface target, ConstBank bank, int element, int x, int y) {
+void DrawImage(Block target, ConstBank bank, int element, int x, int y) {
   Draw(target, bank, element, x, y, false, false);
 }
-void DrawImageMirrored(Surface target, ConstBank bank, int element, int x, int y) {
+void DrawImageMirrored(Block target, ConstBank bank, int element, int x, int y) {
   Draw(target, bank, element, x, y, true, false);
 }
-void DrawImageTransparent(Surface target, ConstBank bank, int element, int x, int y) {
+void DrawImageTransparent(Block target, ConstBank bank, int element, int x, int y) {
   Draw(target, bank, element, x, y, false, true);
 }
-void DrawImageMirroredTransparent(Surface target, ConstBank bank, int element, int x, int y) {
+void DrawImageMirroredTransparent(Block target, ConstBank bank, int element, int x, int y) {
   Draw(target, bank, element, x, y, true, true);
 }
 
-void DrawSprite(Surface target, ConstBank bank, const SpriteRecord& sprite, int x, int y) {
+void DrawSprite(Block target, ConstBank bank, const SpriteRecord& sprite, int x, int y) {
   Draw(target, bank, FrameElement(sprite), x, y, false, false);
 }
-void DrawSpriteMirrored(Surface target, ConstBank bank, const SpriteRecord& sprite, int x, int y) {
+void DrawSpriteMirrored(Block target, ConstBank bank, const SpriteRecord& sprite, int x, int y) {
   Draw(target, bank, FrameElement(sprite), x, y, true, false);
 }
-void DrawSpriteTransparent(Surface target, ConstBank bank, const SpriteRecord& sprite, int x,
-                           int y) {
+void DrawSpriteTransparent(Block target, ConstBank bank, const SpriteRecord& sprite, int x, int y) {
   Draw(target, bank, FrameElement(sprite), x, y, false, true);
 }
-void DrawSpriteMirroredTransparent(Surface target, ConstBank bank, const SpriteRecord& sprite,
-                                   int x, int y) {
+void DrawSpriteMirroredTransparent(Block target, ConstBank bank, const SpriteRecord& sprite, int x,
+                                   int y) {
   Draw(target, bank, FrameElement(sprite), x, y, true, true);
 }
 

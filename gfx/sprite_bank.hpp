@@ -49,18 +49,17 @@ void LoadStripOpaque(Bank bank, SpriteRecord& sprite, std::string_view fileName,
                      int rate);
 
 // Draws of the block at a bank element (a record's first element).
-void DrawImage(Surface target, ConstBank bank, int element, int x, int y);
-void DrawImageMirrored(Surface target, ConstBank bank, int element, int x, int y);
-void DrawImageTransparent(Surface target, ConstBank bank, int element, int x, int y);
-void DrawImageMirroredTransparent(Surface target, ConstBank bank, int element, int x, int y);
+void DrawImage(Block target, ConstBank bank, int element, int x, int y);
+void DrawImageMirrored(Block target, ConstBank bank, int element, int x, int y);
+void DrawImageTransparent(Block target, ConstBank bank, int element, int x, int y);
+void DrawImageMirroredTransparent(Block target, ConstBank bank, int element, int x, int y);
 
 // Draws of a strip's current frame.
-void DrawSprite(Surface target, ConstBank bank, const SpriteRecord& sprite, int x, int y);
-void DrawSpriteMirrored(Surface target, ConstBank bank, const SpriteRecord& sprite, int x, int y);
-void DrawSpriteTransparent(Surface target, ConstBank bank, const SpriteRecord& sprite, int x,
-                           int y);
-void DrawSpriteMirroredTransparent(Surface target, ConstBank bank, const SpriteRecord& sprite,
-                                   int x, int y);
+void DrawSprite(Block target, ConstBank bank, const SpriteRecord& sprite, int x, int y);
+void DrawSpriteMirrored(Block target, ConstBank bank, const SpriteRecord& sprite, int x, int y);
+void DrawSpriteTransparent(Block target, ConstBank bank, const SpriteRecord& sprite, int x, int y);
+void DrawSpriteMirroredTransparent(Block target, ConstBank bank, const SpriteRecord& sprite, int x,
+                                   int y);
 
 // One animation step: the frame advances when the tick counter reaches
 // 18 / rate (compared as reals).

@@ -421,7 +421,7 @@ TEST_F(Actors, MonstersWalkingLeftOrStandingAreDrawnMirrored) {
   MonsterTable[1] = Monster(100, LaneY[1], -1, 1);
   MonsterTable[2] = Monster(200, LaneY[1], 0, 1);
   MonsterCount = 3;
-  DrawMonsters(ComposeBuffer);
+  DrawMonsters();
   const int bottom = LaneY[1];  // the bottom row is the baseline
   const int top = bottom - kMonsterHeight + 1;
   const int w = kMonsterWidth[1];
@@ -442,7 +442,7 @@ TEST_F(Actors, TheFireballFacesTheWaySheFacesNow) {
   for (int facing : {1, -1}) {
     ClearField();
     HeroFacing = static_cast<std::int16_t>(facing);
-    DrawFireball(ComposeBuffer);
+    DrawFireball();
     const int y = LaneY[2] - kFireballHeight;  // its bottom row lies above the baseline
     EXPECT_EQ(FieldAt(100, y), facing == 1 ? kEdge : kFireballColour);
     EXPECT_EQ(FieldAt(100 + kFireballWidth - 1, y + kFireballHeight - 1),
@@ -455,13 +455,13 @@ TEST_F(Actors, BonusesAndTeleportSitAboveTheirRows) {
   ClearField();
   BonusTable[0] = {50, LaneY[3], 0, 0, 0};
   BonusCount = 1;
-  DrawBonuses(ComposeBuffer);
+  DrawBonuses();
   EXPECT_EQ(FieldAt(50, LaneY[3] - 1), kEdge);
   EXPECT_EQ(FieldAt(50, LaneY[3] - kBonusHeight), kEdge);
   EXPECT_EQ(FieldAt(50, LaneY[3]), 0);
   EXPECT_EQ(FieldAt(50, LaneY[3] - kBonusHeight - 1), 0);
   HeroX = 200;
-  DrawTeleport(ComposeBuffer);
+  DrawTeleport();
   const int bottom = LaneY[2] - 6;
   EXPECT_EQ(FieldAt(200, bottom), kEdge);
   EXPECT_EQ(FieldAt(201, bottom - kTeleportHeight + 1), kTeleportColour);
@@ -476,13 +476,13 @@ TEST_F(Actors, DrawsPastTheFieldEdgesAreClipped) {
   MonsterTable[0] = Monster(260, LaneY[3], -3, 4);  // 60 wide at x 260: up to x 319
   MonsterTable[1] = Monster(300, LaneY[1], 2, 3);   // 40 wide at x 300: cut at 319
   MonsterCount = 2;
-  DrawMonsters(ComposeBuffer);
+  DrawMonsters();
   FireballOn = 1;
   FireballY = LaneY[2];
   FireballX = -kFireballWidth + 4;  // thrown left at the wall
-  DrawFireball(ComposeBuffer);
+  DrawFireball();
   FireballX = 316;
-  DrawFireball(ComposeBuffer);
+  DrawFireball();
   auto zeroes = [](int x1, int x2, int y) {
     int n = 0;
     for (int x = x1; x <= x2; ++x) n += FieldAt(x, y) == 0;

@@ -17,6 +17,7 @@
 #include "gfx/image_block.hpp"
 #include "gfx/palette.hpp"
 #include "gfx/pcx.hpp"
+#include "gfx/toolkit.hpp"
 #include "platform/files/files.hpp"
 #include "platform/services/machine.hpp"
 #include "platform/services/services.hpp"
@@ -32,6 +33,7 @@ using testing::FileFixture;
 class DataFiles : public ::testing::Test {
  protected:
   void SetUp() override {
+    ResetToolkit();
     DimensionGlobals();
     ResetServices();
     StartPalette(20);
@@ -221,7 +223,7 @@ TEST_F(DataFiles, SceneShorterThanItsCountFails) {
 // pixels and the caption.
 std::vector<std::uint16_t> ExpectedBar(int width, const std::string& caption) {
   CreateBlock(ComposeBuffer, 320, 30, 0);
-  DrawFramedBox(ComposeBuffer, 20, 280, 0, 30);
+  DrawFramedBox(20, 280, 0, 30);
   FillRect(ComposeBuffer, 27, 7, width, 16, 8);
   DrawText(ComposeBuffer, FontTable, 100, 10, caption, 19);
   return {ComposeBuffer.begin(), ComposeBuffer.begin() + ElementsFor(320, 30)};

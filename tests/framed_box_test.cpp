@@ -20,7 +20,7 @@ TEST(FramedBox, CoversItsRectangleWithRingsAndInterior) {
   } boxes[] = {{80, 180, 2, 86}, {10, 300, 10, 180}, {20, 280, 0, 30}, {70, 180, 40, 90}};
   for (const auto& b : boxes) {
     CreateBlock(ComposeBuffer, 320, 200, 0);
-    DrawFramedBox(ComposeBuffer, b.x, b.width, b.y, b.height);
+    DrawFramedBox(b.x, b.width, b.y, b.height);
     for (int y = 0; y < 200; ++y) {
       for (int x = 0; x < 320; ++x) {
         const bool inside = x >= b.x && x <= b.x + b.width && y >= b.y && y <= b.y + b.height;
@@ -39,7 +39,7 @@ TEST(FramedBox, CoversItsRectangleWithRingsAndInterior) {
 
 TEST(FramedBox, MenuBoxInteriorBounds) {
   CreateBlock(ComposeBuffer, 320, 160, 0);
-  DrawFramedBox(ComposeBuffer, 80, 180, 2, 86);
+  DrawFramedBox(80, 180, 2, 86);
   EXPECT_EQ(At(87, 9), 10);
   EXPECT_EQ(At(253, 81), 10);
   EXPECT_EQ(At(85, 9), 11);  // the ring inside the middle one

@@ -133,10 +133,9 @@ TEST(ImageBlock, DrawsClipAtEveryEdge) {
   }
 }
 
-// The draws move several pixels at a time; pixel by pixel, every source
-// pixel lands where it should and a transparent one leaves what was there,
-// at every width (whole words and the tails after them), mirrored or not,
-// clipped at either side or not.
+// Every source pixel lands where it should and a transparent one leaves
+// what was there, at every width, mirrored or not, clipped at either side
+// or not; nothing is written past the target block.
 TEST(ImageBlock, DrawsMatchPixelByPixelAtEveryWidth) {
   std::uint32_t seed = 1;
   auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };

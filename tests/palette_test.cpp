@@ -129,11 +129,11 @@ TEST(FrameCounter, ClosesAMeasurementAfterOneSecond) {
 TEST(FrameCounter, MeasurementAcrossMidnight) {
   TestMachine machine;
   machine.ticks = kTicksPerDay - 5;
+  ClearFrameRate();
   ResetFrameCounter();
   machine.ticks = 4;  // about 0.5 s later
   CountFrame();
-  const std::int16_t before = FrameRate();
-  EXPECT_NE(before, 2);
+  EXPECT_EQ(FrameRate(), 0);  // no measurement closed yet
   machine.ticks = 14;  // about 1.05 s
   CountFrame();
   EXPECT_EQ(FrameRate(), 2);

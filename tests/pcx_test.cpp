@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "gfx/palette.hpp"
+#include "gfx/toolkit.hpp"
 #include "platform/files/files.hpp"
 #include "platform/services/machine.hpp"
 #include "platform/services/services.hpp"
@@ -55,6 +56,7 @@ Loaded Direct(const char* name, ColourRecord fill = {}) {
 class Pcx : public ::testing::Test {
  protected:
   void SetUp() override {
+    ResetToolkit();
     StartPalette(20);
     std::filesystem::create_directories(dir.path() / "data");
   }

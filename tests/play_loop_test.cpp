@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 #include <string>
@@ -34,6 +35,8 @@ struct Seen {
   bool panel = false;
   // The screen column of the heroine's edge column, -1 when not shown.
   int heroEdgeX = -1;
+  // The leftmost screen column of her walking picture, -1 when not shown.
+  int walkLeftX = -1;
 };
 
 // The headless machine that writes down each idle before the clock moves,
@@ -73,6 +76,7 @@ class FrameLog : public HeadlessMachine {
         for (int kind = 1; kind <= 5; ++kind) s.monsterPixels += v == kMonsterColour[kind];
         s.heroPixels += v == kHeroColour;
         s.walkPixels += v == kWalkColour;
+        if (v == kWalkColour && (s.walkLeftX < 0 || x < s.walkLeftX)) s.walkLeftX = x;
         s.teleportPixels += v == kTeleportColour;
         s.fireballPixels += v == kFireballColour;
         s.bonusPixels += v == kBonusColour;
@@ -124,6 +128,29 @@ class PlayLoop : public PlayWorld {
   std::unique_ptr<FrameLog> log_;
   HeadlessMachine quiet_{HeadlessOptions{}};
 };
+
+// Every frame builds both blocks afresh from the game state and puts them
+// whole on the screen, the strip at row 0 and the field under it: a screen
+// cleared between two frames of the same state shows the same frame again.
+TEST_F(PlayLoop, EveryFramePutsTheStripAndTheFieldWhole) {
+  CreateBlock(Backdrop, 320, 180, 5);
+  for (int frame = 1; frame <= 2; ++frame) {
+    SCOPED_TRACE(::testing::Message() << "frame " << frame);
+    ClearScreen();
+    ComposePlayFrame();
+    ASSERT_EQ(SizeOf(PanelBuffer).width, 320);
+    ASSERT_EQ(SizeOf(PanelBuffer).height, 20);
+    ASSERT_EQ(SizeOf(ComposeBuffer).height, 180);
+    EXPECT_EQ(StripAt(0, 0), 8);
+    EXPECT_EQ(StripAt(122 + 1, 3), kHeartColour);
+    EXPECT_EQ(FieldAt(0, 179), 5);
+    EXPECT_EQ(FieldAt(HeroX + 1, HeroY - 1), kHeroColour);
+    const auto& screen = TheScreen().pixels;
+    const auto fieldStart = screen.begin() + 320 * 20;
+    EXPECT_TRUE(std::equal(screen.begin(), fieldStart, Pixels(ConstBlock(PanelBuffer))));
+    EXPECT_TRUE(std::equal(fieldStart, screen.end(), Pixels(ConstBlock(ComposeBuffer))));
+  }
+}
 
 TEST_F(PlayLoop, AGameWithNoKeysIsLostInTheEnd) {
   ASSERT_EQ(Run("3900 quit"), 0);
@@ -246,8 +273,10 @@ TEST_F(PlayLoop, F10PausesWithTheLastFrameShownAndItsEndingKeyDoesNothing) {
   ASSERT_EQ(Run("0 key left\n10 key f10\n20 key right\n80 quit\n"), 0);
   const std::vector<Seen>& seen = Seen_();
   EXPECT_EQ(seen.at(9).heroX, 160 - 2 * 10);
+  // Frame 11, drawn with her at 140 (mirrored, so her picture starts there),
+  // stays on the screen through the pause.
   for (std::size_t i = 10; i < 20; ++i) {
-    EXPECT_EQ(seen[i].heroX, 160 - 2 * 10) << "paused idle " << i;
+    EXPECT_EQ(seen[i].walkLeftX, 160 - 2 * 10) << "paused idle " << i;
     EXPECT_EQ(seen[i].tick, i);
   }
   // The frame of the pause finishes with the walk; the next frame follows at
@@ -384,8 +413,9 @@ TEST_F(PlayLoop, ArbitraryKeysNeverBreakTheGame) {
   }
 }
 
-// The planner's simulator must follow the loop frame by frame, or the
-// replays it plans go astray.
+// The planner's simulator runs the game's own frame step without the loop
+// around it; given the loop's keys it must follow the loop frame by frame,
+// or the replays it plans go astray.
 TEST_F(PlayLoop, TheSimulatorFollowsTheLoop) {
   const char* const names[] = {"left", "right", "up", "1", "2", "3", "space", "a"};
   std::mt19937 rng(7);

@@ -18,6 +18,7 @@
 #include "gfx/pcx_decode.hpp"
 #include "hosts/headless/headless_machine.hpp"
 #include "menu_replay_support.hpp"
+#include "platform/files/files.hpp"
 #include "platform/services/clock.hpp"
 #include "platform/services/machine.hpp"
 #include "play_simulator.hpp"
@@ -54,7 +55,10 @@ struct Picture {
 inline Picture LoadPicture(const std::string& name, int frames = 1) {
   HeadlessMachine machine{HeadlessOptions{}};
   InstallMachine(&machine);
+  // The build's data directory, whatever the working directory.
+  SetFileRoot(BELUNA_BINARY_DIR);
   const DecodedPicture& decoded = DecodePcx("data\\" + name);
+  SetFilePlaces({});
   Picture picture;
   picture.width = decoded.width;
   picture.height = decoded.height;

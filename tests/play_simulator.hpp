@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The BELUNA developers
 // SPDX-License-Identifier: MIT
 // A game's logic without its pictures, frame by frame, for planning replays:
-// the play loop's steps after the draws, built on the real actor code, with
+// the play loop's own frame step (StepPlayFrame) without the compose, with
 // the whole state saved and restored so a search can try other keys. The
-// pacing and F10 are left out: every frame reads one key string.
+// pacing and the F10 pause are the loop's, not the step's: every frame
+// reads one key string.
 //
 // Before use the picture records that the logic measures (the heroine's,
 // the fireball's, the bonus's and the monsters' widths, the teleport strip's
@@ -18,7 +19,6 @@
 #include <string_view>
 #include <vector>
 
-#include "game/actors.hpp"
 #include "game/globals.hpp"
 #include "game/play_loop.hpp"
 #include "platform/services/services.hpp"
@@ -61,44 +61,11 @@ class PlaySimulator {
     frames_ = 0;
   }
 
-  // One frame with `key` read at its key step; false when the loop ends.
+  // One frame's step of the game itself with `key` read for it; false when
+  // the loop ends.
   bool Frame(std::string_view key) {
     ++frames_;
-    AnimateActors();
-    if (TeleportOn == 1) StepTeleport();
-    if (FireballOn == 1) MoveFireball();
-    if (InvulnFrames > 0) --InvulnFrames;
-    UpdateMonsters();
-    if (GameEnding == 0) CollectBonuses();
-    CompactTable(MonsterTable, MonsterCount);
-    CompactTable(BonusTable, BonusCount);
-    if (--ManaTimer == 0) {
-      ManaTimer = static_cast<std::int16_t>(PlayMode == 1 ? 48 : 72);
-      if (Mana < 8) ++Mana;
-    }
-    if (--MonsterTimer == 0) {
-      MonsterTimer = 48;
-      if (MonsterCount < 15) SpawnMonster(MonsterTable[MonsterCount++]);
-    }
-    if (--BonusTimer == 0) {
-      BonusTimer = 64;
-      if (BonusesLeft > 0) {
-        SpawnBonus(BonusTable[BonusCount++]);
-        --BonusesLeft;
-      }
-    }
-    if (GameEnding == 0) {
-      if (key == "\x1b") {
-        Outcome = 2;
-        return false;
-      }
-      Act(key);
-      if (HeroX < 11 && HeroDX < 0) HeroDX = 0;
-      if (HeroX >= 310 - HeroWaitImage.width && HeroDX > 0) HeroDX = 0;
-      HeroX = static_cast<std::int16_t>(HeroX + HeroDX);
-    }
-    if (EndDelay > 0 && --EndDelay == 0) return false;
-    return true;
+    return StepPlayFrame(key);
   }
 
   int Frames() const { return frames_; }
@@ -133,16 +100,6 @@ class PlaySimulator {
   }
 
  private:
-  static void Act(std::string_view key) {
-    if (key == "1") HopToLane(LaneY[1]);
-    if (key == "2") HopToLane(LaneY[2]);
-    if (key == "3") HopToLane(LaneY[3]);
-    if (key == kKeyLeft) HeroDX = -2, HeroFacing = -1;
-    if (key == kKeyRight) HeroDX = 2, HeroFacing = 1;
-    if (key == " ") ThrowFireball(HeroFacing);
-    if (key == kKeyUp) HeroDX = 0;
-  }
-
   static std::array<std::int16_t*, 24> Scalars() {
     return {&HeroX,        &HeroY,        &HeroDX,       &HeroFacing,   &Lives,      &Mana,
             &BonusesTaken, &BonusesLeft,  &InvulnFrames, &FireballOn,   &FireballX,  &FireballY,

@@ -17,6 +17,7 @@
 #include "game/play_loop.hpp"
 #include "gfx/image_block.hpp"
 #include "gfx/sprite_bank.hpp"
+#include "gfx/toolkit.hpp"
 #include "hosts/headless/headless_machine.hpp"
 #include "platform/services/machine.hpp"
 #include "platform/services/services.hpp"
@@ -64,6 +65,7 @@ class PlayWorld : public ::testing::Test {
     InstallMachine(&machine_);
     ResetServices();
     StopMusic();
+    ResetToolkit();
     DimensionGlobals();
     ResetBank(SpriteBank);
     ResetBank(MonsterBank);

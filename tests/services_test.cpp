@@ -107,26 +107,6 @@ TEST_F(Services, PutBlockOffTheScreenIsError5AndDrawsNothing) {
   for (auto pixel : TheScreen().pixels) ASSERT_EQ(pixel, 0);
 }
 
-TEST_F(Services, ScreenRowsAreTheScreensOwnAndOnlyThoseThatExist) {
-  TheScreen().changed = false;
-  const Surface field = ScreenRows(20, 180);
-  EXPECT_TRUE(TheScreen().changed);
-  EXPECT_EQ(field.width, 320);
-  EXPECT_EQ(field.height, 180);
-  FillRect(field, 0, 0, 320, 180, 6);
-  EXPECT_EQ(TheScreen().pixels[19 * 320 + 319], 0);
-  EXPECT_EQ(TheScreen().pixels[20 * 320], 6);
-  EXPECT_EQ(TheScreen().pixels[199 * 320 + 319], 6);
-  for (const auto& [y, height] : {std::pair{20, 181}, {-1, 10}, {0, -1}}) {
-    try {
-      ScreenRows(y, height);
-      ADD_FAILURE() << "no error for rows " << y << " + " << height;
-    } catch (const RuntimeError& error) {
-      EXPECT_EQ(error.number, 5);
-    }
-  }
-}
-
 TEST_F(Services, PaletteRegisterColoursAndErrors) {
   SetPaletteRegister(19, 4144959);
   EXPECT_EQ(TheScreen().palette[19], (std::array<std::uint8_t, 3>{63, 63, 63}));

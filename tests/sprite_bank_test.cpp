@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "gfx/pcx.hpp"
+#include "gfx/toolkit.hpp"
 #include "toolkit_support.hpp"
 
 namespace beluna {
@@ -31,6 +32,7 @@ PcxPicture Pattern(int width, int height) {
 class Banks : public ::testing::Test {
  protected:
   void SetUp() override {
+    ResetToolkit();
     StartPalette(20);
     ResetBank(bank);
   }
@@ -132,8 +134,8 @@ TEST_F(Banks, DrawsPickTheirBlockAndForm) {
   s.currentFrame = 2;
   const ConstBlock frame2 =
       ConstBlock(bank).subspan(static_cast<std::size_t>(s.firstElement + 2 * s.elementsPerFrame));
-  using SpriteDraw = void (*)(Surface, ConstBank, const SpriteRecord&, int, int);
-  using ImageDraw = void (*)(Surface, ConstBank, int, int, int);
+  using SpriteDraw = void (*)(Block, ConstBank, const SpriteRecord&, int, int);
+  using ImageDraw = void (*)(Block, ConstBank, int, int, int);
   const struct {
     const char* what;
     SpriteDraw sprite;

@@ -13,6 +13,7 @@
 #include "gfx/image_block.hpp"
 #include "gfx/pcx.hpp"
 #include "gfx/sprite_bank.hpp"
+#include "gfx/toolkit.hpp"
 #include "platform/display/text_console.hpp"
 #include "platform/files/files.hpp"
 #include "platform/services/machine.hpp"
@@ -29,6 +30,7 @@ using testing::Rgb;
 class Backdrops : public ::testing::Test {
  protected:
   void SetUp() override {
+    ResetToolkit();
     DimensionGlobals();
     ResetServices();
     StartPalette(20);
@@ -143,6 +145,7 @@ TEST_F(Backdrops, LoaderLogPrintsTheBankUsageOnceAndNoBar) {
 TEST(ProjectBackdrop, TilesAtTheirPlacesAndSkyRows) {
   if (!std::filesystem::exists(testing::DataDir() / "gnd_ston.pcx"))
     GTEST_SKIP() << "the data directory is not built";
+  ResetToolkit();
   DimensionGlobals();
   ResetServices();
   StartPalette(20);

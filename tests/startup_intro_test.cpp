@@ -13,6 +13,7 @@
 #include "gfx/font.hpp"
 #include "gfx/image_block.hpp"
 #include "gfx/pcx.hpp"
+#include "gfx/toolkit.hpp"
 #include "platform/services/machine.hpp"
 #include "platform/services/run.hpp"
 #include "platform/services/services.hpp"
@@ -71,6 +72,7 @@ constexpr std::array<std::array<int, 3>, 3> kIntroColours = {{{5, 1, 3}, {63, 7,
 class Intro : public ::testing::Test {
  protected:
   void SetUp() override {
+    ResetToolkit();
     DimensionGlobals();
     ResetServices();
     StartPalette(20);

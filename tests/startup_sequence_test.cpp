@@ -2,13 +2,8 @@
 // SPDX-License-Identifier: MIT
 // The whole loading sequence in-process on a fixture data directory: what
 // it leaves behind, and with show_log every printed line in its order.
-//
-// The loader log cannot be switched off once on, so the show_log runs take
-// place in child processes.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -19,6 +14,7 @@
 #include "gfx/palette.hpp"
 #include "gfx/pcx.hpp"
 #include "gfx/sprite_bank.hpp"
+#include "gfx/toolkit.hpp"
 #include "platform/numbers/number_text.hpp"
 #include "platform/services/services.hpp"
 #include "startup_fixtures.hpp"
@@ -34,6 +30,7 @@ using testing::RunRecorded;
 class Sequence : public ::testing::Test {
  protected:
   void SetUp() override {
+    ResetToolkit();
     DimensionGlobals();
     ResetServices();
   }
@@ -73,12 +70,13 @@ TEST_F(Sequence, LoadsEverythingThenShowsTheGamePalette) {
   EXPECT_EQ(Pixels(ConstBlock(Backdrop))[50 * 320 + 10], 4);
 }
 
-// In a child process: writes the data set, lets `damage` spoil it, runs the
-// sequence (to its failure, if any), and exits 0 when the screen's lines
-// `first` onwards are `expected`; else prints the difference and exits 1.
-void CheckPrintedLines(void (*damage)(const testing::FileFixture&),
-                       std::map<std::uint32_t, std::string> keys, std::uint32_t endTick, int first,
-                       const std::vector<std::string>& expected) {
+// Writes the data set with show_log, lets `damage` spoil it, runs the
+// sequence (to its failure, if any), and expects the screen's lines `first`
+// onwards to start with `expected`.
+void ExpectPrintedLines(void (*damage)(const testing::FileFixture&),
+                        std::map<std::uint32_t, std::string> keys, std::uint32_t endTick,
+                        int first, const std::vector<std::string>& expected) {
+  ResetToolkit();
   DimensionGlobals();
   ResetServices();
   testing::FileFixture files;
@@ -94,20 +92,15 @@ void CheckPrintedLines(void (*damage)(const testing::FileFixture&),
     }
   });
   const std::vector<std::string> lines = testing::ScreenLines(TheScreen());
-  int wrong = 0;
-  if (endTick != 0 && g_endTick != endTick) {
-    std::fprintf(stderr, "ended at tick %u, expected %u\n", g_endTick, endTick);
-    ++wrong;
+  if (endTick != 0) {
+    EXPECT_EQ(g_endTick, endTick);
   }
   for (std::size_t i = 0; i < expected.size(); ++i) {
-    const std::string& shown = lines[static_cast<std::size_t>(first) + i];
-    if (shown.rfind(expected[i], 0) != 0) {
-      std::fprintf(stderr, "row %zu: \"%s\", expected \"%s\"...\n", first + i + 1, shown.c_str(),
-                   expected[i].c_str());
-      ++wrong;
-    }
+    const std::string& shown = lines.at(static_cast<std::size_t>(first) + i);
+    EXPECT_EQ(shown.rfind(expected[i], 0), 0u)
+        << "row " << first + i + 1 << ": \"" << shown << "\", expected \"" << expected[i]
+        << "\"...";
   }
-  std::exit(wrong == 0 ? 0 : 1);
 }
 
 const std::vector<std::string> kBackdropLines = {
@@ -147,33 +140,30 @@ class SequenceLog : public ::testing::Test {
 TEST_F(SequenceLog, BackdropLinesThenFreeMemory) {
   std::vector<std::string> expected = kBackdropLines;
   expected.push_back("Load data\\m_1.pcx");
-  EXPECT_EXIT(CheckPrintedLines(
-                  [](const testing::FileFixture& files) {
-                    std::filesystem::remove(files.path() / "data/m_1.pcx");
-                  },
-                  {}, 0, 0, expected),
-              ::testing::ExitedWithCode(0), "");
+  ExpectPrintedLines(
+      [](const testing::FileFixture& files) {
+        std::filesystem::remove(files.path() / "data/m_1.pcx");
+      },
+      {}, 0, 0, expected);
 }
 
 TEST_F(SequenceLog, SpriteLinesThenTheIntro) {
   // 34 lines in all, each with its line end: rows 1 to 23 show the last 23.
   std::vector<std::string> expected(kBackdropLines.begin() + 11, kBackdropLines.end());
   expected.insert(expected.end(), kSpriteLines.begin(), kSpriteLines.end());
-  EXPECT_EXIT(CheckPrintedLines(
-                  [](const testing::FileFixture& files) {
-                    std::filesystem::remove(files.path() / "data/intro.pcx");
-                  },
-                  {}, 0, 0, expected),
-              ::testing::ExitedWithCode(0), "");
+  ExpectPrintedLines(
+      [](const testing::FileFixture& files) {
+        std::filesystem::remove(files.path() / "data/intro.pcx");
+      },
+      {}, 0, 0, expected);
 }
 
 TEST_F(SequenceLog, ReportAfterTheIntroWaitsForAKey) {
   // Printed from the bottom row over the intro picture, scrolling it up;
   // the prompt's key at tick 100, the report's at 150.
-  EXPECT_EXIT(CheckPrintedLines(nullptr, {{100, " "}, {150, "a"}}, 150, 18,
-                                {"NextFreePal: 49", "Used colors:  29 / 235",
-                                 "sprites:Handle:", "monster:Handle:", "Press any key", ""}),
-              ::testing::ExitedWithCode(0), "");
+  ExpectPrintedLines(nullptr, {{100, " "}, {150, "a"}}, 150, 18,
+                     {"NextFreePal: 49", "Used colors:  29 / 235", "sprites:Handle:",
+                      "monster:Handle:", "Press any key", ""});
 }
 
 }  // namespace

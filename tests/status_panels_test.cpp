@@ -1,13 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The BELUNA developers
 // SPDX-License-Identifier: MIT
-// The status strip's slots and its redraws, the frame-rate overlay and the
-// end-of-game panel, drawn from hand-set game state into the buffers and
-// onto the screen.
+// The status strip's slots, the frame-rate overlay and the end-of-game panel,
+// drawn from hand-set game state into the buffers and onto the screen.
 #include "game/status_panels.hpp"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 
 #include "gfx/font.hpp"
@@ -19,16 +17,7 @@
 namespace beluna::testing {
 namespace {
 
-class StatusPanels : public PlayWorld {
- protected:
-  // The end panel is drawn straight on the screen, under the strip's rows.
-  static std::uint8_t FieldAt(int x, int y) { return TheScreen().pixels[(y + 20) * 320 + x]; }
-  // The screen's top 20 rows show the PanelBuffer.
-  static bool StripOnTheScreen() {
-    return std::equal(TheScreen().pixels.begin(), TheScreen().pixels.begin() + 320 * 20,
-                      Pixels(ConstBlock(PanelBuffer)));
-  }
-};
+using StatusPanels = PlayWorld;
 
 struct Slot {
   int x, y;
@@ -51,7 +40,7 @@ TEST_F(StatusPanels, SlotsFillFromTheLeftAndTheRestAreGrey) {
     Lives = static_cast<std::int16_t>(c.lives);
     Mana = static_cast<std::int16_t>(c.mana);
     BonusesTaken = static_cast<std::int16_t>(c.bonuses);
-    ForgetStatusStrip();
+    CreateBlock(PanelBuffer, 320, 20, 8);
     DrawStatusStrip();
     SCOPED_TRACE(::testing::Message() << c.lives << " lives, " << c.mana << " mana, " << c.bonuses
                                       << " bonuses");
@@ -68,36 +57,7 @@ TEST_F(StatusPanels, SlotsFillFromTheLeftAndTheRestAreGrey) {
     EXPECT_EQ(StripAt(ManaSlot(0).x + kManaWidth, 3), 8);
     // The two bonus rows: the upper one ends above the lower one's start.
     EXPECT_EQ(StripAt(BonusSlot(1).x + 1, 1 + kBonusHeight), 8);
-    EXPECT_TRUE(StripOnTheScreen());
   }
-}
-
-// The strip is drawn and put on the screen when what it shows changes, or
-// after it was forgotten (the screen cleared); otherwise it is left alone.
-TEST_F(StatusPanels, TheStripIsRedrawnOnlyWhenItChanges) {
-  Lives = 3;
-  Mana = 8;
-  BonusesTaken = 2;
-  ForgetStatusStrip();
-  DrawStatusStrip();
-  ASSERT_TRUE(StripOnTheScreen());
-  const auto drawn = PanelBuffer;
-  PanelBuffer.fill(0);  // a redraw would show here
-  DrawStatusStrip();
-  EXPECT_EQ(PanelBuffer[4], 0) << "redrawn although nothing changed";
-  for (std::int16_t* value : {&Lives, &Mana, &BonusesTaken}) {
-    PanelBuffer.fill(0);
-    --*value;
-    DrawStatusStrip();
-    EXPECT_NE(PanelBuffer, drawn);
-    EXPECT_TRUE(StripOnTheScreen());
-  }
-  PanelBuffer.fill(0);
-  ClearScreen();
-  ForgetStatusStrip();
-  DrawStatusStrip();
-  EXPECT_TRUE(StripOnTheScreen());
-  EXPECT_NE(StripAt(HeartSlot(0).x + 1, 3), 0);
 }
 
 class FpsOverlay : public PlayWorld {
@@ -112,7 +72,7 @@ TEST_F(FpsOverlay, NothingIsDrawnWhenShowFpsIsOff) {
   ClearField();
   const auto before = ComposeBuffer;
   ShowFps = 0;
-  DrawFpsOverlay(ComposeBuffer);
+  DrawFpsOverlay();
   EXPECT_EQ(ComposeBuffer, before);
 }
 
@@ -126,7 +86,7 @@ TEST_F(FpsOverlay, RateAndFreeKilobytesWithOneBlankAfterEachColon) {
   ASSERT_GT(FrameRate(), 9);
   ClearField();
   ShowFps = 1;
-  DrawFpsOverlay(ComposeBuffer);
+  DrawFpsOverlay();
   // Free bytes / 1024 to the nearest integer, an exact half to the even one.
   const std::int64_t bytes = FreeMemory();
   std::int64_t kb = bytes / 1024;
@@ -152,17 +112,14 @@ TEST_F(StatusPanels, EndPanelTitleAndPictureByOutcome) {
     int title;
   };
   for (const Case& c : {Case{0, 5}, Case{1, 4}, Case{2, 6}, Case{7, 6}}) {
-    // The last frame of play on the screen: the field in colour 3.
-    Screen& screen = TheScreen();
-    screen.pixels.fill(0);
-    std::fill(screen.pixels.begin() + 20 * 320, screen.pixels.end(), std::uint8_t{3});
+    ClearField();
     ShowEndPanel(c.outcome);
     SCOPED_TRACE(::testing::Message() << "outcome " << c.outcome);
-    // The framed box from (70, 40) to (250, 130) of the field, over the frame.
+    // The framed box from (70, 40) to (250, 130).
     EXPECT_EQ(FieldAt(70, 40), 10);
     EXPECT_EQ(FieldAt(250, 130), 10);
-    EXPECT_EQ(FieldAt(69, 40), 3);
-    EXPECT_EQ(FieldAt(251, 130), 3);
+    EXPECT_EQ(FieldAt(69, 40), 0);
+    EXPECT_EQ(FieldAt(251, 130), 0);
     if (c.outcome == 1) {
       EXPECT_EQ(FieldAt(80, 50), kEdge);
       EXPECT_EQ(FieldAt(81, 50), kWinColour);
@@ -186,9 +143,11 @@ TEST_F(StatusPanels, EndPanelTitleAndPictureByOutcome) {
       }
     }
     EXPECT_EQ(wrong, 0);
-    // The strip's rows above the field are left alone.
-    EXPECT_TRUE(std::all_of(screen.pixels.begin(), screen.pixels.begin() + 20 * 320,
-                            [](std::uint8_t p) { return p == 0; }));
+    // The panel is on the screen, the field at row 20.
+    const Screen& screen = TheScreen();
+    for (int y = 0; y < 180; ++y) {
+      for (int x = 0; x < 320; ++x) ASSERT_EQ(screen.pixels[(y + 20) * 320 + x], FieldAt(x, y));
+    }
   }
 }
 

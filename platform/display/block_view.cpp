@@ -23,14 +23,6 @@ BlockSize SizeOf(ConstBlock block) {
   return {width, height};
 }
 
-Surface::Surface(Block block) {
-  const BlockSize size = SizeOf(block);
-  if (size.width == 0 || size.height == 0) return;
-  pixels = Pixels(block);
-  width = size.width;
-  height = size.height;
-}
-
 std::uint8_t* Pixels(Block block) { return reinterpret_cast<std::uint8_t*>(block.data() + 2); }
 
 const std::uint8_t* Pixels(ConstBlock block) {

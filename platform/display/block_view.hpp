@@ -9,7 +9,6 @@
 // that holds it, so every reader knows how far it may go.
 #pragma once
 
-#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -36,20 +35,5 @@ const std::uint8_t* Pixels(ConstBlock block);
 constexpr std::size_t ElementsFor(int width, int height) {
   return 2 + (static_cast<std::size_t>(width) * static_cast<std::size_t>(height) + 1) / 2;
 }
-
-// Pixels to draw into, `width` a row, and how far the draws may write.
-struct Surface {
-  std::uint8_t* pixels = nullptr;
-  int width = 0;
-  int height = 0;
-
-  Surface() = default;
-  Surface(std::uint8_t* p, int w, int h) : pixels(p), width(w), height(h) {}
-  // A block's pixels, as many rows as its buffer holds (SizeOf).
-  Surface(Block block);
-  template <typename Buffer>
-    requires std::convertible_to<Buffer&, Block>
-  Surface(Buffer& buffer) : Surface(Block(buffer)) {}
-};
 
 }  // namespace beluna

@@ -73,15 +73,6 @@ void PutBlock(int x, int y, ConstBlock block) {
   g_screen.changed = true;
 }
 
-Surface ScreenRows(int y, int height) {
-  if (y < 0 || height < 0 || y + height > kScreenHeight) {
-    Fail(ErrorCode::IllegalFunctionCall, kSitePutBlock);
-  }
-  g_screen.changed = true;
-  return Surface(g_screen.pixels.data() + static_cast<std::ptrdiff_t>(y) * kScreenWidth,
-                 kScreenWidth, height);
-}
-
 void SetPaletteRegister(int reg, std::int32_t colour) {
   if (colour == -1) return;
   const std::uint32_t bits = static_cast<std::uint32_t>(colour);

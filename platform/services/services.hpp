@@ -19,9 +19,6 @@ namespace beluna {
 void SetDisplayMode();
 void ClearScreen();
 void PutBlock(int x, int y, ConstBlock block);
-// Rows y to y + height - 1 of the screen, every column, to draw into
-// straight (the screen counts as changed).
-Surface ScreenRows(int y, int height);
 void SetPaletteRegister(int reg, std::int32_t colour);
 void SetPaletteBlock(int first, int count, const std::uint8_t* table);
 

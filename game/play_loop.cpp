@@ -56,8 +56,8 @@ void DrawHeroine() {
 }
 
 // The key that ends the pause is used up and does nothing else.
-void Pause() {
-  while (PollKey().empty()) Idle();
+void Pause(KeyReader readKey) {
+  while (readKey().empty()) Idle();
 }
 
 void AdvanceActors() {
@@ -96,8 +96,7 @@ void CountDownTimers() {
   }
 }
 
-// F10 is no row here: its pause waits, and only RunFrames waits.
-void ActOnKey(std::string_view key) {
+void ActOnKey(std::string_view key, KeyReader readKey) {
   if (key == keys::kLane1) {
     HopToLane(LaneY[1]);
   } else if (key == keys::kLane2) {
@@ -110,6 +109,8 @@ void ActOnKey(std::string_view key) {
   } else if (key == keys::kRight) {
     HeroDX = kWalkStep;
     HeroFacing = 1;
+  } else if (key == keys::kF10) {
+    Pause(readKey);
   } else if (key == keys::kSpace) {
     ThrowFireball(HeroFacing);
   } else if (key == keys::kUp || key == keys::kDown) {
@@ -141,16 +142,20 @@ void ComposePlayFrame() {
   PutBlock(0, 0, PanelBuffer);
 }
 
-bool StepPlayFrame(std::string_view key) {
+bool StepPlayFrame(KeyReader readKey) {
   AdvanceActors();
   CountDownTimers();
+  const std::string key = readKey();
   if (GameEnding == 0) {
     if (key == keys::kEsc) {
       Outcome = kQuit;
       return false;
     }
-    ActOnKey(key);
+    ActOnKey(key, readKey);
     WallsAndWalk();
+  }
+  // At most one key acts per frame.
+  while (!readKey().empty()) {
   }
   if (EndDelay > 0) {
     EndDelay = Short(EndDelay - 1);
@@ -161,23 +166,12 @@ bool StepPlayFrame(std::string_view key) {
 
 namespace {
 
-// Runs frames until the end delay runs out or Esc quits. The key is read
-// before the step (nothing between them reads the keys or the clock), and
-// the waits are the loop's own: the F10 pause of a key the step acted on,
-// and the pacing to the clock.
+// Runs frames until the end delay runs out or Esc quits.
 void RunFrames() {
   for (;;) {
     FrameStartTime = ReadClock();
     ComposePlayFrame();
-    const std::string key = PollKey();
-    const bool goesOn = StepPlayFrame(key);
-    // Esc leaves at once: the keys typed after it are the end panel's.
-    if (!goesOn && Outcome == kQuit) return;
-    if (key == keys::kF10 && GameEnding == 0) Pause();
-    // At most one key acts per frame.
-    while (!PollKey().empty()) {
-    }
-    if (!goesOn) return;
+    if (!StepPlayFrame(&PollKey)) return;
     while (ReadClock() == FrameStartTime) Idle();
   }
 }

@@ -4,7 +4,7 @@
 // the menu.
 #pragma once
 
-#include <string_view>
+#include <string>
 
 namespace beluna {
 
@@ -14,11 +14,15 @@ void StartGameState();
 // One frame of play composed from the game state into the ComposeBuffer and
 // the PanelBuffer, and both put on the screen (the first step of every frame).
 void ComposePlayFrame();
-// The rest of a frame, `key` being the key string read for it: the actors
-// advance, the timers count down and spawn, and while the game is not
-// decided the key acts and the walls stop her walk. F10 acts on nothing
-// here: its pause is the frame loop's, as is the pacing. False when the loop
-// ends: Esc while playing, or the end delay run out.
-bool StepPlayFrame(std::string_view key);
+// Where the keys of a frame come from: the keyboard (PollKey) in play, a
+// planner's choice in the tests.
+using KeyReader = std::string (*)();
+// The rest of a frame after its compose: the actors advance, the timers
+// count down and spawn, one key string is read with `readKey` and, while the
+// game is not decided, acts (F10 pauses until the next key) before the walls
+// stop her walk; the other waiting keys are read and dropped, and the end
+// delay counts down. False when the loop ends: Esc while playing (at once),
+// or the end delay run out.
+bool StepPlayFrame(KeyReader readKey);
 
 }  // namespace beluna

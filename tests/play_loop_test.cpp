@@ -274,9 +274,11 @@ TEST_F(PlayLoop, F10PausesWithTheLastFrameShownAndItsEndingKeyDoesNothing) {
   const std::vector<Seen>& seen = Seen_();
   EXPECT_EQ(seen.at(9).heroX, 160 - 2 * 10);
   // Frame 11, drawn with her at 140 (mirrored, so her picture starts there),
-  // stays on the screen through the pause.
+  // stays on the screen through the pause, and she has not walked on: the
+  // pause comes before the walk of its frame.
   for (std::size_t i = 10; i < 20; ++i) {
     EXPECT_EQ(seen[i].walkLeftX, 160 - 2 * 10) << "paused idle " << i;
+    EXPECT_EQ(seen[i].heroX, 160 - 2 * 10) << "paused idle " << i;
     EXPECT_EQ(seen[i].tick, i);
   }
   // The frame of the pause finishes with the walk; the next frame follows at

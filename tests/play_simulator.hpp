@@ -17,6 +17,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game/globals.hpp"
@@ -61,11 +62,12 @@ class PlaySimulator {
     frames_ = 0;
   }
 
-  // One frame's step of the game itself with `key` read for it; false when
-  // the loop ends.
+  // One frame's step of the game itself with `key` read for it (and no
+  // other key waiting); false when the loop ends.
   bool Frame(std::string_view key) {
     ++frames_;
-    return StepPlayFrame(key);
+    frameKey_ = key;
+    return StepPlayFrame([] { return std::exchange(frameKey_, std::string()); });
   }
 
   int Frames() const { return frames_; }
@@ -107,6 +109,8 @@ class PlaySimulator {
             &ManaTimer,    &MonsterTimer, &BonusTimer,   &MonsterCount, &BonusCount, &PlayMode};
   }
 
+  // The key the step reads first; it reads "" after it.
+  static inline std::string frameKey_;
   Single clock_;
   int frames_ = 0;
 };

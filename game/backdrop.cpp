@@ -3,10 +3,13 @@
 // Building the level backdrop, layer by layer from the back.
 #include "game/backdrop.hpp"
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 
 #include "game/data_files.hpp"
 #include "game/globals.hpp"
+#include "game/picture_table.hpp"
 #include "gfx/image_block.hpp"
 #include "gfx/sprite_bank.hpp"
 #include "platform/services/services.hpp"
@@ -39,24 +42,13 @@ void BuildBackdrop() {
   ResetBank(SpriteBank);
 
   ImageRecord caveBack, sky1, sky2, sky4;
-  struct Picture {
-    ImageRecord* record;
-    const char* file;
-  };
-  const Picture pictures[] = {
-      {&GroundMid, "data\\gnd_mid.pcx"},
-      {&GroundLeft, "data\\gnd_left.pcx"},
-      {&GroundRight, "data\\gnd_rght.pcx"},
-      {&GroundCave, "data\\gnd_cave.pcx"},
-      {&GroundStone, "data\\gnd_ston.pcx"},
-      {&caveBack, "data\\caveback.pcx"},
-      {&sky1, "data\\sky1.pcx"},
-      {&sky2, "data\\sky2.pcx"},
-      {&sky4, "data\\sky4.pcx"},
-  };
+  // Filled in the order of kBackdropPictures.
+  ImageRecord* const records[] = {&GroundMid, &GroundLeft, &GroundRight, &GroundCave, &GroundStone,
+                                  &caveBack,  &sky1,       &sky2,        &sky4};
+  static_assert(std::size(records) == kBackdropPictures.size());
   std::int16_t progress = 0;
-  for (const Picture& picture : pictures) {
-    LoadImage(SpriteBank, *picture.record, picture.file, 0, 0);
+  for (std::size_t i = 0; i < kBackdropPictures.size(); ++i) {
+    LoadImage(SpriteBank, *records[i], kBackdropPictures[i], 0, 0);
     ShowProgress(progress);
   }
   if (ShowLog != 0) {

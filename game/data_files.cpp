@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The BELUNA developers
 // SPDX-License-Identifier: MIT
 // Readers of the options, text table, sound list and scene files; the
-// sprite picture list; the loading bar.
+// loading of the sprite pictures; the loading bar.
 #include "game/data_files.hpp"
 
 #include <span>
@@ -9,6 +9,7 @@
 
 #include "game/framed_box.hpp"
 #include "game/globals.hpp"
+#include "game/picture_table.hpp"
 #include "gfx/font.hpp"
 #include "gfx/image_block.hpp"
 #include "gfx/sprite_bank.hpp"
@@ -48,18 +49,6 @@ int ProgressShare(int counter, int factor) {
   const Single product = Single::FromInt(Product16(counter, factor));
   return static_cast<int>((product / Single::FromInt(kProgressSteps)).RoundToInt());
 }
-
-enum class PictureKind { Strip, Image, Grey, Opaque };
-
-struct SpritePicture {
-  const char* file;
-  PictureKind kind;
-  bool monster;         // MonsterBank, else SpriteBank
-  SpriteRecord* strip;  // for strips
-  ImageRecord* image;   // for single pictures
-  int frames;
-  int rate;
-};
 
 void LoadSpritePicture(const SpritePicture& picture) {
   const Bank bank = picture.monster ? Bank(MonsterBank) : Bank(SpriteBank);
@@ -144,32 +133,8 @@ void LoadScene(std::string_view fileName, int page) {
 }
 
 void LoadSprites() {
-  using enum PictureKind;
-  const SpritePicture pictures[] = {
-      {"data\\m_1.pcx", Strip, true, &MonsterStrip[1], nullptr, 6, 9},
-      {"data\\m_2.pcx", Strip, true, &MonsterStrip[2], nullptr, 6, 9},
-      {"data\\m_3.pcx", Strip, true, &MonsterStrip[3], nullptr, 4, 9},
-      {"data\\m_4.pcx", Strip, true, &MonsterStrip[4], nullptr, 5, 9},
-      {"data\\m_5.pcx", Strip, true, &MonsterStrip[5], nullptr, 6, 9},
-      {"data\\fireball.pcx", Strip, false, &FireballStrip, nullptr, 5, 9},
-      {"data\\bln_walk.pcx", Strip, false, &HeroWalkStrip, nullptr, 11, 9},
-      {"data\\bln_wait.pcx", Image, false, nullptr, &HeroWaitImage, 1, 0},
-      {"data\\teleport.pcx", Strip, false, &TeleportStrip, nullptr, 9, 18},
-      {"data\\heart.pcx", Image, false, nullptr, &HeartImage, 1, 0},
-      {"data\\bonus.pcx", Image, false, nullptr, &BonusImage, 1, 0},
-      {"data\\mana.pcx", Image, false, nullptr, &ManaImage, 1, 0},
-      {"data\\heart.pcx", Grey, false, nullptr, &HeartGreyImage, 1, 0},
-      {"data\\bonus.pcx", Grey, false, nullptr, &BonusGreyImage, 1, 0},
-      {"data\\mana.pcx", Grey, false, nullptr, &ManaGreyImage, 1, 0},
-      {"data\\win.pcx", Image, false, nullptr, &WinImage, 1, 0},
-      {"data\\selector.pcx", Image, false, nullptr, &SelectorImage, 1, 0},
-      {"data\\gnd_cave.pcx", Image, false, nullptr, &GroundCave, 1, 0},
-      {"data\\gnd_ston.pcx", Image, false, nullptr, &GroundStone, 1, 0},
-      {"data\\logo.pcx", Opaque, false, nullptr, &LogoImage, 1, 0},
-      {"data\\star.pcx", Image, false, nullptr, &StarImage, 1, 0},
-  };
   std::int16_t progress = 9;
-  for (const SpritePicture& picture : pictures) {
+  for (const SpritePicture& picture : SpritePictures()) {
     LoadSpritePicture(picture);
     ShowProgress(progress);
   }

@@ -9,6 +9,7 @@
 #include "game/framed_box.hpp"
 #include "game/globals.hpp"
 #include "game/intro.hpp"
+#include "game/picture_table.hpp"
 #include "gfx/font.hpp"
 #include "gfx/image_block.hpp"
 #include "gfx/palette.hpp"
@@ -23,7 +24,7 @@ void RunLoadingSequence() {
   LoadOptions();
   LoadTexts();
   if (ShowLog != 0) EnableLoaderLog();
-  StartPalette(20);
+  StartPalette(kSharedPaletteBase);
   SetFixedPalette();
   LoadFont(FontTable, "data\\font.8x8");
   LoadSounds();

@@ -51,6 +51,11 @@ void LoadPcxDirect(Block block, std::string_view fileName, std::span<ColourRecor
   colourCount = static_cast<std::int16_t>(picture.highest + 1);
 }
 
+ColourRecord Greyed(const ColourRecord& colour) {
+  const auto g = static_cast<std::int16_t>((colour.red + colour.green + colour.blue) / 3);
+  return {g, g, g};
+}
+
 void LoadPicture(Bank bank, ImageRecord& image, SpriteRecord& sprite, int mode,
                  std::string_view fileName, int frames, int rate, int tx, int ty, int grey) {
   ModuleScope scope(Module::Gratools);
@@ -61,12 +66,8 @@ void LoadPicture(Bank bank, ImageRecord& image, SpriteRecord& sprite, int mode,
 
   std::array<PackedColour, 256> packed{};
   for (int j = 0; j <= picture.highest; ++j) {
-    ColourRecord colour = picture.colours[static_cast<std::size_t>(j)];
-    if (grey == 1) {
-      const auto g = static_cast<std::int16_t>((colour.red + colour.green + colour.blue) / 3);
-      colour = {g, g, g};
-    }
-    packed[static_cast<std::size_t>(j)] = PackColour(colour);
+    const ColourRecord& colour = picture.colours[static_cast<std::size_t>(j)];
+    packed[static_cast<std::size_t>(j)] = PackColour(grey == 1 ? Greyed(colour) : colour);
   }
   int transparent = -1;
   if (tx != -1) {

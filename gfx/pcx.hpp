@@ -23,6 +23,9 @@ struct ColourRecord {
 // Packed colour: red + 256 x green + 65536 x blue.
 using PackedColour = std::int32_t;
 
+// The grey of a colour, as a greyed load gives it: the mean of the three.
+ColourRecord Greyed(const ColourRecord& colour);
+
 // The loaders print one line per picture once this is called.
 void EnableLoaderLog();
 // Palette base and next free colour both become `base`.

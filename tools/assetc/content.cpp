@@ -78,11 +78,10 @@ Content CompileContent(const std::string& assetsDir) {
     content.files[name + ".pcx"] = EncodePcx(picture);
     content.pictures[name] = std::move(picture);
   }
-  const int used = SharedRegistersUsed(content.pictures);
-  if (used > kSharedRegisters) {
+  if (const std::string full = SharedPaletteOverflow(content.pictures); !full.empty()) {
     throw SourceError(dir + "palette.txt", 0,
-                      "the bank pictures need " + std::to_string(used) + " shared registers, at most " +
-                          std::to_string(kSharedRegisters));
+                      "the bank pictures need more than " + std::to_string(kSharedRegisters) +
+                          " shared registers: " + full + " finds none left");
   }
   content.files["font.8x8"] = {font.begin(), font.end()};
   content.files["options"] = Bytes(CompileOptions(dir + "options"));

@@ -1,56 +1,80 @@
 // SPDX-FileCopyrightText: 2026 The BELUNA developers
 // SPDX-License-Identifier: MIT
-// The picture table. Sizes follow from fixed positions: ground tiles sit
-// edge to edge across the screen, status icons in fixed slots, the win
-// picture left of the end panel's texts. Widths are even (see the PCX
-// writer), so the odd limits of the layout round down.
+// The picture table: the game's own for what it loads and how, with the size
+// the screen layout leaves for each. Sizes follow from fixed positions:
+// ground tiles sit edge to edge across the screen, status icons in fixed
+// slots, the win picture left of the end panel's texts. Widths are even (see
+// the PCX writer), so the odd limits of the layout round down.
 #include "tools/assetc/picture_rules.hpp"
 
-#include <array>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "game/picture_table.hpp"
 
 namespace beluna::assetc {
 namespace {
 
-using enum Loading;
-
-constexpr std::array kRules = {
-    PictureRule{"gnd_mid", Transparent, 1, 40, 16, false, 0},
-    PictureRule{"gnd_left", Transparent, 1, 16, 16, false, 0},
-    PictureRule{"gnd_rght", Transparent, 1, 40, 16, false, 0},
-    PictureRule{"gnd_cave", Transparent, 1, 40, 16, false, 0},
-    PictureRule{"gnd_ston", Transparent, 1, 40, 10, false, 0},
-    PictureRule{"caveback", Transparent, 1, 40, 12, false, 0},
-    PictureRule{"sky1", Transparent, 1, 280, 90, false, 0},   // at (40, 15), to the grass
-    PictureRule{"sky2", Transparent, 1, 200, 100, false, 0},  // at (120, 2)
-    PictureRule{"sky4", Transparent, 1, 80, 85, false, 0},    // at (240, 20)
-    PictureRule{"m_1", Transparent, 6, 60, 46, false, 0},
-    PictureRule{"m_2", Transparent, 6, 60, 46, false, 0},
-    PictureRule{"m_3", Transparent, 4, 60, 46, false, 0},
-    PictureRule{"m_4", Transparent, 5, 60, 46, false, 0},
-    PictureRule{"m_5", Transparent, 6, 60, 46, false, 0},
-    PictureRule{"fireball", Transparent, 5, 24, 20, false, 0},
-    PictureRule{"bln_walk", Transparent, 11, 32, 40, false, 0},
-    PictureRule{"bln_wait", Transparent, 1, 32, 40, false, 0},
-    PictureRule{"teleport", Transparent, 9, 32, 40, false, 0},
-    PictureRule{"heart", Transparent, 1, 18, 17, false, 1},
-    PictureRule{"bonus", Transparent, 1, 12, 11, false, 1},
-    PictureRule{"mana", Transparent, 1, 12, 17, false, 1},
-    PictureRule{"win", Transparent, 1, 74, 73, false, 0},
-    PictureRule{"selector", Transparent, 1, 32, 15, false, 0},
-    PictureRule{"logo", Opaque, 1, 218, 40, false, 0},
-    PictureRule{"star", Transparent, 1, 50, 50, false, 0},
-    PictureRule{"intro", Direct, 1, 320, 200, true, 0},
+struct Layout {
+  std::string_view name;
+  int maxFrameWidth;
+  int maxHeight;
 };
+
+constexpr Layout kLayout[] = {
+    {"gnd_mid", 40, 16},  {"gnd_left", 16, 16},  {"gnd_rght", 40, 16}, {"gnd_cave", 40, 16},
+    {"gnd_ston", 40, 10}, {"caveback", 40, 12},
+    {"sky1", 280, 90},  // at (40, 15), to the grass
+    {"sky2", 200, 100},  // at (120, 2)
+    {"sky4", 80, 85},    // at (240, 20)
+    {"m_1", 60, 46},      {"m_2", 60, 46},       {"m_3", 60, 46},      {"m_4", 60, 46},
+    {"m_5", 60, 46},      {"fireball", 24, 20},  {"bln_walk", 32, 40}, {"bln_wait", 32, 40},
+    {"teleport", 32, 40}, {"heart", 18, 17},     {"bonus", 12, 11},    {"mana", 12, 17},
+    {"win", 74, 73},      {"selector", 32, 15},  {"logo", 218, 40},    {"star", 50, 50},
+};
+
+const Layout& LayoutOf(std::string_view name) {
+  for (const Layout& layout : kLayout) {
+    if (layout.name == name) return layout;
+  }
+  throw std::logic_error("the layout leaves no size for " + std::string(name));
+}
+
+// Each picture once, in the order the game first loads it; a greyed load
+// counts as a copy of the picture it greys.
+std::vector<PictureRule> GameRules() {
+  std::vector<PictureRule> rules;
+  auto add = [&rules](std::string_view file, Loading loading, int frames, bool greyed) {
+    const std::string_view name = PictureName(file);
+    for (PictureRule& rule : rules) {
+      if (rule.name != name) continue;
+      if (greyed) ++rule.greyCopies;
+      return;
+    }
+    const Layout& layout = LayoutOf(name);
+    rules.push_back({name, loading, frames, layout.maxFrameWidth, layout.maxHeight, false, 0});
+  };
+  for (const std::string_view file : kBackdropPictures) add(file, Loading::Transparent, 1, false);
+  for (const SpritePicture& picture : SpritePictures()) {
+    add(picture.file, picture.kind == PictureKind::Opaque ? Loading::Opaque : Loading::Transparent,
+        picture.frames, picture.kind == PictureKind::Grey);
+  }
+  // The intro, decoded straight to the screen.
+  rules.push_back({"intro", Loading::Direct, 1, 320, 200, true, 0});
+  return rules;
+}
 
 }  // namespace
 
-std::span<const PictureRule> PictureRules() { return kRules; }
+std::string_view PictureName(std::string_view file) {
+  constexpr std::string_view kFolder = "data\\", kExtension = ".pcx";
+  return file.substr(kFolder.size(), file.size() - kFolder.size() - kExtension.size());
+}
 
-const PictureRule* FindPictureRule(std::string_view name) {
-  for (const PictureRule& rule : kRules) {
-    if (rule.name == name) return &rule;
-  }
-  return nullptr;
+std::span<const PictureRule> PictureRules() {
+  static const std::vector<PictureRule> rules = GameRules();
+  return rules;
 }
 
 }  // namespace beluna::assetc

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The BELUNA developers
 // SPDX-License-Identifier: MIT
-// Every picture the game reads, with how it is loaded and the size the
-// screen layout leaves for it.
+// Every picture the game reads, with how it is loaded (from the game's own
+// picture table) and the size the screen layout leaves for it.
 #pragma once
 
 #include <span>
@@ -25,9 +25,11 @@ struct PictureRule {
   int greyCopies;  // loaded a second time with its colours greyed
 };
 
-// In the order the game loads them into banks (backdrop first), then the
-// intro.
+// In the order the game first loads them into banks (backdrop first), then
+// the intro.
 std::span<const PictureRule> PictureRules();
-const PictureRule* FindPictureRule(std::string_view name);
+
+// The name of a picture the game loads as `file` ("data\\gnd_mid.pcx": "gnd_mid").
+std::string_view PictureName(std::string_view file);
 
 }  // namespace beluna::assetc

@@ -8,6 +8,8 @@ bash scripts/setup.sh test packaging
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)"
 ctest --test-dir build --output-on-failure -j"$(nproc)"
+# Each test program once more as one process, in a shuffled order (its seed
+# is printed): no test may lean on what another one left behind.
 for t in beluna_tests beluna_tests_emu; do build/tests/$t --gtest_shuffle --gtest_brief=1; done
 # The page in Debian's chromium: the replay suite against the native
 # program's shots, live play with keys and a gamepad.

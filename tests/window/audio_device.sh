@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The BELUNA developers
 # SPDX-License-Identifier: MIT
-# The audio device is open only while there is sound: none in the quiet
-# menu, one as a cue plays, none again a moment after. The samples that
+# The audio device is open only while there is sound to hear: none in the
+# quiet menu, none for a cue while the sound is muted, one as a cue plays,
+# none again a moment after. The samples that
 # reach it are those a headless replay of the session writes to its WAV
 # file, sample for sample. SDL's disk driver stands in for a sound card; it
 # starts its file anew at every opening, so the file holds the cue alone.
@@ -22,7 +23,12 @@ sleep 1
 press space  # leave the intro for the menu, which is quiet
 sleep 1
 audio_open && fail "an audio device is open in the quiet menu"
-press Down   # the wand moves: a cue
+press F7     # sound off
+press Down   # the wand moves: a cue, not heard
+sleep 1
+audio_open && fail "an audio device opened for a cue while muted"
+press F7     # sound on
+press Down   # a cue
 within 2 audio_open || fail "no audio device opened for the cue"
 within 3 eval '! audio_open' || fail "the audio device stayed open after the cue"
 press Escape  # Esc on the menu ends the program

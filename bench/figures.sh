@@ -22,11 +22,11 @@ load="$(cut -d' ' -f1 /proc/loadavg)"
 
 cmake --build "$build" -j"$(nproc)" --target beluna beluna-emu beluna_data busiest_frame_bench \
   play_frame_bench \
-  raster_bench real_bench shot_bench startup_bench load_bench audio_bench process_bench \
+  raster_bench real_bench sharp_scale_bench shot_bench startup_bench load_bench audio_bench process_bench \
   window_start_bench frame_interval >/dev/null
 
 echo "figures: the benchmarks (a few minutes)" >&2
-for program in busiest_frame_bench play_frame_bench raster_bench real_bench shot_bench startup_bench load_bench \
+for program in busiest_frame_bench play_frame_bench raster_bench real_bench sharp_scale_bench shot_bench startup_bench load_bench \
     audio_bench process_bench; do
   "$build/bench/$program" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
     >>"$log" 2>>"$work/context.txt"

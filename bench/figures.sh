@@ -22,11 +22,11 @@ load="$(cut -d' ' -f1 /proc/loadavg)"
 
 cmake --build "$build" -j"$(nproc)" --target beluna beluna-emu beluna_data busiest_frame_bench \
   play_frame_bench \
-  raster_bench real_bench shot_bench startup_bench load_bench audio_bench process_bench \
+  raster_bench real_bench sharp_scale_bench shot_bench startup_bench load_bench audio_bench process_bench \
   window_start_bench frame_interval >/dev/null
 
 echo "figures: the benchmarks (a few minutes)" >&2
-for program in busiest_frame_bench play_frame_bench raster_bench real_bench shot_bench startup_bench load_bench \
+for program in busiest_frame_bench play_frame_bench raster_bench real_bench sharp_scale_bench shot_bench startup_bench load_bench \
     audio_bench process_bench; do
   "$build/bench/$program" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
     >>"$log" 2>>"$work/context.txt"
@@ -80,12 +80,12 @@ the game's own data." | sed 's/ *$//'
   echo "| compose a play frame, *synthetic*: every actor at once, the largest pictures the layout allows, full of holes | $(beside BM_ComposePlayFrame BM_MemcpyScreen memcpy) |"
   echo "| copy the 320 x 180 backdrop block | $(beside BM_CopyBlock320x180 BM_Memcpy320x180 memcpy) |"
   echo "| a screen of transparent sprite draws, *synthetic* | $(beside BM_TransparentSpritesScreen BM_Memcpy320x200 memcpy) |"
-  echo "| palette lookup of the 64000 pixels | $(beside BM_PresentPaletteLookup BM_Memcpy320x200Argb "memcpy of the 256000 output bytes") |"
-  echo "| sharp scaling of a whole frame to 960 x 720 on the CPU (a frame redoes only its changed rows) | $(beside BM_SharpScale960x720 BM_Memcpy960x720Argb "memcpy of the 2.76 MB written") |"
+  echo "| palette lookup of the 64000 pixels | $(beside BM_PresentPaletteLookup BM_Memcpy320x200Rgba "memcpy of the 256000 output bytes") |"
+  echo "| sharp scaling of a whole frame to 960 x 720 on the CPU, without direct rendering (a frame redoes only its changed rows) | $(beside BM_SharpScale960x720 BM_Memcpy960x720Argb "memcpy of the 2.76 MB written") |"
   echo "| one PNG shot of the busiest play frame | $(beside BM_PngShot/as_shots_are BM_PngShot/zlib_default "the same at zlib's default level") |"
   echo "| start-up to the intro's first frame, headless, in the process | $(time_of StartUpToTheIntro) | |"
   echo "| start-up of a headless run, the whole process (real data, quits at tick 1) | $(beside BM_HeadlessStartUp BM_EmptyProcess "an empty C++ program") |"
-  echo "| the window from SDL_Init to its first frame, 960 x 720 on Xvfb (software OpenGL, never reset between windows, as a desktop), real time | $(beside BM_WindowFirstFrame BM_BareWindowFirstFrame "a bare SDL window pushing its surface once") |"
+  echo "| the window from SDL_Init to its first frame, 960 x 720 on Xvfb (no direct rendering, never reset between windows, as a desktop), real time | $(beside BM_WindowFirstFrame BM_BareWindowFirstFrame "a bare SDL window pushing its surface once") |"
   echo "| the won session of the replay suite, with its shots and sound, beluna-emu | $(paired) |"
   echo "| load thirty pictures, *synthetic* pictures of the game's sizes | $(time_of LoadThirtyPictures) | |"
   echo "| render 10 ms of the speaker while a tune plays | $(time_of BM_AudioCallbackPlaying) | |"

@@ -10,7 +10,6 @@
 #include "bench/ratio.hpp"
 #include "gfx/image_block.hpp"
 #include "hosts/common/presentation/screen_rgb.hpp"
-#include "hosts/sdl/video/sharp_scaler.hpp"
 #include "platform/services/machine.hpp"
 
 namespace beluna {
@@ -67,41 +66,21 @@ BENCHMARK(BM_Memcpy320x200);
 void BM_PresentPaletteLookup(benchmark::State& state) {
   Screen screen;
   for (std::size_t i = 0; i < screen.pixels.size(); ++i) screen.pixels[i] = static_cast<std::uint8_t>(i * 7);
-  std::vector<std::uint32_t> argb(screen.pixels.size());
+  std::vector<std::uint32_t> rgba(screen.pixels.size());
   for (auto _ : state) {
-    ScreenToArgb(screen, argb.data());
+    ScreenToPixels(screen, rgba.data());
     benchmark::ClobberMemory();
   }
-  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(argb.size() * 4));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(rgba.size() * 4));
 }
 BENCHMARK(BM_PresentPaletteLookup);
 
-void BM_Memcpy320x200Argb(benchmark::State& state) { bench::MemcpyBytes(state, 320 * 200 * 4); }
-BENCHMARK(BM_Memcpy320x200Argb);
-
-// The window's sharp scaling on the CPU, a whole frame into 960 x 720 (the
-// default window at 4:3), beside a memcpy of the 2.7 MB it writes.
-void BM_SharpScale960x720(benchmark::State& state) {
-  Screen screen;
-  for (std::size_t i = 0; i < screen.pixels.size(); ++i) screen.pixels[i] = static_cast<std::uint8_t>(i * 7);
-  SharpScaler scaler;
-  scaler.Configure(960, 720);
-  std::vector<std::uint32_t> out(960 * 720);
-  for (auto _ : state) {
-    scaler.Scale(screen, out.data(), 960);
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(out.size() * 4));
-}
-BENCHMARK(BM_SharpScale960x720);
-
-void BM_Memcpy960x720Argb(benchmark::State& state) { bench::MemcpyBytes(state, 960 * 720 * 4); }
-BENCHMARK(BM_Memcpy960x720Argb);
+void BM_Memcpy320x200Rgba(benchmark::State& state) { bench::MemcpyBytes(state, 320 * 200 * 4); }
+BENCHMARK(BM_Memcpy320x200Rgba);
 
 BELUNA_RATIO("BM_CopyBlock320x180", "BM_Memcpy320x180");
 BELUNA_RATIO("BM_TransparentSpritesScreen", "BM_Memcpy320x200");
-BELUNA_RATIO("BM_PresentPaletteLookup", "BM_Memcpy320x200Argb");
-BELUNA_RATIO("BM_SharpScale960x720", "BM_Memcpy960x720Argb");
+BELUNA_RATIO("BM_PresentPaletteLookup", "BM_Memcpy320x200Rgba");
 
 }  // namespace
 }  // namespace beluna

@@ -3,7 +3,8 @@
 // The window's start-up, from SDL_Init to the first frame shown at the
 // default size (960 x 720), beside the floor: SDL_Init, a bare window and
 // its surface pushed once. Needs a display (the figures script runs it on
-// Xvfb, whose OpenGL is a software rasteriser).
+// Xvfb, which offers no direct rendering: the window draws into its
+// surface there).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 

@@ -5,8 +5,8 @@
 # runs the test suites under it (all of them, or those matching the ctest
 # regular expression given), then plays the windowed game for a few seconds
 # under Xvfb with a real SDL audio thread (the disk driver) while xdotool
-# types menu and game keys, so that the audio callback and the game thread
-# meet at the sample ring. Exits 1 on any report.
+# types menu and game keys, so that the audio device's thread and the game
+# thread meet at SDL's audio queue. Exits 1 on any report.
 #
 #   scripts/tsan.sh [ctest-regex]        e.g. scripts/tsan.sh 'replay|audio|menu|full_run'
 set -euo pipefail

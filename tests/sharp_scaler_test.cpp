@@ -26,20 +26,34 @@ Screen Checkerboard() {
   return screen;
 }
 
+ScreenPixels PixelsOf(const Screen& screen) {
+  ScreenPixels pixels;
+  ScreenToPixels(screen, pixels.data());
+  return pixels;
+}
+
 // The screen scaled whole to w x h.
 std::vector<std::uint32_t> Scaled(const Screen& screen, int w, int h) {
   SharpScaler scaler;
   scaler.Configure(w, h);
   std::vector<std::uint32_t> out(static_cast<std::size_t>(w) * h);
-  scaler.Scale(screen, out.data(), w);
+  scaler.Scale(PixelsOf(screen), out.data(), w);
   return out;
+}
+
+// A colour's pixel in the frame's byte order.
+std::uint32_t Pixel(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+  Screen screen;
+  screen.palette[0] = {r, g, b};
+  return PixelsOf(screen)[0];
 }
 
 TEST(SharpScaler, WholeMultipleIsNearestNeighbour) {
   const std::vector<std::uint32_t> out = Scaled(Checkerboard(), 960, 600);
+  const std::uint32_t red = Pixel(63, 0, 0), blue = Pixel(0, 0, 63);
   for (int y = 0; y < 600; y += 7) {
     for (int x = 0; x < 960; x += 5) {
-      const std::uint32_t expected = ((x / 3 + y / 3) & 1) ? 0xFF0000FFu : 0xFFFF0000u;
+      const std::uint32_t expected = ((x / 3 + y / 3) & 1) ? blue : red;
       ASSERT_EQ(out[y * 960 + x], expected) << x << "," << y;
     }
   }
@@ -52,11 +66,12 @@ TEST(SharpScaler, FourThirdsMixesOnlyBetweenNeighbouringRows) {
     std::fill_n(&screen.pixels[y * kScreenWidth], kScreenWidth, static_cast<std::uint8_t>(y & 1));
   }
   const std::vector<std::uint32_t> out = Scaled(screen, 960, 720);
+  const std::uint32_t black = Pixel(0, 0, 0), white = Pixel(63, 63, 63);
   int pure = 0;
   for (int y = 0; y < 720; ++y) {
     const std::uint32_t c = out[y * 960];
     for (int x = 1; x < 960; ++x) ASSERT_EQ(out[y * 960 + x], c);  // rows stay uniform
-    pure += c == 0xFF000000u || c == 0xFFFFFFFFu;
+    pure += c == black || c == white;
   }
   // Most output rows show one source row unmixed; seams are one row each.
   EXPECT_GT(pure, 720 * 2 / 3);
@@ -75,11 +90,12 @@ TEST(SharpScaler, OnlyTheRowsThatChangedAreScaledAgain) {
     SharpScaler scaler;
     scaler.Configure(width, height);
     std::vector<std::uint32_t> partial(static_cast<std::size_t>(width) * height), whole = partial;
-    scaler.Scale(before, partial.data(), width);
+    scaler.Scale(PixelsOf(before), partial.data(), width);
     const std::vector<std::uint32_t> old = partial;
     SharpScaler::Runs runs;
-    const int count = scaler.Scale(after, ChangedRows(before, after), partial.data(), width, runs);
-    scaler.Scale(after, whole.data(), width);
+    const int count =
+        scaler.Scale(PixelsOf(after), ChangedRows(before, after), partial.data(), width, runs);
+    scaler.Scale(PixelsOf(after), whole.data(), width);
     EXPECT_EQ(partial, whole);
     std::vector<bool> written(static_cast<std::size_t>(height));
     for (int i = 0; i < count; ++i) {
@@ -96,7 +112,7 @@ TEST(SharpScaler, OnlyTheRowsThatChangedAreScaledAgain) {
         EXPECT_TRUE(written[y]) << "row " << y << " changed but is in no run";
       }
     }
-    EXPECT_EQ(scaler.Scale(after, ScreenRowSet(), partial.data(), width, runs), 0);
+    EXPECT_EQ(scaler.Scale(PixelsOf(after), ScreenRowSet(), partial.data(), width, runs), 0);
   }
 }
 
@@ -121,13 +137,13 @@ TEST(SharpScaler, SeamRowsMixEveryPixelAlike) {
     for (auto& component : entry) component = static_cast<std::uint8_t>(next() % 64);
   }
   for (auto& pixel : screen.pixels) pixel = static_cast<std::uint8_t>(next());
-  const auto colours = ArgbPalette(screen);
+  const ScreenPixels colours = PixelsOf(screen);
   const std::vector<std::uint32_t> out = Scaled(screen, 960, 720);
   int seams = 0;
   for (int y = 0; y < 720; ++y) {
     // Source rows a and a + 1 around output row y, 3.6 output rows apart.
     const int a = std::min(y * 200 / 720, 198);
-    const auto source = [&](int row, int x) { return colours[screen.pixels[row * 320 + x / 3]]; };
+    const auto source = [&](int row, int x) { return colours[row * 320 + x / 3]; };
     const auto mixesWith = [&](int w) {
       for (int x = 0; x < 960; ++x) {
         if (out[y * 960 + x] != Mix(source(a, x), source(a + 1, x), w)) return false;
@@ -143,9 +159,11 @@ TEST(SharpScaler, SeamRowsMixEveryPixelAlike) {
   EXPECT_GT(seams, 100);
 }
 
+// Every byte mixes alike, whichever of them holds the alpha.
 TEST(SharpScaler, MixWeights) {
   EXPECT_EQ(Mix(0xFF000000u, 0xFFFFFFFFu, 0), 0xFF000000u);
   EXPECT_EQ(Mix(0xFF000000u, 0xFFFFFFFFu, 128), 0xFF7F7F7Fu);
+  EXPECT_EQ(Mix(0x000000FFu, 0xFFFFFFFFu, 128), 0x7F7F7FFFu);
   EXPECT_EQ(Mix(0xFF102030u, 0xFF102030u, 77), 0xFF102030u);
 }
 

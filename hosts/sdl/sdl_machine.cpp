@@ -169,6 +169,7 @@ class SdlMachine final : public Machine {
       if (pacer_->Held()) {
         SDL_Delay(kHeldLookMs);
         HandleQueuedEvents();
+        audio_.WhileHeld();
         continue;
       }
       const std::uint64_t now = SDL_GetPerformanceCounter();

@@ -3,24 +3,19 @@
 // Palette lookup of the whole screen.
 #include "hosts/common/presentation/screen_rgb.hpp"
 
+#include <array>
+
 namespace beluna {
 
-std::array<std::uint32_t, 256> ArgbPalette(const Screen& screen) {
+void ScreenToPixels(const Screen& screen, std::uint32_t* out, PixelLayout layout) {
   std::array<std::uint32_t, 256> lookup;
-  for (int i = 0; i < 256; ++i) {
-    lookup[i] = 0xFF000000u | (std::uint32_t{WidenComponent(screen.palette[i][0])} << 16) |
-                (std::uint32_t{WidenComponent(screen.palette[i][1])} << 8) |
-                WidenComponent(screen.palette[i][2]);
+  for (std::size_t i = 0; i < lookup.size(); ++i) {
+    const auto& rgb = screen.palette[i];
+    lookup[i] = layout.opaque | std::uint32_t{WidenComponent(rgb[0])} << layout.redShift |
+                std::uint32_t{WidenComponent(rgb[1])} << layout.greenShift |
+                std::uint32_t{WidenComponent(rgb[2])} << layout.blueShift;
   }
-  return lookup;
-}
-
-void ScreenToArgb(const Screen& screen, std::uint32_t* out, int first, int rows) {
-  const auto lookup = ArgbPalette(screen);
-  const std::size_t end = static_cast<std::size_t>(first + rows) * kScreenWidth;
-  for (std::size_t i = static_cast<std::size_t>(first) * kScreenWidth; i < end; ++i) {
-    out[i] = lookup[screen.pixels[i]];
-  }
+  for (std::size_t i = 0; i < screen.pixels.size(); ++i) out[i] = lookup[screen.pixels[i]];
 }
 
 }  // namespace beluna

@@ -1,11 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The BELUNA developers
 // SPDX-License-Identifier: MIT
-// The SDL2 audio device, fed from the sample ring, opened and closed as
-// sound comes and goes.
+// The SDL2 audio device and its queue, opened and closed as sound comes and
+// goes.
 #include "hosts/sdl/audio/audio.hpp"
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 
 #include "platform/sound/speaker_player.hpp"
@@ -14,11 +13,14 @@ namespace beluna {
 namespace {
 
 constexpr Uint16 kBufferSamples = 1024;  // about 21 ms
-constexpr std::size_t kCushionSamples = 2 * kBufferSamples;
+// Silence queued first on a device just opened, so that it never runs dry
+// between two ticks' samples.
+constexpr std::array<std::int16_t, 2 * kBufferSamples> kCushion{};
 // The fade rendered past the last tick as the program ends, so that the
 // sound does not stop with a click.
 constexpr std::size_t kTailSamples = 256;
-// A device with nothing to play closes after this many ticks (two seconds).
+// A device with nothing to play closes after this many ticks (a quarter of
+// a second).
 constexpr std::uint32_t kQuietTicksBeforeClosing = 4;
 
 bool AllZero(const std::int16_t* samples, std::size_t count) {
@@ -41,9 +43,7 @@ AudioOutput::~AudioOutput() {
   std::array<std::int16_t, kTailSamples> tail{};
   speaker_.RenderTail(tail.data(), tail.size());
   Queue(tail.data(), tail.size());
-  for (int wait = 0; wait < 40 && device_ != 0 && !held_ && ring_.Waiting() > 0; ++wait) {
-    SDL_Delay(10);
-  }
+  for (int wait = 0; wait < 40 && device_ != 0 && !held_ && !PlayedOut(); ++wait) SDL_Delay(10);
   Close();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -61,20 +61,17 @@ bool AudioOutput::Play() {
   wanted.format = AUDIO_S16SYS;
   wanted.channels = 1;
   wanted.samples = kBufferSamples;
-  wanted.callback = &AudioOutput::Callback;
-  wanted.userdata = this;
-  SDL_AudioSpec obtained{};
-  // The callback starts with the cushion; it runs only once the device is
-  // unpaused below, after this write.
-  cushion_ = kCushionSamples;
-  // No changes allowed: SDL converts to whatever the hardware wants.
-  device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+  // No callback: the device plays what SDL_QueueAudio gives it, and silence
+  // when that runs out. No changes allowed: SDL converts to whatever the
+  // hardware wants.
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
   if (device_ == 0) {
     failed_ = true;
     SayNoSound();
     return false;
   }
   quietTicks_ = 0;
+  SDL_QueueAudio(device_, kCushion.data(), sizeof kCushion);
   SDL_PauseAudioDevice(device_, 0);
   return true;
 }
@@ -85,50 +82,49 @@ void AudioOutput::Close() {
   device_ = 0;
 }
 
+bool AudioOutput::PlayedOut() const { return SDL_GetQueuedAudioSize(device_) == 0; }
+
 void AudioOutput::PlayUpTo(std::uint64_t tick) {
   speaker_.RenderUpTo(tick, [this](const std::int16_t* samples, std::size_t count) {
     Queue(samples, count);
   });
   if (device_ == 0) return;
-  // Closed once it has played everything and the speaker has stayed quiet
+  // Closed once it has played everything and stayed with nothing to hear
   // for a while: a sound that comes soon after finds it still open.
-  quietTicks_ = ring_.Waiting() == 0 && speaker_.Off() ? quietTicks_ + 1 : 0;
+  quietTicks_ = PlayedOut() && (level_ == 0 || speaker_.Off()) ? quietTicks_ + 1 : 0;
   if (quietTicks_ >= kQuietTicksBeforeClosing) Close();
 }
 
 void AudioOutput::Queue(const std::int16_t* samples, std::size_t count) {
-  // The silence between two cues, while the speaker is off, is not queued:
-  // the callback plays silence whenever the ring runs dry.
-  if (speaker_.Off() && AllZero(samples, count)) return;
+  // Nothing is queued that could not be heard: the sound while muted, the
+  // silence between two cues while the speaker is off.
+  if (level_ == 0 || (speaker_.Off() && AllZero(samples, count))) return;
   if (!Play()) return;
-  ring_.Write(samples, count);
+  if (level_ == 256) {
+    SDL_QueueAudio(device_, samples, static_cast<Uint32>(count * sizeof *samples));
+    return;
+  }
+  for (std::size_t done = 0; done < count;) {
+    const std::size_t run = std::min(count - done, scaled_.size());
+    for (std::size_t i = 0; i < run; ++i) {
+      scaled_[i] = static_cast<std::int16_t>(samples[done + i] * level_ / 256);
+    }
+    SDL_QueueAudio(device_, scaled_.data(), static_cast<Uint32>(run * sizeof scaled_[0]));
+    done += run;
+  }
 }
 
 void AudioOutput::SetLevel(int volume, bool mute) {
-  level_.store(mute ? 0 : std::clamp(volume, 0, 100) * 256 / 100, std::memory_order_relaxed);
+  level_ = mute ? 0 : std::clamp(volume, 0, 100) * 256 / 100;
 }
 
 void AudioOutput::Hold(bool held) {
   held_ = held;
-  if (held) {
-    Close();
-  } else if (ring_.Waiting() > 0) {
-    Play();
-  }
+  if (held) WhileHeld();
 }
 
-void AudioOutput::Callback(void* self, Uint8* stream, int bytes) {
-  auto* output = static_cast<AudioOutput*>(self);
-  auto* out = reinterpret_cast<std::int16_t*>(stream);
-  const std::size_t count = static_cast<std::size_t>(bytes) / 2;
-  const std::size_t silent = std::min(count, output->cushion_);
-  output->cushion_ -= silent;
-  std::fill(out, out + silent, std::int16_t{0});
-  const std::size_t got = silent + output->ring_.Read(out + silent, count - silent);
-  std::fill(out + got, out + count, std::int16_t{0});
-  const int level = output->level_.load(std::memory_order_relaxed);
-  if (level == 256) return;
-  for (std::size_t i = silent; i < got; ++i) out[i] = static_cast<std::int16_t>(out[i] * level / 256);
+void AudioOutput::WhileHeld() {
+  if (device_ != 0 && PlayedOut()) Close();
 }
 
 }  // namespace beluna

@@ -2,19 +2,20 @@
 // SPDX-License-Identifier: MIT
 // The window's sound. The speaker is rendered in the game's thread, one
 // clock tick at every tick (the same samples a headless run writes), and
-// queued for an SDL audio device (48000 Hz, mono, 16-bit) whose callback
-// only copies them out at the player's volume. The device is open only
-// while there is sound: it opens when a sound comes and closes a quarter of
-// a second after it has played out, and while the game is held, since an
-// open device's thread wakes at every buffer even when paused.
+// queued at the player's volume on an SDL audio device (48000 Hz, mono,
+// 16-bit) through SDL's own queue, which the device's thread plays out: the
+// two threads share nothing else. The device is open only while there is
+// sound to hear: it opens when a sound comes and closes a quarter of a
+// second after it has played out, and while the game is held once it has
+// played what it had, since an open device's thread wakes at every buffer
+// even when paused.
 #pragma once
 
 #include <SDL.h>
 
-#include <atomic>
+#include <array>
 #include <cstdint>
 
-#include "hosts/sdl/audio/sample_ring.hpp"
 #include "platform/sound/speaker_ticks.hpp"
 
 namespace beluna {
@@ -34,30 +35,31 @@ class AudioOutput {
   // Renders the speaker up to the end of clock tick `tick` (ticks since the
   // run began) and queues what it sounds.
   void PlayUpTo(std::uint64_t tick);
-  // Volume in per cent (0 to 100); mute silences without losing it.
+  // Volume in per cent (0 to 100); mute silences without losing it. It
+  // applies to the samples queued from then on.
   void SetLevel(int volume, bool mute);
-  // While the game's time is held, the device is closed; what it had still
-  // to play waits in the ring.
+  // While the game's time is held nothing new is rendered; the device plays
+  // out what it had queued and closes.
   void Hold(bool held);
+  // Looked at while the game is held: closes the device once it is done.
+  void WhileHeld();
 
  private:
-  static void Callback(void* self, Uint8* stream, int bytes);
   void Queue(const std::int16_t* samples, std::size_t count);
   // Opens the device (if it is closed) and lets it play; false without one.
   bool Play();
   void Close();
+  // True once the device has taken everything queued.
+  bool PlayedOut() const;
 
   SpeakerTicks speaker_;
-  SampleRing ring_;
   bool ready_ = false;      // SDL's audio started
   bool failed_ = false;     // a device failed to open: the run goes on silent
   bool held_ = false;
   SDL_AudioDeviceID device_ = 0;
   std::uint32_t quietTicks_ = 0;  // ticks since the device last had something to play
-  // Silence the callback plays before the ring, so that it never runs dry
-  // between two ticks' samples just after the device opened.
-  std::size_t cushion_ = 0;
-  std::atomic<int> level_{256};  // of 256
+  int level_ = 256;               // of 256
+  std::array<std::int16_t, 1024> scaled_{};  // samples at the player's volume
 };
 
 }  // namespace beluna

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The BELUNA developers
 // SPDX-License-Identifier: MIT
-// Dimming and labels in ARGB8888, with the built-in character set.
+// Dimming and labels in 32-bit pixels, with the built-in character set.
 #include "hosts/sdl/video/overlay.hpp"
 
 #include <algorithm>
@@ -25,10 +25,10 @@ void Fill(std::uint32_t* pixels, int pitch, int w, int h, int x, int y, int fw, 
 
 }  // namespace
 
-void DimArgb(std::uint32_t* pixels, int pitch, int w, int h) {
+void DimPixels(std::uint32_t* pixels, int pitch, int w, int h, std::uint32_t alpha) {
   for (int row = 0; row < h; ++row) {
     std::uint32_t* p = pixels + static_cast<std::ptrdiff_t>(row) * pitch;
-    for (int i = 0; i < w; ++i) p[i] = 0xFF000000u | ((p[i] >> 1) & 0x7F7F7Fu);
+    for (int i = 0; i < w; ++i) p[i] = (p[i] & alpha) | ((p[i] >> 1) & 0x7F7F7F7Fu & ~alpha);
   }
 }
 

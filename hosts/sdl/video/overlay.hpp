@@ -10,18 +10,19 @@
 
 namespace beluna {
 
-// Halves the brightness of a w x h area of ARGB8888 pixels, `pitch` pixels
-// a row.
-void DimArgb(std::uint32_t* pixels, int pitch, int w, int h);
+// Halves the brightness of a w x h area of 32-bit pixels, `pitch` pixels a
+// row; the bits of `alpha` stay as they are.
+void DimPixels(std::uint32_t* pixels, int pitch, int w, int h, std::uint32_t alpha);
 
 // The size of `text` in the built-in 8 x 8 characters at `scale`, with a
 // margin of half a character all round.
 int LabelWidth(std::string_view text, int scale);
 int LabelHeight(int scale);
 
-// Draws `text` as a label (light characters on a dark box) with its top-left
-// corner at (x, y) into a w x h area of ARGB8888 pixels; what falls outside
-// is clipped.
+// Draws `text` as a label (light grey characters on a dark grey box, alike
+// in any byte order, the top byte opaque as an ARGB alpha) with its
+// top-left corner at (x, y) into a w x h area of 32-bit pixels; what falls
+// outside is clipped.
 void DrawLabel(std::uint32_t* pixels, int pitch, int w, int h, int x, int y, int scale,
                std::string_view text);
 

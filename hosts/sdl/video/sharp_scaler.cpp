@@ -6,15 +6,15 @@
 #include <algorithm>
 #include <cstring>
 
-#include "hosts/common/presentation/screen_rgb.hpp"
-
 namespace beluna {
 
 std::uint32_t Mix(std::uint32_t a, std::uint32_t b, int weight) {
+  // Bytes 0 and 2, then 1 and 3, each pair in the lanes of one product.
+  constexpr std::uint32_t kLanes = 0x00FF00FFu;
   const std::uint32_t w = static_cast<std::uint32_t>(weight), v = 256 - w;
-  const std::uint32_t redBlue = (((a & 0xFF00FFu) * v + (b & 0xFF00FFu) * w) >> 8) & 0xFF00FFu;
-  const std::uint32_t green = (((a & 0x00FF00u) * v + (b & 0x00FF00u) * w) >> 8) & 0x00FF00u;
-  return 0xFF000000u | redBlue | green;
+  const std::uint32_t low = (((a & kLanes) * v + (b & kLanes) * w) >> 8) & kLanes;
+  const std::uint32_t high = (((a >> 8) & kLanes) * v + ((b >> 8) & kLanes) * w) & ~kLanes;
+  return low | high;
 }
 
 std::vector<SharpScaler::Tap> SharpScaler::Taps(int outSize, int sourceSize) {
@@ -52,21 +52,15 @@ void SharpScaler::Configure(int width, int height) {
   rowB_.assign(static_cast<std::size_t>(width_), 0);
 }
 
-void SharpScaler::ScaleRow(const Screen& screen, const std::uint32_t* lookup, int row,
-                           std::uint32_t* out) const {
-  // The row's colours first; each output column takes one, and the few
-  // columns at the seams between source pixels mix two.
-  const std::uint8_t* source = &screen.pixels[static_cast<std::size_t>(row) * kScreenWidth];
-  std::array<std::uint32_t, kScreenWidth> colours;
-  for (int x = 0; x < kScreenWidth; ++x) colours[static_cast<std::size_t>(x)] = lookup[source[x]];
+void SharpScaler::ScaleRow(const ScreenPixels& screen, int row, std::uint32_t* out) const {
+  // Each output column takes one pixel of the row, and the few columns at
+  // the seams between source pixels mix two.
+  const std::uint32_t* colours = &screen[static_cast<std::size_t>(row) * kScreenWidth];
   // (The sizes in locals: `out` might alias the members, as far as the
   // compiler knows, which would make it read them again at every pixel.)
   const std::uint16_t* sources = columnSources_.data();
   for (int x = 0, width = width_; x < width; ++x) out[x] = colours[sources[x]];
-  for (const auto& [x, t] : seams_) {
-    out[x] = Mix(colours[static_cast<std::size_t>(t.a)], colours[static_cast<std::size_t>(t.b)],
-                 t.weight);
-  }
+  for (const auto& [x, t] : seams_) out[x] = Mix(colours[t.a], colours[t.b], t.weight);
 }
 
 void SharpScaler::MixRows(const std::uint32_t* a, const std::uint32_t* b, int weight,
@@ -89,14 +83,13 @@ void SharpScaler::MixRows(const std::uint32_t* a, const std::uint32_t* b, int we
   if (x < width) out[x] = Mix(a[x], b[x], weight);
 }
 
-void SharpScaler::Scale(const Screen& screen, std::uint32_t* out, int pitch) {
+void SharpScaler::Scale(const ScreenPixels& screen, std::uint32_t* out, int pitch) {
   Runs runs;
   Scale(screen, ScreenRowSet().set(), out, pitch, runs);
 }
 
-int SharpScaler::Scale(const Screen& screen, const ScreenRowSet& rows, std::uint32_t* out,
+int SharpScaler::Scale(const ScreenPixels& screen, const ScreenRowSet& rows, std::uint32_t* out,
                        int pitch, Runs& runs) {
-  const auto lookup = ArgbPalette(screen);
   int cachedA = -1, cachedB = -1;
   int count = 0;
   for (int y = 0; y < height_; ++y) {
@@ -118,7 +111,7 @@ int SharpScaler::Scale(const Screen& screen, const ScreenRowSet& rows, std::uint
         std::swap(rowA_, rowB_);
         cachedB = -1;
       } else {
-        ScaleRow(screen, lookup.data(), t.a, rowA_.data());
+        ScaleRow(screen, t.a, rowA_.data());
       }
       cachedA = t.a;
     }
@@ -128,7 +121,7 @@ int SharpScaler::Scale(const Screen& screen, const ScreenRowSet& rows, std::uint
       continue;
     }
     if (t.b != cachedB) {
-      ScaleRow(screen, lookup.data(), t.b, rowB_.data());
+      ScaleRow(screen, t.b, rowB_.data());
       cachedB = t.b;
     }
     MixRows(rowA_.data(), rowB_.data(), t.weight, dst);

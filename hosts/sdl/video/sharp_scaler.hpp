@@ -5,7 +5,8 @@
 // to the exact size, so pixels stay crisp and no row or column looks doubled.
 // All integer arithmetic; the tables are built once per picture size. A
 // frame that changes a few rows of the screen is scaled only where it shows
-// them.
+// them. Pixels are 32 bits, their four bytes scaled alike, so that the
+// output takes the byte order of the frame given.
 #pragma once
 
 #include <array>
@@ -17,6 +18,9 @@
 
 namespace beluna {
 
+// The screen's pixels, looked up through the palette.
+using ScreenPixels = std::array<std::uint32_t, kScreenWidth * kScreenHeight>;
+
 class SharpScaler {
  public:
   // Sets the output size (both at least 1).
@@ -26,12 +30,12 @@ class SharpScaler {
   // Runs of output rows.
   using Runs = std::array<RowRun, kScreenHeight>;
 
-  // Writes Width() x Height() ARGB8888 pixels, `pitch` pixels a row.
-  void Scale(const Screen& screen, std::uint32_t* out, int pitch);
+  // Writes Width() x Height() pixels, `pitch` pixels a row.
+  void Scale(const ScreenPixels& screen, std::uint32_t* out, int pitch);
   // Writes only the output rows that show a source row in `rows`, and puts
   // them into `runs` in order (a run may take in rows between that it did
   // not write, when the runs would not fit); returns the number of runs.
-  int Scale(const Screen& screen, const ScreenRowSet& rows, std::uint32_t* out, int pitch,
+  int Scale(const ScreenPixels& screen, const ScreenRowSet& rows, std::uint32_t* out, int pitch,
             Runs& runs);
 
  private:
@@ -41,7 +45,7 @@ class SharpScaler {
   };
   static std::vector<Tap> Taps(int outSize, int sourceSize);
   // Source row `row` scaled horizontally into `out`.
-  void ScaleRow(const Screen& screen, const std::uint32_t* lookup, int row, std::uint32_t* out) const;
+  void ScaleRow(const ScreenPixels& screen, int row, std::uint32_t* out) const;
   // Two scaled rows mixed, `weight` of 256 towards b.
   void MixRows(const std::uint32_t* a, const std::uint32_t* b, int weight, std::uint32_t* out) const;
 
@@ -53,7 +57,7 @@ class SharpScaler {
   std::vector<std::uint32_t> rowA_, rowB_;
 };
 
-// Linear mix of two ARGB colours, `weight` of 256 towards b.
+// Linear mix of two pixels, byte by byte, `weight` of 256 towards b.
 std::uint32_t Mix(std::uint32_t a, std::uint32_t b, int weight);
 
 }  // namespace beluna

@@ -4,11 +4,8 @@
 #include "hosts/sdl/video/video.hpp"
 
 #include <algorithm>
-#include <cstring>
 #include <string_view>
-#include <vector>
 
-#include "hosts/common/presentation/screen_rgb.hpp"
 #include "hosts/sdl/video/gpu_check.hpp"
 #include "hosts/sdl/video/overlay.hpp"
 #include "hosts/sdl/video/picture_area.hpp"
@@ -19,20 +16,6 @@ namespace {
 
 // The smallest window: the picture's shape at 4:3, 320 x 200 shown as 320 x 240.
 constexpr int kAspectHeight = 240;
-
-// True when OpenGL is drawn by a software rasteriser rather than a GPU.
-bool SoftwareRasteriser() {
-  using GetString = const unsigned char* (*)(unsigned);
-  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-  if (!getString) return false;
-  const unsigned char* name = getString(0x1F01);  // GL_RENDERER
-  if (!name) return false;
-  const std::string renderer(reinterpret_cast<const char*>(name));
-  for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"}) {
-    if (renderer.find(soft) != std::string::npos) return true;
-  }
-  return false;
-}
 
 }  // namespace
 
@@ -58,29 +41,36 @@ bool Video::Open(const VideoOptions& options, std::string& error) {
   SetWindowIcon(window_);
   SDL_SetWindowMinimumSize(window_, minW, minH);
   if (options.fullscreen) SDL_ShowCursor(SDL_DISABLE);
-  if (GpuMayDraw(window_) && OpenRenderer()) return true;
-  // The surface path: the window's own pixels, pushed without a rasteriser.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (!SDL_GetWindowSurface(window_)) {
+  if (GpuMayDraw(window_)) {
+    if (OpenRenderer()) return true;
     error = SDL_GetError();
     return false;
   }
+  // The surface path: the window's own pixels, pushed without a renderer
+  // (which SDL would otherwise put behind the surface).
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  const SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (!surface) {
+    error = SDL_GetError();
+    return false;
+  }
+  // Looked up straight into the surface's byte order where it has 4 bytes a
+  // pixel; into the texture's, and converted, where it has fewer.
+  const SDL_PixelFormat& format = *surface->format;
+  if (format.BytesPerPixel == 4) layout_ = {format.Rshift, format.Gshift, format.Bshift, format.Amask};
   return true;
 }
 
 bool Video::OpenRenderer() {
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (renderer_ && !SoftwareRasteriser()) {
-    frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                               kScreenWidth, kScreenHeight);
-    if (frame_) {
-      SDL_SetTextureScaleMode(frame_, SDL_ScaleModeNearest);
-      return true;
-    }
-  }
-  if (renderer_) SDL_DestroyRenderer(renderer_);
-  renderer_ = nullptr;
-  return false;
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer_) return false;
+  frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                             kScreenWidth, kScreenHeight);
+  if (!frame_) return false;
+  // The pixels are opaque: copied, never blended.
+  SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(frame_, SDL_ScaleModeNearest);
+  return true;
 }
 
 SDL_Rect Video::PictureArea(int outW, int outH) const {
@@ -91,10 +81,13 @@ SDL_Rect Video::PictureArea(int outW, int outH) const {
 bool Video::EnsurePrescale(int factor) {
   if (factor == prescale_ && prescaled_) return true;
   if (prescaled_) SDL_DestroyTexture(prescaled_);
-  prescaled_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+  prescaled_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
                                  kScreenWidth * factor, kScreenHeight * factor);
   prescale_ = prescaled_ ? factor : 0;
-  if (prescaled_) SDL_SetTextureScaleMode(prescaled_, SDL_ScaleModeLinear);
+  if (prescaled_) {
+    SDL_SetTextureBlendMode(prescaled_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(prescaled_, SDL_ScaleModeLinear);
+  }
   return prescaled_ != nullptr;
 }
 
@@ -113,16 +106,22 @@ void Video::Present(const Screen& screen) {
   const ScreenRowSet rows = ChangedRows(last_, screen);
   if (rows.none()) return;
   last_ = screen;
+  ScreenToPixels(last_, pixels_.data(), layout_);
+  if (renderer_) SDL_UpdateTexture(frame_, nullptr, pixels_.data(), kScreenWidth * 4);
   Show(rows);
 }
 
-void Video::Refresh() { Show(ScreenRowSet().set()); }
+void Video::Refresh() {
+  // Drawn whole, borders and all.
+  surface_ = nullptr;
+  Show(ScreenRowSet().set());
+}
 
 void Video::Show(ScreenRowSet rows) {
   // Over the overlay the picture is drawn whole.
   if (HasOverlay()) rows.set();
   if (renderer_) {
-    PresentWithRenderer(rows);
+    PresentWithRenderer();
   } else {
     PresentToSurface(rows);
   }
@@ -151,20 +150,7 @@ void Video::DrawOverlay(std::uint32_t* pixels, int pitch, int w, int h) const {
   if (!note_.empty()) DrawLabel(pixels, pitch, w, h, 4 * scale, 4 * scale, scale, note_);
 }
 
-void Video::PresentWithRenderer(const ScreenRowSet& rows) {
-  for (int y = 0; y < kScreenHeight;) {
-    if (!rows[static_cast<std::size_t>(y)]) {
-      ++y;
-      continue;
-    }
-    int end = y + 1;
-    while (end < kScreenHeight && rows[static_cast<std::size_t>(end)]) ++end;
-    ScreenToArgb(last_, rgb_.data(), y, end - y);
-    const SDL_Rect band{0, y, kScreenWidth, end - y};
-    SDL_UpdateTexture(frame_, &band, rgb_.data() + static_cast<std::ptrdiff_t>(y) * kScreenWidth,
-                      kScreenWidth * 4);
-    y = end;
-  }
+void Video::PresentWithRenderer() {
   int outW = 0, outH = 0;
   SDL_GetRendererOutputSize(renderer_, &outW, &outH);
   picture_ = PictureArea(outW, outH);
@@ -205,10 +191,12 @@ void Video::PresentToSurface(ScreenRowSet rows) {
     rows.set();
   }
   if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
-  const bool direct = surface->format->BytesPerPixel == 4 && surface->format->Rmask == 0xFF0000 &&
-                      surface->format->Gmask == 0x00FF00 && surface->format->Bmask == 0x0000FF;
+  // A surface of 4 bytes a pixel is scaled into straight; one of fewer
+  // through a buffer converted row by row.
+  const SDL_PixelFormat& format = *surface->format;
+  const bool direct = format.BytesPerPixel == 4;
   auto* base = static_cast<std::uint8_t*>(surface->pixels) + area.y * surface->pitch +
-               area.x * surface->format->BytesPerPixel;
+               area.x * format.BytesPerPixel;
   std::uint32_t* out = reinterpret_cast<std::uint32_t*>(base);
   int pitch = surface->pitch / 4;
   if (!direct) {
@@ -216,15 +204,15 @@ void Video::PresentToSurface(ScreenRowSet rows) {
     out = converted_.data();
     pitch = area.w;
   }
-  const int runs = scaler_.Scale(last_, rows, out, pitch, runs_);
-  if (paused_) DimArgb(out, pitch, area.w, area.h);
+  const int runs = scaler_.Scale(pixels_, rows, out, pitch, runs_);
+  if (paused_) DimPixels(out, pitch, area.w, area.h, layout_.opaque);
   if (HasOverlay()) DrawOverlay(out, pitch, area.w, area.h);
   for (int i = 0; i < runs; ++i) {
     const RowRun& run = runs_[static_cast<std::size_t>(i)];
     if (!direct) {
-      SDL_ConvertPixels(area.w, run.count, SDL_PIXELFORMAT_ARGB8888,
+      SDL_ConvertPixels(area.w, run.count, SDL_PIXELFORMAT_RGBA32,
                         converted_.data() + static_cast<std::ptrdiff_t>(run.first) * area.w,
-                        area.w * 4, surface->format->format, base + run.first * surface->pitch,
+                        area.w * 4, format.format, base + run.first * surface->pitch,
                         surface->pitch);
     }
     rects_[static_cast<std::size_t>(i)] = SDL_Rect{area.x, area.y + run.first, area.w, run.count};

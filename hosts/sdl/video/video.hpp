@@ -3,18 +3,17 @@
 // The window and the presentation of the indexed screen.
 //
 // The picture is 320 x 200 shown at 4:3 (pixels 1.2 times as tall as wide,
-// the default) or with square pixels, scaled sharply to the largest size
-// that fits or by whole multiples only. With a graphics processor: the
-// palette lookup into a streaming texture, a nearest-neighbour prescale to a
-// whole multiple on the GPU, a smooth final pass into the picture area,
-// vsync on. With a software rasteriser (no GPU, a virtual X server) the same
-// sharp scaling runs on the CPU straight into the window's surface, which
-// costs a fraction of the rasteriser's time; an X server without direct
-// rendering is known for one before any OpenGL library loads. A frame redoes
-// only the rows that changed: the CPU scales and pushes only the output rows
-// that show them, the GPU path uploads only those rows of its texture. Over the picture, never in the
-// game's screen, the presentation draws the dimming of a held game and short
-// notes.
+// the default) or with square pixels, centred on black, scaled sharply to
+// the largest size that fits or by whole multiples only. Through the
+// renderer SDL picks (its own software renderer where it has no other):
+// the palette lookup into a streaming texture, a nearest-neighbour prescale
+// to a whole multiple, a smooth final pass into the picture area, vsync on.
+// An X server without direct rendering (a virtual or remote one) could only
+// draw OpenGL with a software rasteriser, and SDL's software renderer redoes
+// the whole picture at every frame: there the same sharp scaling runs on
+// the CPU straight into the window's surface, redoing and pushing only the
+// rows a frame changed. Over the picture, never in the game's screen, the
+// presentation draws the dimming of a held game and short notes.
 #pragma once
 
 #include <SDL.h>
@@ -24,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "hosts/common/presentation/screen_rgb.hpp"
 #include "hosts/sdl/settings/settings.hpp"
 #include "hosts/sdl/video/screen_changes.hpp"
 #include "hosts/sdl/video/sharp_scaler.hpp"
@@ -66,7 +66,7 @@ class Video {
   // Shows the last frame, redoing the rows in `rows` (all of them when the
   // picture must be drawn whole).
   void Show(ScreenRowSet rows);
-  void PresentWithRenderer(const ScreenRowSet& rows);
+  void PresentWithRenderer();
   void PresentToSurface(ScreenRowSet rows);
   // The overlay drawn into ARGB pixels of the picture area.
   void DrawOverlay(std::uint32_t* pixels, int pitch, int w, int h) const;
@@ -84,15 +84,16 @@ class Video {
   int prescale_ = 0;
   SDL_Rect picture_{0, 0, 1, 1};      // where the screen shows, in output pixels
   Screen last_;                       // the frame shown, for redraws
+  PixelLayout layout_ = kRgbaBytes;   // the byte order the frame goes to
+  ScreenPixels pixels_{};             // the frame shown, looked up through its palette
   SDL_Surface* surface_ = nullptr;    // the window surface drawn last
   SharpScaler scaler_;
   SharpScaler::Runs runs_;
   std::array<SDL_Rect, kScreenHeight> rects_;
   bool paused_ = false;
   std::string note_;
-  std::vector<std::uint32_t> converted_;  // for surfaces of another pixel format
+  std::vector<std::uint32_t> converted_;  // for surfaces of 2 or 3 bytes a pixel
   std::vector<std::uint32_t> overlayPixels_;
-  std::array<std::uint32_t, kScreenWidth * kScreenHeight> rgb_{};
 };
 
 }  // namespace beluna

@@ -39,7 +39,7 @@ TEST_F(ReplaySuiteBadInput, AMalformedTuneEndsWithError5WhenItPlays) {
   // docs/replays.md).
   const RunResult run = game.Run(kMenuScript);
   EXPECT_EQ(run.status, 1) << run.errors;
-  EXPECT_EQ(run.output, "\nIllegal function call in module BELUNA   at address 0001:0310\n");
+  EXPECT_EQ(run.output, "\nIllegal function call in module BELUNA   at address 0001:0360\n");
   EXPECT_EQ(game.Listing(), before);
 }
 

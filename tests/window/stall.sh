@@ -34,12 +34,13 @@ read -r a b < <(awk '$2 == "key" && $3 == "x" { printf "%s ", $1 } END { print "
 [ -n "${b:-}" ] || fail "the two keys are missing from the record: $(cat "$work/record.txt")"
 # Ticks the keys' time apart holds without the stall: at least from the end
 # of the first press to the start of the second, at most from the start of
-# the first to the end of the second; a key enters as the next tick begins.
+# the first to the end of the second, and one for the tick taken at once
+# after the stall; a key enters as the next tick begins.
 awk -v taken=$((b - a)) -v a0="$a0" -v a1="$a1" -v b0="$b0" -v b1="$b1" -v stall=$((cont - stop)) '
   BEGIN {
     period = 65536 / 1193182 * 1e9
     least = (b0 - a1 - stall) / period - 1
-    most = (b1 - a0 - stall) / period + 2
+    most = (b1 - a0 - stall) / period + 3
     printf "%d ticks between the keys, %.1f to %.1f expected beside a stall of %.0f ms\n",
       taken, least, most, stall / 1e6
     exit !(taken >= least - 2 && taken <= most)

@@ -4,6 +4,7 @@
 #include "gfx/pcx_decode.hpp"
 
 #include <algorithm>
+#include <span>
 #include <string>
 
 #include "platform/files/files.hpp"
@@ -18,13 +19,11 @@ constexpr int kPictureFile = 255;
 constexpr std::int32_t kHeaderSize = 128;
 constexpr std::int32_t kPaletteSize = 768;
 
-constexpr std::uint16_t kSiteTooLong = 0x0410;
 constexpr std::uint16_t kSiteBadSize = 0x0411;
 constexpr std::uint16_t kSiteEndsEarly = 0x0412;
 constexpr std::uint16_t kSiteRunPastRow = 0x0413;
 
 DecodedPicture g_picture;
-std::array<std::uint8_t, kMaxPictureFile> g_file;
 
 // Closes the picture file however the decoding ends.
 struct PictureFile {
@@ -40,6 +39,37 @@ int Word(const std::uint8_t* bytes) { return bytes[0] | (bytes[1] << 8); }
                             ErrorCode code = ErrorCode::IllegalFunctionCall) {
   Fail(code, site, std::string(name) + ": " + what);
 }
+
+// The pixel data, from byte 129 up to the palette, read a piece at a time:
+// however large the file, only the piece is held.
+class PixelData {
+ public:
+  PixelData(std::string_view name, std::int32_t paletteAt) : name_(name), end_(paletteAt) {}
+
+  int Next() {
+    if (next_ == filled_) Fill();
+    return piece_[next_++];
+  }
+
+ private:
+  void Fill() {
+    if (position_ >= end_) {
+      Malformed(kSiteEndsEarly, name_, "picture data ends early", ErrorCode::InputPastEndOfFile);
+    }
+    filled_ = static_cast<std::size_t>(std::min<std::int32_t>(end_ - position_, kPiece));
+    ReadBytes(kPictureFile, position_, std::span<std::uint8_t>(piece_.data(), filled_));
+    position_ += static_cast<std::int32_t>(filled_);
+    next_ = 0;
+  }
+
+  static constexpr std::int32_t kPiece = 4096;
+  std::string_view name_;
+  std::int32_t end_;
+  std::int32_t position_ = kHeaderSize + 1;
+  std::array<std::uint8_t, kPiece> piece_{};
+  std::size_t next_ = 0;
+  std::size_t filled_ = 0;
+};
 
 }  // namespace
 
@@ -60,12 +90,8 @@ DecodedPicture& DecodePcx(std::string_view fileName) {
       throw;
     }
   }
-  if (length > kMaxPictureFile) Malformed(kSiteTooLong, fileName, "file too large for a picture");
-  const std::span<std::uint8_t> bytes(g_file.data(), static_cast<std::size_t>(length));
-  ReadBytes(kPictureFile, 1, bytes);
-
   std::array<std::uint8_t, kHeaderSize> header{};
-  std::copy_n(bytes.begin(), std::min<std::size_t>(bytes.size(), header.size()), header.begin());
+  ReadBytes(kPictureFile, 1, header);
   const int width = static_cast<std::int16_t>(Word(&header[8])) + 1;
   const int height = static_cast<std::int16_t>(Word(&header[10])) + 1;
   if (width < 1 || height < 1) Malformed(kSiteBadSize, fileName, "picture width or height is 0");
@@ -78,24 +104,18 @@ DecodedPicture& DecodePcx(std::string_view fileName) {
   // width are padding.
   const int rowBytes = std::max(width, Word(&header[66]));
 
-  const std::size_t dataEnd = static_cast<std::size_t>(length - kPaletteSize);
-  std::size_t next = kHeaderSize;
-  auto take = [&]() -> int {
-    if (next >= dataEnd) {
-      Malformed(kSiteEndsEarly, fileName, "picture data ends early", ErrorCode::InputPastEndOfFile);
-    }
-    return bytes[next++];
-  };
+  const std::int32_t paletteAt = length - (kPaletteSize - 1);
+  PixelData data(fileName, paletteAt);
   int highest = 0;
   for (int y = 0; y < height; ++y) {
     std::uint8_t* row =
         picture.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
     for (int x = 0; x < rowBytes;) {
       int count = 1;
-      int value = take();
+      int value = data.Next();
       if (value >= 192) {
         count = value - 192;
-        value = take();
+        value = data.Next();
         if (x + count > rowBytes) Malformed(kSiteRunPastRow, fileName, "run past the end of a row");
       }
       if (x < width) {
@@ -108,7 +128,8 @@ DecodedPicture& DecodePcx(std::string_view fileName) {
   picture.width = width;
   picture.height = height;
   picture.highest = highest;
-  const std::uint8_t* palette = bytes.data() + dataEnd;
+  std::array<std::uint8_t, kPaletteSize> palette{};
+  ReadBytes(kPictureFile, paletteAt, palette);
   for (int j = 0; j <= highest; ++j) {
     picture.colours[static_cast<std::size_t>(j)] = {
         static_cast<std::int16_t>(palette[3 * j] / 4),

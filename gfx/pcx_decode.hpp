@@ -17,8 +17,6 @@ namespace beluna {
 inline constexpr int kMaxPicturePixels = 320 * 200;
 // The widest picture an image block header can describe.
 inline constexpr int kMaxPictureWidth = 8191;
-// The largest PCX file read; a full screen of the worst encoding fits twice.
-inline constexpr std::int32_t kMaxPictureFile = 256 * 1024;
 
 struct DecodedPicture {
   int width = 0;

@@ -198,13 +198,85 @@ TEST(BinaryFiles, LengthOfEmptyAndTextFiles) {
   EXPECT_EQ(FileLength(2), 5);
 }
 
-TEST(BinaryFiles, LargerThanAnyGameFileIsRefused) {
+// No size limit on the files: a file is read as far as the game reads it,
+// wherever it ends.
+TEST(LargeFiles, AreReadAsFarAsTheReadsGo) {
+  constexpr std::size_t kMiB = std::size_t{1} << 20;
   FileFixture dir;
-  dir.Write("big", std::string((1 << 20) + 1, 'x'));
-  const auto error = ErrorOf([] { OpenFile("big", 1, FileMode::Binary); });
+  std::string lines;
+  for (int i = 1; i <= 12; ++i) lines += "line " + std::to_string(i) + "\r\n";
+  const std::string padding = std::string(70, '-') + "\r\n";
+  std::string text = lines;
+  while (text.size() < 1100000) text += padding;
+  dir.Write("texts.dat", text);
+  OpenFile("texts.dat", 1, FileMode::TextInput);
+  for (int i = 1; i <= 12; ++i) EXPECT_EQ(ReadLine(1), "line " + std::to_string(i));
+  EXPECT_EQ(AtEnd(1), 0);
+  EXPECT_EQ(FileLength(1), static_cast<std::int32_t>(text.size()));
+  CloseFile(1);
+
+  std::string bytes(2 * kMiB + 5, '\0');
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i % 251);
+  dir.Write("big.pcx", bytes);
+  OpenFile("big.pcx", 1, FileMode::Binary);
+  EXPECT_EQ(FileLength(1), static_cast<std::int32_t>(bytes.size()));
+  std::array<std::uint8_t, 4> target{};
+  ReadBytes(1, static_cast<std::int32_t>(bytes.size()) - 1, target);
+  const auto at = [&](std::size_t i) { return static_cast<std::uint8_t>(bytes[i]); };
+  EXPECT_EQ(target, (std::array<std::uint8_t, 4>{at(bytes.size() - 2), at(bytes.size() - 1), 0, 0}));
+  CloseFile(1);
+}
+
+// What is held is bounded instead: a field or a line read whole of more
+// than 1 MiB is error 75 naming the file; a line into a fixed-width field
+// keeps its first characters, however long it is.
+TEST(LargeFiles, AFieldOrLineReadWholeIsHeldTo1MiB) {
+  constexpr std::size_t kMiB = std::size_t{1} << 20;
+  const std::string longest(kMiB, 'x');
+  const std::string tooLong(kMiB + 1, 'x');
+  const TextCase cases[] = {
+      {"a field of 1 MiB", longest + ",y", {F(longest), F("y")}},
+      {"a line of 1 MiB", longest + "\r\ny", {L(longest), L("y")}},
+      {"a longer field", tooLong + ",y", {Err(Op::Field, 75)}},
+      {"a longer quoted field", "\"" + tooLong + "\"", {Err(Op::Field, 75)}},
+      {"a longer numeric field", "1" + tooLong, {Err(Op::Number, 75)}},
+      {"a longer line", tooLong + "\r\n", {Err(Op::Line, 75)}},
+  };
+  for (const auto& c : cases) RunReads(c);
+
+  FileFixture dir;
+  dir.Write("scene.txt", std::string(2 * kMiB, 'z') + "\r\nabc\r\n");
+  OpenFile("scene.txt", 1, FileMode::TextInput);
+  std::array<char, 40> field{};
+  ReadLine(1, field);
+  EXPECT_EQ(std::string(field.begin(), field.end()), std::string(40, 'z'));
+  EXPECT_EQ(ReadLine(1), "abc");
+  CloseFile(1);
+  dir.Write("texts.dat", tooLong);
+  OpenFile("texts.dat", 1, FileMode::TextInput);
+  const auto error = ErrorOf([] { ReadLine(1); });
   ASSERT_TRUE(error);
   EXPECT_EQ(error->number, 75);
-  EXPECT_NE(error->cause.find("big"), std::string::npos);
+  EXPECT_EQ(error->cause, "texts.dat: a line longer than 1 MiB");
+}
+
+// A length past what 32 bits hold (a sparse file of 3 GiB) cannot be told:
+// FileLength is error 75, naming the file.
+TEST(LargeFiles, ALengthPast32BitsIsError75) {
+  FileFixture dir;
+  const std::filesystem::path path = dir.path() / "huge.pcx";
+  dir.Write("huge.pcx", "");
+  std::error_code failed;
+  std::filesystem::resize_file(path, std::uintmax_t{3} << 30, failed);
+  if (failed) GTEST_SKIP() << "no sparse file of 3 GiB here: " << failed.message();
+  OpenFile("huge.pcx", 1, FileMode::Binary);
+  const auto error = ErrorOf([] { FileLength(1); });
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->number, 75);
+  EXPECT_EQ(error->cause, "huge.pcx: too large for a 32-bit length");
+  std::array<std::uint8_t, 2> target{9, 9};
+  ReadBytes(1, 1, target);
+  EXPECT_EQ(target, (std::array<std::uint8_t, 2>{0, 0}));
 }
 
 TEST(FileNames, ShortForm) {

@@ -66,37 +66,72 @@ TEST_F(PlayMusicTest, TheMusicStateCarriesOverToLaterCues) {
   EXPECT_EQ(Drain(player_.Queue()), (std::vector<NoteEntry>{{kNoteKind, 300, 2711}}));
 }
 
-TEST_F(PlayMusicTest, ForegroundIsTheStartModeAndWaitsUntilNearlyPlayedOut) {
+TEST_F(PlayMusicTest, ForegroundIsTheStartModeAndTheNextCuesMbLeavesIt) {
   // One note waiting and nothing sounding is "nearly played out" already:
   // a tune of one note does not wait for it.
   PlayMusic("ML C");
   EXPECT_EQ(machine_.Tick(), 0u);
   EXPECT_EQ(player_.Queue().PendingNotes(), 1);
-  // With a second note behind it, the wait looks at every clock tick for at
-  // most one note waiting and at most one tick left of the entry sounding;
-  // two notes of 300 player ticks at 32 a clock tick end in tick 19.
-  PlayMusic("MF C");
-  EXPECT_EQ(machine_.Tick(), 19u);
-  EXPECT_EQ(player_.Queue().PendingNotes(), 0);
-  EXPECT_LE(player_.Remaining(), 1);
-  // The next cue's MB returns to the background at once.
   PlayMusic("MB C");
-  EXPECT_EQ(machine_.Tick(), 19u);
+  EXPECT_EQ(machine_.Tick(), 0u);
+  EXPECT_EQ(player_.Queue().PendingNotes(), 2);
 }
 
-TEST_F(PlayMusicTest, AFullQueueWaitsUntilThePlayerTakesTheNextEntry) {
-  PlayMusic("MB ML" + Repeat("C", NoteQueue::kCapacity));
-  EXPECT_EQ(player_.Queue().Entries(), 38);
-  EXPECT_EQ(machine_.Tick(), 0u);
-  PlayMusic("MB A");
-  EXPECT_EQ(machine_.Tick(), 1u);
-  EXPECT_EQ(player_.Queue().Entries(), 38);
+// The clock tick in which PlayMusic returns, for tunes played in tick 100:
+// a foreground wait ends in the clock tick inside which, at one of its 32
+// player ticks, at most one note waits and at most one tick is left of the
+// entry sounding; a full queue lets the game go on in the clock tick in
+// which the player takes the entry that makes room. The player takes a
+// tune's first entry at the first player tick of tick 100.
+TEST(PlayMusicWaits, EndInTheClockTickInWhichThePlayerGetsThere) {
+  const struct {
+    std::string tune;
+    std::uint64_t tick;
+    int pendingAfter;  // notes still waiting when it returns
+  } cases[] = {
+      // The first of two notes has 262 player ticks of tone; after its
+      // 261st, one tick is left: player tick 260 from the start, in tick 108.
+      {"MF T120 L4 O4 MN C D", 108, 1},
+      // Legato notes of 258 and 256 ticks: the first's last but one tick is
+      // player tick 256 (tick 108) or 254 (still tick 107).
+      {"MF ML T186 L3 O4 C D", 108, 1},
+      {"MF ML T187 L3 O4 C D", 107, 1},
+      // Staccato: 225 ticks of tone, then the tail, then the second note.
+      {"MF MS C C", 106, 1},
+      // Three notes: the wait goes on until the second's last but one tick,
+      // player tick 300 + 298.
+      {"MF ML C C C", 118, 1},
+      {"MF ML C", 100, 1},
+      // Forty notes of 300 ticks, two past what the queue holds: the 39th
+      // goes in as the player takes the first, the 40th as it takes the
+      // second, at player tick 300.
+      {"MB ML" + Repeat("C", 40), 109, 38},
+      // Forty-eight notes of 7 ticks: the last goes in as the player takes
+      // the tenth, at player tick 63.
+      {"MB ML T255 L64" + Repeat("C", 48), 101, 38},
+      // The same forty notes in the foreground: in go the last two, then
+      // the wait until the 39th note's last but one tick, 38 x 300 + 298.
+      {"MF ML" + Repeat("C", 40), 465, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tune);
+    HeadlessMachine machine{HeadlessOptions{}};
+    InstallMachine(&machine);
+    StopMusic();
+    for (int i = 0; i < 100; ++i) Idle();
+    PlayMusic(c.tune);
+    EXPECT_EQ(machine.Tick(), c.tick);
+    EXPECT_EQ(ThePlayer().Queue().PendingNotes(), c.pendingAfter);
+    StopMusic();
+    InstallMachine(nullptr);
+  }
 }
 
 TEST_F(PlayMusicTest, ANoteWhoseToneWasQueuedQueuesOnlyItsTailAfterTheWait) {
   PlayMusic("MB ML" + Repeat("C", NoteQueue::kCapacity - 1));
   PlayMusic("MB MN O2 A");  // the tone fits, the tail waits
-  EXPECT_EQ(machine_.Tick(), 1u);
+  EXPECT_EQ(machine_.Tick(), 0u);
+  EXPECT_EQ(player_.Remaining(), 299);  // the first C sounds
   const std::vector<NoteEntry> entries = Drain(player_.Queue());
   ASSERT_EQ(entries.size(), 38u);
   EXPECT_EQ(entries[35], (NoteEntry{kNoteKind, 300, 1139}));

@@ -39,7 +39,7 @@ TEST_F(ReplaySuiteBadInput, AMalformedTuneEndsWithError5WhenItPlays) {
   // docs/replays.md).
   const RunResult run = game.Run(kMenuScript);
   EXPECT_EQ(run.status, 1) << run.errors;
-  EXPECT_EQ(run.output, "\nIllegal function call in module BELUNA   at address 0001:0310\n");
+  EXPECT_EQ(run.output, "\nIllegal function call in module BELUNA   at address 0001:0360\n");
   EXPECT_EQ(game.Listing(), before);
 }
 
@@ -122,9 +122,40 @@ TEST_F(ReplaySuiteBadInput, MalformedScriptsAndOptionsEndWithStatus2) {
   }
 }
 
-// Data too large for the game: a text file past the 1 MiB that every data
-// file is held to, and an intro picture larger than the screen it fills.
-// Each ends with its report, naming the file.
+// Files far larger than what the game reads of them: further lines after
+// the texts, the cues and the options, bytes between a picture's pixel data
+// and its palette. The game reads them as far as it reads and plays as it
+// does with the plain data.
+TEST_F(ReplaySuiteBadInput, PaddedDataPlaysAsThePlainData) {
+  const auto lines = [](std::size_t bytes) {
+    std::string text;
+    while (text.size() < bytes) text += std::string(70, '-') + "\r\n";
+    return text;
+  };
+  GameFolder plain;
+  const RunResult expected = plain.Run(kMenuScript, kAudio);
+  ASSERT_EQ(expected.status, 0) << expected.errors;
+  GameFolder padded;
+  for (const char* file : {"texts.dat", "sounds", "options"}) {
+    padded.Write(file, ReadFile(padded.Data(file)) + lines(1100000));
+  }
+  for (const char* file : {"intro.pcx", "logo.pcx"}) {
+    const std::string picture = ReadFile(padded.Data(file));
+    const std::size_t palette = picture.size() - 768;
+    padded.Write(file, picture.substr(0, palette) + std::string(300000, '\xC1') +
+                           picture.substr(palette));
+  }
+  const RunResult run = padded.Run(kMenuScript, kAudio);
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(run.output, expected.output);
+  EXPECT_EQ(ReadFile(padded.path() / "menu.png"), ReadFile(plain.path() / "menu.png"));
+  EXPECT_EQ(ReadFile(padded.path() / "audio.wav"), ReadFile(plain.path() / "audio.wav"));
+}
+
+// Data too large for the game: a line of texts.dat or a word of the options
+// past the 1 MiB a line or field read whole is held to, and an intro picture
+// larger than the screen it fills. Each ends with its report, naming the
+// file.
 TEST_F(ReplaySuiteBadInput, OversizedDataEndsWithItsReport) {
   PcxPicture wide;
   wide.width = 400;
@@ -138,8 +169,11 @@ TEST_F(ReplaySuiteBadInput, OversizedDataEndsWithItsReport) {
     const char* cause;
   } cases[] = {
       {"a line of 2 MiB", "texts.dat", std::string(2 << 20, 'x') + "\r\n",
-       "\nPath/File access error in module BELUNA   at address 0001:0327\n",
-       "beluna: DATA\\texts.dat: larger than 1 MiB\n"},
+       "\nPath/File access error in module BELUNA   at address 0001:0343\n",
+       "beluna: DATA\\texts.dat: a line longer than 1 MiB\n"},
+      {"a word of 200 MiB", "options", std::string(200 << 20, 'x'),
+       "\nPath/File access error in module BELUNA   at address 0001:0343\n",
+       "beluna: DATA\\options: a field longer than 1 MiB\n"},
       {"an intro wider than the screen", "intro.pcx", EncodePcx(wide),
        "\nIllegal function call in module BELUNA   at address 0001:0910\n",
        "beluna: data\\intro.pcx: 400 x 160 is larger than the 320 x 200 screen\n"},

@@ -59,6 +59,40 @@ TEST(SpeakerPlayer, AnEntrySoundsForItsDurationThenTheNextTakesOver) {
   EXPECT_FALSE(player.Running());
 }
 
+// Ticks run ahead by the game thread sound as the stream would have run
+// them itself, and no further ahead than the clock tick's 32.
+TEST(SpeakerPlayer, TicksRunAheadSoundAsTheStreamWouldHaveRunThem) {
+  const NoteEntry entries[] = {{kNoteKind, 5, 100}, {kTailKind, 3, kSilentDivisor},
+                               {kNoteKind, 30, 200}, {kNoteKind, 4, 300}};
+  for (int ahead : {0, 1, 7, 32}) {
+    SCOPED_TRACE(ahead);
+    SpeakerPlayer plain, early;
+    for (const NoteEntry& entry : entries) {
+      plain.Queue().Push(entry);
+      early.Queue().Push(entry);
+    }
+    plain.Start();
+    early.Start();
+    for (int i = 0; i < ahead; ++i) EXPECT_TRUE(early.RunAhead());
+    EXPECT_EQ(early.RunAhead(), ahead < 32);
+    const int run = ahead < 32 ? ahead + 1 : ahead;
+    // The player's state is that of the ticks run; the stream sounds them
+    // and then runs on by itself.
+    for (int i = 0; i < run; ++i) plain.Tick();
+    EXPECT_EQ(early.Remaining(), plain.Remaining());
+    EXPECT_EQ(early.Queue().Entries(), plain.Queue().Entries());
+    SpeakerPlayer reference;
+    for (const NoteEntry& entry : entries) reference.Queue().Push(entry);
+    reference.Start();
+    for (int i = 0; i < 64; ++i) {
+      reference.Tick();
+      early.Tick();
+      ASSERT_EQ(early.Divisor(), reference.Divisor()) << "player tick " << i;
+    }
+    EXPECT_FALSE(early.Running());
+  }
+}
+
 TEST(SpeakerStream, PlayerTicksAndClockTicksShareOneSampleGrid) {
   EXPECT_EQ(SamplesInClockTicks(1), 2636u);
   EXPECT_EQ(SamplesInClockTicks(18), 47455u);

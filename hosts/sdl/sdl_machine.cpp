@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The BELUNA developers
 // SPDX-License-Identifier: MIT
 // The window's machine. Its clock is the headless one paced by real time:
-// every idle shows the screen if it changed, sleeps until the next tick's
-// deadline, reads the window's events, and takes that tick. Keys,
-// gamepad presses and screenshots enter the game at that moment, so a
-// session plays exactly as its record replays headless, and the speaker
-// renders that tick's samples. While the window is unfocused or minimised
-// the clock, the speaker and the game hold, dimmed under "Paused".
+// every idle hands the sound of the tick it ends to an open audio device,
+// shows the screen if it changed, sleeps until the next tick's deadline,
+// reads the window's events, and takes that tick. Keys, gamepad presses and
+// screenshots enter the game at that moment, so a session plays exactly as
+// its record replays headless, with the same samples. While the window is
+// unfocused or minimised the clock, the speaker and the game hold, dimmed
+// under "Paused".
 #include "hosts/sdl/sdl_machine.hpp"
 
 #include <SDL.h>
@@ -103,6 +104,7 @@ class SdlMachine final : public Machine {
   }
 
   void Idle() override {
+    audio_.QueueAhead(pacer_->Ticks() + 1);
     Screen& screen = TheScreen();
     if (screen.changed) {
       screen.changed = false;

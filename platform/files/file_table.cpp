@@ -24,7 +24,6 @@ constexpr std::uint16_t kSiteNotFound = 0x0323;
 constexpr std::uint16_t kSitePathNotFound = 0x0324;
 constexpr std::uint16_t kSiteSystemRefused = 0x0325;
 constexpr std::uint16_t kSiteCannotCreate = 0x0326;
-constexpr std::uint16_t kSiteTooLarge = 0x0327;
 
 std::array<OpenFileEntry, kHighestFileNumber + 1> g_files;
 FilePlaces g_places;
@@ -94,25 +93,8 @@ int OpenForReading(const LookupResult& found, std::string_view name, FileMode mo
     ::close(fd);
     NotAPlainFile(name);
   }
-  if (info.st_size > kLargestFile) {
-    ::close(fd);
-    Fail(ErrorCode::PathFileAccessError, kSiteTooLarge, Cause(name, "larger than 1 MiB"));
-  }
   length = info.st_size;
   return fd;
-}
-
-void ReadWhole(int fd, std::int64_t length, std::vector<std::uint8_t>& bytes) {
-  bytes.resize(static_cast<std::size_t>(length));
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) break;
-    done += static_cast<std::size_t>(got);
-  }
-  // A file that shrank while it was read is what could be read of it.
-  bytes.resize(done);
 }
 
 }  // namespace
@@ -161,7 +143,6 @@ void OpenFile(std::string_view name, int number, FileMode mode) {
   }
   entry.name = std::string(name);
   entry.mode = mode;
-  entry.bytes.clear();
   entry.missing = found.outcome == Lookup::MissingFile;
   if (entry.missing) {
     if (mode == FileMode::TextInput) {
@@ -174,16 +155,9 @@ void OpenFile(std::string_view name, int number, FileMode mode) {
     return;
   }
   std::int64_t length = 0;
-  const int fd = OpenForReading(found, name, mode, length);
-  if (mode == FileMode::Binary) {
-    ReadWhole(fd, length, entry.bytes);
-    ::close(fd);
-    entry.length = static_cast<std::int64_t>(entry.bytes.size());
-  } else {
-    entry.fd = fd;
-    entry.length = length;
-    entry.text.Attach(fd, entry.name, length);
-  }
+  entry.fd = OpenForReading(found, name, mode, length);
+  entry.length = length;
+  if (mode == FileMode::TextInput) entry.text.Attach(entry.fd, entry.name, length);
   entry.open = true;
 }
 
@@ -194,7 +168,6 @@ void CloseFile(int number) {
   if (entry.fd >= 0) ::close(entry.fd);
   entry.fd = -1;
   entry.text.Detach();
-  entry.bytes.clear();
   entry.open = false;
 }
 

@@ -4,8 +4,11 @@
 // input, positioned bytes and the length of either kind.
 #include "platform/files/files.hpp"
 
+#include <unistd.h>
+
 #include <algorithm>
-#include <cstring>
+#include <cerrno>
+#include <limits>
 
 #include "platform/files/file_table.hpp"
 #include "platform/numbers/number_parse.hpp"
@@ -20,6 +23,7 @@ constexpr std::uint16_t kSiteAtEnd = 0x0353;
 constexpr std::uint16_t kSiteReadBytes = 0x0354;
 constexpr std::uint16_t kSiteBadPosition = 0x0355;
 constexpr std::uint16_t kSiteFileLength = 0x0356;
+constexpr std::uint16_t kSiteLengthTooLarge = 0x0357;
 
 // The text reader of a file open for text input; error 54 otherwise.
 TextReader& Text(int number, std::uint16_t site) {
@@ -47,12 +51,7 @@ std::int16_t ReadNumberField(int number) {
 
 std::string ReadLine(int number) { return Text(number, kSiteReadLine).ReadLine(); }
 
-void ReadLine(int number, std::span<char> field) {
-  const std::string line = Text(number, kSiteReadLine).ReadLine();
-  const std::size_t kept = std::min(line.size(), field.size());
-  std::copy_n(line.begin(), kept, field.begin());
-  std::fill(field.begin() + static_cast<std::ptrdiff_t>(kept), field.end(), ' ');
-}
+void ReadLine(int number, std::span<char> field) { Text(number, kSiteReadLine).ReadLine(field); }
 
 int AtEnd(int number) { return Text(number, kSiteAtEnd).AtEnd() ? -1 : 0; }
 
@@ -68,15 +67,28 @@ void ReadBytes(int number, std::int32_t position, std::span<std::uint8_t> target
                                            : ": read before the first byte";
     Fail(ErrorCode::BadRecordNumber, kSiteBadPosition, entry.name + what);
   }
-  std::fill(target.begin(), target.end(), 0);
-  const std::size_t start = static_cast<std::size_t>(position - 1);
-  if (start >= entry.bytes.size()) return;
-  const std::size_t count = std::min(target.size(), entry.bytes.size() - start);
-  std::memcpy(target.data(), entry.bytes.data() + start, count);
+  // Bytes past the end of the file, and any a read error withholds, read
+  // as 0.
+  std::size_t done = 0;
+  if (entry.fd >= 0) {
+    while (done < target.size()) {
+      const ssize_t got = ::pread(entry.fd, target.data() + done, target.size() - done,
+                                  static_cast<off_t>(position - 1) + static_cast<off_t>(done));
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0) break;
+      done += static_cast<std::size_t>(got);
+    }
+  }
+  std::fill(target.begin() + static_cast<std::ptrdiff_t>(done), target.end(), 0);
 }
 
 std::int32_t FileLength(int number) {
-  return static_cast<std::int32_t>(OpenEntry(number, kSiteFileLength).length);
+  const OpenFileEntry& entry = OpenEntry(number, kSiteFileLength);
+  if (entry.length > std::numeric_limits<std::int32_t>::max()) {
+    Fail(ErrorCode::PathFileAccessError, kSiteLengthTooLarge,
+         entry.name + ": too large for a 32-bit length");
+  }
+  return static_cast<std::int32_t>(entry.length);
 }
 
 }  // namespace beluna

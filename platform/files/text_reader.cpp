@@ -25,6 +25,7 @@ constexpr int kComma = 44;
 constexpr std::uint16_t kSiteFieldPastEnd = 0x0340;
 constexpr std::uint16_t kSiteNumberPastEnd = 0x0341;
 constexpr std::uint16_t kSiteLinePastEnd = 0x0342;
+constexpr std::uint16_t kSiteTextTooLong = 0x0343;
 
 }  // namespace
 
@@ -78,6 +79,14 @@ void TextReader::ConsumeLineEnd() {
   if (Peek() == kLineFeed) Consume();
 }
 
+void TextReader::Keep(std::string& text, int c, const char* what) const {
+  if (text.size() == kLongestText) {
+    Fail(ErrorCode::PathFileAccessError, kSiteTextTooLong,
+         name_ + ": " + what + " longer than 1 MiB");
+  }
+  text += static_cast<char>(c);
+}
+
 void TextReader::SkipFieldEnd() {
   while (Peek() == kBlank) Consume();
   if (Peek() == kComma) {
@@ -93,7 +102,7 @@ std::string TextReader::ReadField() {
   if (Peek() == kQuote) {
     Consume();
     for (int c = Peek(); c != kEnd && c != kQuote; c = Peek()) {
-      field += static_cast<char>(c);
+      Keep(field, c, "a field");
       Consume();
     }
     if (Peek() == kQuote) Consume();
@@ -113,7 +122,7 @@ std::string TextReader::ReadField() {
       break;
     }
     afterLineFeed = c == kLineFeed;
-    if (!afterLineFeed) field += static_cast<char>(c);
+    if (!afterLineFeed) Keep(field, c, "a field");
   }
   std::size_t first = 0;
   while (first < field.size() && (field[first] == kBlank || field[first] == kTab)) ++first;
@@ -141,16 +150,16 @@ std::string TextReader::ReadNumberFieldText() {
     }
     Consume();
     afterLineFeed = c == kLineFeed;
-    if (c != kReturn) text += static_cast<char>(c);
+    if (c != kReturn) Keep(text, c, "a field");
   }
   return text;
 }
 
-std::string TextReader::ReadLine() {
+template <typename Put>
+void TextReader::ReadLineCharacters(Put put) {
   if (Peek() == kEnd) {
     Fail(ErrorCode::InputPastEndOfFile, kSiteLinePastEnd, name_ + ": no line left to read");
   }
-  std::string line;
   bool afterLineFeed = false;
   for (int c = Peek(); c != kEnd; c = Peek()) {
     if (c == kReturn && !afterLineFeed) {
@@ -159,9 +168,22 @@ std::string TextReader::ReadLine() {
     }
     Consume();
     afterLineFeed = c == kLineFeed;
-    line += static_cast<char>(c);
+    put(c);
   }
+}
+
+std::string TextReader::ReadLine() {
+  std::string line;
+  ReadLineCharacters([&](int c) { Keep(line, c, "a line"); });
   return line;
+}
+
+void TextReader::ReadLine(std::span<char> field) {
+  std::size_t kept = 0;
+  ReadLineCharacters([&](int c) {
+    if (kept < field.size()) field[kept++] = static_cast<char>(c);
+  });
+  std::fill(field.begin() + static_cast<std::ptrdiff_t>(kept), field.end(), ' ');
 }
 
 }  // namespace beluna

@@ -3,11 +3,14 @@
 // Text input from an open file: characters through a read-ahead buffer, and
 // the rules that split them into string fields, numeric field texts and
 // lines. Character 26 ends the data (and is never consumed); characters 0
-// do not exist as far as the readers are concerned.
+// do not exist as far as the readers are concerned. A file of any size is
+// read as far as the game reads it; what is held is bounded by the field
+// or line.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 
 namespace beluna {
@@ -26,10 +29,17 @@ class TextReader {
   int Peek();
   bool AtEnd() { return Peek() == kEnd; }
 
+  // A field or line read whole may be this long; a longer one is error 75
+  // naming the file, so that no text, however large its file, takes more.
+  static constexpr std::size_t kLongestText = std::size_t{1} << 20;
+
   std::string ReadField();
   // The text of the next numeric field, separators consumed as for a number.
   std::string ReadNumberFieldText();
   std::string ReadLine();
+  // The next line into a field of fixed width: its first characters, padded
+  // with blanks; the rest of the line is read and dropped, however long.
+  void ReadLine(std::span<char> field);
 
   const std::string& Name() const { return name_; }
 
@@ -42,6 +52,11 @@ class TextReader {
   void SkipFieldEnd();
   // Consumes a carriage return and the line feed right after it.
   void ConsumeLineEnd();
+  // Adds a character to the text being read whole; error 75 past its limit.
+  void Keep(std::string& text, int c, const char* what) const;
+  // Hands the next line's characters to `put`, the line end consumed.
+  template <typename Put>
+  void ReadLineCharacters(Put put);
 
   int fd_ = -1;
   std::string name_;

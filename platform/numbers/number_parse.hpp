@@ -12,9 +12,9 @@ namespace beluna {
 // exponent with E or D, or the &H / &O forms; the first character that cannot
 // continue the number ends it, no number gives 0. The number is read as a
 // correctly rounded double, then rounded to an integer (ties to even); a
-// result outside -32768 to 32767 is error 6. &H and &O numbers give their
-// 16-bit pattern (&HFFFF is -1, &H8000 is -32768); more than 16 bits is
-// error 6. Never reads past the text, for any text.
+// result outside -32768 to 32767 is error 6, and so is an &H or &O number
+// above 32767 (&H7FFF is 32767, &H8000 and &HFFFF are error 6). Never reads
+// past the text, for any text.
 std::int16_t NumericFieldValue(std::string_view text);
 
 }  // namespace beluna

@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The BELUNA developers
 // SPDX-License-Identifier: MIT
-// PlayMusic: interprets a music string into the note queue, waiting through
-// the idle call while the queue is full and, in foreground mode, until the
-// tune has (nearly) played out: at most one note waiting and at most one
-// tick left of the entry sounding.
+// PlayMusic: interprets a music string into the note queue. While the queue
+// is full, and in foreground mode until the tune has (nearly) played out (at
+// most one note waiting and at most one tick left of the entry sounding),
+// it waits player tick by player tick, and goes on in the clock tick in
+// which the player made room or the tune came to its end.
 #include "platform/sound/music.hpp"
 
 #include "platform/services/machine.hpp"
@@ -28,6 +29,16 @@ class AudioLock {
   Machine& machine_;
 };
 
+// One player tick of a wait: run inside the current clock tick while it
+// has ticks left, else an idle to the next clock tick.
+void WaitOnePlayerTick() {
+  {
+    AudioLock lock;
+    if (ThePlayer().RunAhead()) return;
+  }
+  Idle();
+}
+
 class PlayerSink final : public NoteSink {
  public:
   void Queue(const NoteEntry& entry) override {
@@ -38,7 +49,7 @@ class PlayerSink final : public NoteSink {
         if (player.Queue().Push(entry)) return;
         player.Start();
       }
-      Idle();
+      WaitOnePlayerTick();
     }
   }
 };
@@ -59,7 +70,7 @@ void PlayMusic(std::string_view text) {
     if (!player.Queue().Empty()) player.Start();
   }
   if (g_state.mode == PlayMode::Foreground) {
-    while (NotesLeft()) Idle();
+    while (NotesLeft()) WaitOnePlayerTick();
   }
 }
 

@@ -14,11 +14,11 @@ namespace beluna {
 namespace {
 
 // Stable "addresses" of the statements that can fail here.
-constexpr std::uint16_t kSiteCommand = 0x0310;
-constexpr std::uint16_t kSiteNumber = 0x0320;
-constexpr std::uint16_t kSiteRange = 0x0330;
-constexpr std::uint16_t kSiteMark = 0x0340;
-constexpr std::uint16_t kSiteVariable = 0x0350;
+constexpr std::uint16_t kSiteCommand = 0x0360;
+constexpr std::uint16_t kSiteNumber = 0x0361;
+constexpr std::uint16_t kSiteRange = 0x0362;
+constexpr std::uint16_t kSiteMark = 0x0363;
+constexpr std::uint16_t kSiteVariable = 0x0364;
 
 [[noreturn]] void Illegal(std::uint16_t site) { Fail(ErrorCode::IllegalFunctionCall, site); }
 

@@ -9,23 +9,45 @@ namespace beluna {
 void SpeakerPlayer::Reset() {
   queue_.Clear();
   remaining_ = 0;
+  tone_ = 0;
   divisor_ = 0;
   running_ = false;
+  aheadFirst_ = 0;
+  aheadCount_ = 0;
 }
 
-void SpeakerPlayer::Tick() {
+void SpeakerPlayer::Run() {
   if (!running_) return;
   while (remaining_ == 0) {
     NoteEntry entry;
     if (!queue_.Pop(entry)) {
       running_ = false;
-      divisor_ = 0;
+      tone_ = 0;
       return;
     }
-    divisor_ = entry.divisor;
+    tone_ = entry.divisor;
     remaining_ = entry.duration;
   }
   --remaining_;
+}
+
+void SpeakerPlayer::Tick() {
+  if (aheadCount_ == 0) {
+    Run();
+    divisor_ = tone_;
+    return;
+  }
+  divisor_ = ahead_[static_cast<std::size_t>(aheadFirst_)];
+  aheadFirst_ = (aheadFirst_ + 1) % kPlayerTicksPerClockTick;
+  --aheadCount_;
+}
+
+bool SpeakerPlayer::RunAhead() {
+  if (aheadCount_ == kPlayerTicksPerClockTick) return false;
+  Run();
+  ahead_[static_cast<std::size_t>((aheadFirst_ + aheadCount_) % kPlayerTicksPerClockTick)] = tone_;
+  ++aheadCount_;
+  return true;
 }
 
 SpeakerPlayer& ThePlayer() {

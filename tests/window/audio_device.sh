@@ -2,11 +2,13 @@
 # SPDX-FileCopyrightText: 2026 The BELUNA developers
 # SPDX-License-Identifier: MIT
 # The audio device is open only while there is sound to hear: none in the
-# quiet menu, none for a cue while the sound is muted, one as a cue plays,
-# none again a moment after. The samples that
-# reach it are those a headless replay of the session writes to its WAV
-# file, sample for sample. SDL's disk driver stands in for a sound card; it
-# starts its file anew at every opening, so the file holds the cue alone.
+# quiet menu, none for a cue while the sound is muted, one for four cues in
+# quick succession, none again a moment after. While it is open it plays
+# the headless replay's stream of the session, sample for sample, the
+# silences between the cues included, and it starts with the first cue
+# after no more silence than its own buffer of 1024 samples. SDL's disk
+# driver stands in for a sound card; it starts its file anew at every
+# opening, so the file holds the four cues alone.
 #
 #   audio_device.sh PROGRAM DATA-DIR
 source "$(dirname "$0")/lib.sh"
@@ -28,9 +30,11 @@ press Down   # the wand moves: a cue, not heard
 sleep 1
 audio_open && fail "an audio device opened for a cue while muted"
 press F7     # sound on
-press Down   # a cue
-within 2 audio_open || fail "no audio device opened for the cue"
-within 3 eval '! audio_open' || fail "the audio device stayed open after the cue"
+# Four moves of the wand, a cue each, about three ticks apart: silences of
+# a tick or two lie between them.
+xdotool windowfocus --sync "$window" key --delay 160 Up Down Up Down
+within 2 audio_open || fail "no audio device opened for the cues"
+within 3 eval '! audio_open' || fail "the audio device stayed open after the cues"
 press Escape  # Esc on the menu ends the program
 wait_exit 5
 [ "$game_status" = 0 ] || fail "exit status $game_status, not 0"
@@ -39,14 +43,32 @@ wait_exit 5
 read -r -a replay <<<"$(head -1 "$work/record.txt" | sed 's/^# replay: beluna //')"
 (cd "$work" && "$program" "${replay[@]}" --data "$data" --audio "$work/replay.wav") ||
   fail "the replay ended with status $?"
-# One sample a line, without the silence before and after the sound.
-samples() { od -An -v -td2 -w2 "$@" | awk '$1 != 0 { last = NR } { s[NR] = $1 }
-  END { for (i = 1; i <= last; ++i) if (s[i] != 0 || started) { started = 1; print s[i] } }'; }
-samples "$work/audio.raw" >"$work/device.txt"
-samples -j 44 "$work/replay.wav" >"$work/replay.txt"
-count="$(wc -l <"$work/device.txt")"
-[ "$count" -gt 500 ] || fail "the cue reached the device as $count samples"
-# The cue is the last sound of both.
-tail -n "$count" "$work/replay.txt" | cmp -s - "$work/device.txt" ||
-  fail "the device played other samples than the replay's $(wc -l <"$work/replay.txt")"
-echo "ok: the device opened for the cue, played its $count samples as the replay writes them, and closed"
+od -An -v -td2 -w2 "$work/audio.raw" | awk '{ print $1 }' >"$work/device.txt"
+od -An -v -td2 -w2 -j 44 "$work/replay.wav" | awk '{ print $1 }' >"$work/replay.txt"
+# The device's stream from its first sound on, and the replay's from the
+# start of its last sound after a quarter of a second of silence (the muted
+# cue comes before): the first must be the start of the second, and reach
+# past the replay's last sound.
+awk -v device="$work/device.txt" '
+  BEGIN {
+    while ((getline s < device) > 0) {
+      if (s != 0 && !n) lead = d
+      if (s != 0 || n) dev[n++] = s
+      ++d
+    }
+  }
+  { rep[NR] = $1 }
+  $1 != 0 { if (zeros >= 12000) start = NR; zeros = 0; last = NR; next }
+  { ++zeros }
+  END {
+    if (!n) { print "the device played only silence"; exit 1 }
+    if (lead > 1024 + 32) { print "the first sound came after " lead " samples of silence"; exit 1 }
+    for (i = 0; i < n; ++i) {
+      if (dev[i] != rep[start + i]) {
+        print "sample " i " of the device is " dev[i] ", the replay has " rep[start + i]; exit 1
+      }
+    }
+    if (start + n <= last) { print "the device closed " last - start - n + 1 " samples before the sound ended"; exit 1 }
+    printf "the device played %d samples as the replay writes them, after %d of silence\n", n, lead
+  }' "$work/replay.txt" >"$work/compare.txt" || fail "$(cat "$work/compare.txt")"
+echo "ok: the device opened for the cues, $(cat "$work/compare.txt"), and closed"

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The BELUNA developers
 // SPDX-License-Identifier: MIT
-// Deadlines of clock ticks on a monotonic counter, exact over any length of
-// run: tick n falls due ceil(n x 65536 x frequency / 1193182) after the start.
+// Beats on a monotonic counter, exact over any length of run: beat n falls
+// due ceil(n x 65536 x frequency / 1193182) after the start.
 #include "hosts/common/pacing/tick_pacer.hpp"
 
 #include "platform/services/ticks.hpp"
@@ -13,14 +13,21 @@ TickPacer::TickPacer(std::uint64_t frequency, std::uint64_t now)
 
 std::uint64_t TickPacer::DeadlineOf(std::uint64_t tick) const {
   const unsigned __int128 scaled =
-      static_cast<unsigned __int128>(tick) * kTimerDivisor * frequency_;
+      static_cast<unsigned __int128>(tick + missed_) * kTimerDivisor * frequency_;
   return start_ + static_cast<std::uint64_t>((scaled + kTimerHz - 1) / kTimerHz);
+}
+
+std::uint64_t TickPacer::BeatAt(std::uint64_t now) const {
+  const unsigned __int128 elapsed = static_cast<unsigned __int128>(now - start_) * kTimerHz;
+  const unsigned __int128 beat = static_cast<unsigned __int128>(kTimerDivisor) * frequency_;
+  return static_cast<std::uint64_t>(elapsed / beat);
 }
 
 void TickPacer::Advance(std::uint64_t now) {
   ++ticks_;
-  const std::uint64_t due = DeadlineOf(ticks_);
-  if (now > DeadlineOf(ticks_ + kMostLagTicks)) start_ += now - due;
+  // Had the next tick fallen due already, the game would take it at once:
+  // this tick takes the latest beat instead, so the next waits for its own.
+  if (now >= NextDeadline()) missed_ = BeatAt(now) - ticks_;
 }
 
 void TickPacer::Hold(std::uint64_t now) {

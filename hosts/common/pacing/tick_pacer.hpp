@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The BELUNA developers
 // SPDX-License-Identifier: MIT
 // The window's clock: clock ticks counted one at each idle, as in a headless
-// run, and paced by a monotonic counter so that tick n falls due n tick
-// periods after the start. So the game never skips a tick, and a session in
-// the window replays headless tick for tick. Time held (the window
-// unfocused) and a long stall (the process held up) move the start on,
-// rather than have the game race to catch up.
+// run, and paced by a monotonic counter on a beat of one tick period, so
+// that a session in the window replays headless tick for tick. A tick taken
+// late by less than a period keeps its place on the beat; one taken a whole
+// period late or more (the process held up) makes up none of the beats it
+// missed: the next tick falls due on the next beat. Time held (the window
+// unfocused) moves the beat on with it.
 #pragma once
 
 #include <cstdint>
@@ -14,10 +15,6 @@ namespace beluna {
 
 class TickPacer {
  public:
-  // A tick taken later than this after it fell due starts the count anew
-  // from then (about half a second).
-  static constexpr std::uint64_t kMostLagTicks = 9;
-
   // `frequency`: counter units a second; `now`: the counter at tick 0.
   TickPacer(std::uint64_t frequency, std::uint64_t now);
 
@@ -34,10 +31,13 @@ class TickPacer {
 
  private:
   std::uint64_t DeadlineOf(std::uint64_t tick) const;
+  // The last beat that has fallen due by `now`.
+  std::uint64_t BeatAt(std::uint64_t now) const;
 
   std::uint64_t frequency_;
-  std::uint64_t start_;  // the counter at tick 0, moved on by held time
+  std::uint64_t start_;  // the counter at beat 0, moved on by held time
   std::uint64_t ticks_ = 0;
+  std::uint64_t missed_ = 0;  // beats no tick was taken at
   std::uint64_t heldAt_ = 0;
   bool held_ = false;
 };

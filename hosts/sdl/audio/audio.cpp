@@ -13,15 +13,13 @@ namespace beluna {
 namespace {
 
 constexpr Uint16 kBufferSamples = 1024;  // about 21 ms
-// Silence queued first on a device just opened, so that it never runs dry
-// between two ticks' samples.
-constexpr std::array<std::int16_t, 2 * kBufferSamples> kCushion{};
 // The fade rendered past the last tick as the program ends, so that the
 // sound does not stop with a click.
 constexpr std::size_t kTailSamples = 256;
-// A device with nothing to play closes after this many ticks (a quarter of
-// a second).
-constexpr std::uint32_t kQuietTicksBeforeClosing = 4;
+// A device closes once this much silence has gone to it (a quarter of a
+// second): a sound that comes sooner finds it open. Far more than it holds
+// queued, so nothing audible is dropped with it.
+constexpr std::uint32_t kQuietSamplesBeforeClosing = kAudioSampleRate / 4;
 
 bool AllZero(const std::int16_t* samples, std::size_t count) {
   return std::all_of(samples, samples + count, [](std::int16_t s) { return s == 0; });
@@ -42,7 +40,7 @@ AudioOutput::~AudioOutput() {
   // queued reach the speaker before the device goes.
   std::array<std::int16_t, kTailSamples> tail{};
   speaker_.RenderTail(tail.data(), tail.size());
-  Queue(tail.data(), tail.size());
+  Take(tail.data(), tail.size());
   for (int wait = 0; wait < 40 && device_ != 0 && !held_ && !PlayedOut(); ++wait) SDL_Delay(10);
   Close();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -53,8 +51,7 @@ void AudioOutput::Open() {
   if (!ready_) SayNoSound();
 }
 
-bool AudioOutput::Play() {
-  if (device_ != 0) return true;
+bool AudioOutput::OpenDevice() {
   if (!ready_ || failed_ || held_) return false;
   SDL_AudioSpec wanted{};
   wanted.freq = kAudioSampleRate;
@@ -70,9 +67,6 @@ bool AudioOutput::Play() {
     SayNoSound();
     return false;
   }
-  quietTicks_ = 0;
-  SDL_QueueAudio(device_, kCushion.data(), sizeof kCushion);
-  SDL_PauseAudioDevice(device_, 0);
   return true;
 }
 
@@ -84,22 +78,32 @@ void AudioOutput::Close() {
 
 bool AudioOutput::PlayedOut() const { return SDL_GetQueuedAudioSize(device_) == 0; }
 
+void AudioOutput::QueueAhead(std::uint64_t tick) {
+  if (device_ != 0) PlayUpTo(tick);
+}
+
 void AudioOutput::PlayUpTo(std::uint64_t tick) {
   speaker_.RenderUpTo(tick, [this](const std::int16_t* samples, std::size_t count) {
-    Queue(samples, count);
+    Take(samples, count);
   });
-  if (device_ == 0) return;
-  // Closed once it has played everything and stayed with nothing to hear
-  // for a while: a sound that comes soon after finds it still open.
-  quietTicks_ = PlayedOut() && (level_ == 0 || speaker_.Off()) ? quietTicks_ + 1 : 0;
-  if (quietTicks_ >= kQuietTicksBeforeClosing) Close();
+}
+
+void AudioOutput::Take(const std::int16_t* samples, std::size_t count) {
+  const bool audible = level_ != 0 && !AllZero(samples, count);
+  quietSamples_ = audible ? 0 : quietSamples_ + static_cast<std::uint32_t>(count);
+  if (device_ != 0) {
+    Queue(samples, count);
+    if (quietSamples_ >= kQuietSamplesBeforeClosing) Close();
+    return;
+  }
+  // A device just opened starts with this sound: nothing silent before it
+  // but what the device itself adds.
+  if (!audible || !OpenDevice()) return;
+  Queue(samples, count);
+  SDL_PauseAudioDevice(device_, 0);
 }
 
 void AudioOutput::Queue(const std::int16_t* samples, std::size_t count) {
-  // Nothing is queued that could not be heard: the sound while muted, the
-  // silence between two cues while the speaker is off.
-  if (level_ == 0 || (speaker_.Off() && AllZero(samples, count))) return;
-  if (!Play()) return;
   if (level_ == 256) {
     SDL_QueueAudio(device_, samples, static_cast<Uint32>(count * sizeof *samples));
     return;

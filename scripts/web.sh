@@ -32,10 +32,11 @@ if [ ! -d tests/web/node_modules ] || [ tests/web/package-lock.json -nt tests/we
 fi
 
 jobs="$(nproc)"
-# The data and the built-in character set, made by the native tools.
+# The data, the built-in character set and the icons, made by the native
+# tools.
 cmake -S . -B build-web/native -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBELUNA_TESTS=OFF -DBELUNA_BENCH=OFF \
   >/dev/null
-cmake --build build-web/native -j"$jobs" --target beluna_data >/dev/null
+cmake --build build-web/native -j"$jobs" --target beluna_data beluna_icons >/dev/null
 
 # Emscripten's optimiser needs Debian's acorn.
 export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"

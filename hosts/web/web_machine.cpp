@@ -115,6 +115,7 @@ class WebMachine final : public Machine {
   // The canvas is the console: the fatal report waits there for a key.
   bool InteractiveConsole() override { return true; }
 
+  // The page's calls (page_calls.hpp).
   void TypeKey(const char* name) {
     if (feed_) return;
     if (const std::optional<std::string> key = KeyFromName(name)) pending_.Push(*key);

@@ -24,6 +24,7 @@ const benchDir = join(root, 'build-web', 'wasm', 'bench');
 const nativeBench = join(root, 'build', 'bench');
 const kLoads = 5;
 const kPresses = 12;
+const kLookMs = 3000;
 
 const median = (values) => values.slice().sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
@@ -49,7 +50,8 @@ const server = await serveSite();
 
 // A visit to the site: resolves to the time of the intro's first frame and
 // the bytes the server sent, once the service worker controls the page and
-// has kept the site.
+// has kept the site, and the browser has had the time to look for a new
+// build (it asks for sw.js a moment after the page has loaded).
 async function visit(context) {
   const from = server.sent.length;
   const page = await context.newPage();
@@ -58,6 +60,7 @@ async function visit(context) {
   await page.waitForFunction(() => window.belunaTimes.firstFrame !== null, { timeout: 20000 });
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000 });
   const firstFrame = await page.evaluate(() => window.belunaTimes.firstFrame);
+  await sleep(kLookMs);
   await page.close();
   const sent = server.sent.slice(from);
   return { firstFrame, bytes: sent.reduce((sum, response) => sum + response.bytes, 0), requests: sent.length };

@@ -2,9 +2,10 @@
 # SPDX-FileCopyrightText: 2026 The BELUNA developers
 # SPDX-License-Identifier: MIT
 # The page's benchmark in Debian's chromium (tests/web/bench.mjs): load to
-# the first frame, a play frame beside the native benchmarks, the bytes of a
-# visit. Builds the site, the frame benchmarks in WebAssembly and the native
-# ones first.
+# the first frame and the bytes of a first visit and of a second one (from
+# the offline cache), a touch to the frame that shows it, a play frame
+# beside the native benchmarks. Builds the site, the frame benchmarks in
+# WebAssembly and the native ones first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/web.sh

@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The BELUNA developers
 # SPDX-License-Identifier: MIT
-# Builds the page into build-web/site: index.html with its script and style,
-# the game compiled to WebAssembly (beluna.js, beluna.wasm) and the game's
-# data directory, compiled from assets/ by the native asset compiler and
-# packed as beluna.data. Installs what is missing first: Debian's emscripten
-# and node-acorn, and the browser tests' npm packages (tests/web, from its
-# committed lock file). With --serve, then serves the site on 127.0.0.1 and
-# prints the address.
+# Builds the page into build-web/site: index.html with its scripts, style,
+# web app manifest and icons, the game compiled to WebAssembly (beluna.js,
+# beluna.wasm), the game's data directory, compiled from assets/ by the
+# native asset compiler and packed as beluna.data, and the service worker
+# that keeps them for offline visits. Installs what is missing first:
+# Debian's emscripten and node-acorn, and the browser tests' npm packages
+# (tests/web, from its committed lock file). With --serve, then serves the site on 127.0.0.1 and
+# prints the address. With --link, builds nothing and prints the link that
+# shows a record of a session (beluna --record FILE) in the page, on the
+# site at SITE (scripts/web_link.mjs).
 #
 #   scripts/web.sh [--serve [PORT]]        (default port 8080)
+#   scripts/web.sh --link RECORD [SITE]    (default http://127.0.0.1:8080/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 serve=no
@@ -20,7 +24,11 @@ while [ $# -gt 0 ]; do
       serve=yes
       if [ $# -gt 1 ] && [[ "$2" =~ ^[0-9]+$ ]]; then port="$2"; shift; fi
       ;;
-    *) echo "web: unknown option '$1' (--serve [PORT])" >&2; exit 2 ;;
+    --link)
+      [ $# -ge 2 ] || { echo "web: --link wants a record (--link RECORD [SITE])" >&2; exit 2; }
+      exec node scripts/web_link.mjs "${@:2:2}"
+      ;;
+    *) echo "web: unknown option '$1' (--serve [PORT], --link RECORD [SITE])" >&2; exit 2 ;;
   esac
   shift
 done
@@ -32,10 +40,11 @@ if [ ! -d tests/web/node_modules ] || [ tests/web/package-lock.json -nt tests/we
 fi
 
 jobs="$(nproc)"
-# The data and the built-in character set, made by the native tools.
+# The data, the built-in character set and the icons, made by the native
+# tools.
 cmake -S . -B build-web/native -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBELUNA_TESTS=OFF -DBELUNA_BENCH=OFF \
   >/dev/null
-cmake --build build-web/native -j"$jobs" --target beluna_data >/dev/null
+cmake --build build-web/native -j"$jobs" --target beluna_data beluna_icons >/dev/null
 
 # Emscripten's optimiser needs Debian's acorn.
 export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
@@ -43,7 +52,7 @@ mkdir -p build-web
 emcmake cmake -S . -B build-web/wasm -DBELUNA_NATIVE_BUILD="$PWD/build-web/native" \
   -DBELUNA_SITE_DIR="$PWD/build-web/site" >build-web/configure.log 2>&1 ||
   { cat build-web/configure.log >&2; exit 1; }
-cmake --build build-web/wasm -j"$jobs" --target beluna >/dev/null
+cmake --build build-web/wasm -j"$jobs" --target beluna_site >/dev/null
 echo "web: the site is in build-web/site"
 
 if [ "$serve" = yes ]; then

@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The BELUNA developers
 // SPDX-License-Identifier: MIT
-// A static server for the page's site on 127.0.0.1, gzip-compressing what it
-// sends when the browser accepts it, as a web server would; it counts the
+// A static server for the page's site on 127.0.0.1, as a plain web server
+// serves it: gzip-compressed when the browser accepts it, with an ETag that
+// lets a browser revalidate what it holds (304, no body). It counts the
 // bytes it sends so that the benchmark can tell what a visit costs.
 //
 //   node scripts/web_server.mjs [DIR] [PORT]     (default build-web/site, 8080)
 import { createServer } from 'node:http';
-import { readFile } from 'node:fs/promises';
+import { readFile, stat } from 'node:fs/promises';
 import { extname, join, normalize, resolve, sep } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { fileURLToPath } from 'node:url';
@@ -19,14 +20,16 @@ const kTypes = {
   '.wasm': 'application/wasm',
   '.data': 'application/octet-stream',
   '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json',
 };
 
 // Serves `root` on 127.0.0.1:`port` (0: any free port). Resolves to
-// { url, sent, close }: `sent` maps each path served to the bytes sent.
+// { url, sent, close }: `sent` lists each response, { path, status, bytes }
+// (the body's bytes); `close` also ends the connections kept open.
 export function startServer(root, port = 0) {
   const base = resolve(root);
-  const sent = new Map();
-  const packed = new Map();  // path -> gzip bytes, made once
+  const sent = [];
+  const packed = new Map();  // path -> { tag, body }: the gzip bytes of a file's version
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
     const file = normalize(join(base, path.endsWith('/') ? path + 'index.html' : path));
@@ -34,8 +37,10 @@ export function startServer(root, port = 0) {
       response.writeHead(403).end();
       return;
     }
-    let body;
+    let body, tag;
     try {
+      const { size, mtimeMs } = await stat(file);
+      tag = `"${size.toString(16)}-${Math.floor(mtimeMs).toString(16)}"`;
       body = await readFile(file);
     } catch {
       response.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found\n');
@@ -44,16 +49,22 @@ export function startServer(root, port = 0) {
     const headers = {
       'Content-Type': kTypes[extname(file)] || 'application/octet-stream',
       'Cache-Control': 'no-cache',
+      ETag: tag,
     };
+    if (request.headers['if-none-match'] === tag) {
+      response.writeHead(304, headers).end();
+      sent.push({ path, status: 304, bytes: 0 });
+      return;
+    }
     if (/\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
-      if (!packed.has(file)) packed.set(file, gzipSync(body, { level: 9 }));
-      body = packed.get(file);
+      if (packed.get(file)?.tag !== tag) packed.set(file, { tag, body: gzipSync(body, { level: 9 }) });
+      body = packed.get(file).body;
       headers['Content-Encoding'] = 'gzip';
     }
     headers['Content-Length'] = body.length;
     response.writeHead(200, headers);
     response.end(request.method === 'HEAD' ? undefined : body);
-    sent.set(path, body.length);
+    sent.push({ path, status: 200, bytes: body.length });
   });
   return new Promise((resolvePromise, reject) => {
     server.once('error', reject);
@@ -61,7 +72,10 @@ export function startServer(root, port = 0) {
       resolvePromise({
         url: `http://127.0.0.1:${server.address().port}/`,
         sent,
-        close: () => new Promise((done) => server.close(done)),
+        close: () => new Promise((done) => {
+          server.close(done);
+          server.closeAllConnections();
+        }),
       });
     });
   });

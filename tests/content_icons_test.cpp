@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 // The desktop icons: one PNG for each size of the hicolor theme, each one of
 // the square-pixel designs with every pixel repeated a whole number of
-// times, never blurred; and the window icon, drawn from the same art.
+// times, never blurred; the page's icons, drawn the same way; and the
+// window icon, drawn from the same art.
 #include <gtest/gtest.h>
 #include <png.h>
 
@@ -25,6 +26,11 @@ fs::path ThemeDir() { return fs::path(BELUNA_BINARY_DIR) / "icons" / "hicolor"; 
 
 std::string SizeName(int size) { return std::to_string(size) + "x" + std::to_string(size); }
 
+fs::path ThemeIcon(int size) { return ThemeDir() / SizeName(size) / "apps" / "beluna.png"; }
+fs::path WebIcon(int size) {
+  return fs::path(BELUNA_BINARY_DIR) / "icons" / "web" / ("icon-" + std::to_string(size) + ".png");
+}
+
 // An icon as 0xRRGGBBAA pixels, row by row; width 0 when it cannot be read.
 struct Icon {
   int width = 0;
@@ -33,8 +39,7 @@ struct Icon {
   std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };
 
-Icon ReadIcon(int size) {
-  const std::string path = (ThemeDir() / SizeName(size) / "apps" / "beluna.png").string();
+Icon ReadIcon(const fs::path& path) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
@@ -52,17 +57,22 @@ Icon ReadIcon(int size) {
   return icon;
 }
 
-// Every size the theme gets and the design it is drawn from.
-struct ThemeSize {
+// Every icon drawn, its size and the design it is drawn from.
+struct DrawnIcon {
+  fs::path path;
   int size;
   int design;
 };
-const std::vector<ThemeSize> kThemeSizes = {{16, 16}, {24, 24},  {32, 32},  {48, 24},
-                                            {64, 32}, {128, 32}, {256, 32}};
+const std::vector<DrawnIcon> kIcons = {
+    {ThemeIcon(16), 16, 16},  {ThemeIcon(24), 24, 24},   {ThemeIcon(32), 32, 32},
+    {ThemeIcon(48), 48, 24},  {ThemeIcon(64), 64, 32},   {ThemeIcon(128), 128, 32},
+    {ThemeIcon(256), 256, 32}, {WebIcon(16), 16, 16},    {WebIcon(32), 32, 32},
+    {WebIcon(192), 192, 32},  {WebIcon(512), 512, 32},
+};
 
 TEST(ContentIcons, TheThemeHoldsOneIconForEachSize) {
   std::set<std::string> expected;
-  for (const ThemeSize& t : kThemeSizes) expected.insert(SizeName(t.size) + "/apps/beluna.png");
+  for (const int size : {16, 24, 32, 48, 64, 128, 256}) expected.insert(SizeName(size) + "/apps/beluna.png");
   std::set<std::string> found;
   for (const auto& entry : fs::recursive_directory_iterator(ThemeDir())) {
     if (entry.is_regular_file()) found.insert(fs::relative(entry.path(), ThemeDir()).generic_string());
@@ -71,10 +81,10 @@ TEST(ContentIcons, TheThemeHoldsOneIconForEachSize) {
 }
 
 TEST(ContentIcons, EachSizeIsItsDesignWithEveryPixelRepeated) {
-  for (const ThemeSize& t : kThemeSizes) {
-    SCOPED_TRACE(t.size);
-    const Icon icon = ReadIcon(t.size);
-    const Icon design = ReadIcon(t.design);
+  for (const DrawnIcon& t : kIcons) {
+    SCOPED_TRACE(t.path);
+    const Icon icon = ReadIcon(t.path);
+    const Icon design = ReadIcon(ThemeIcon(t.design));
     ASSERT_EQ(icon.width, t.size);
     ASSERT_EQ(icon.height, t.size);
     ASSERT_EQ(design.width, t.design);
@@ -90,9 +100,9 @@ TEST(ContentIcons, EachSizeIsItsDesignWithEveryPixelRepeated) {
 // Edges are either drawn or clear: no half-transparent pixel that would
 // blur the outline, and the key colour of the art never shows as magenta.
 TEST(ContentIcons, EveryPixelIsOpaqueArtOrFullyClear) {
-  for (const ThemeSize& t : kThemeSizes) {
-    SCOPED_TRACE(t.size);
-    const Icon icon = ReadIcon(t.size);
+  for (const DrawnIcon& t : kIcons) {
+    SCOPED_TRACE(t.path);
+    const Icon icon = ReadIcon(t.path);
     ASSERT_EQ(icon.width, t.size);
     int clear = 0, opaque = 0, other = 0, magenta = 0;
     for (const std::uint32_t p : icon.pixels) {
@@ -110,7 +120,7 @@ TEST(ContentIcons, EveryPixelIsOpaqueArtOrFullyClear) {
 }
 
 TEST(ContentIcons, TheWindowIconIsTheThemeIconOfItsSize) {
-  const Icon icon = ReadIcon(kWindowIconSize);
+  const Icon icon = ReadIcon(ThemeIcon(kWindowIconSize));
   ASSERT_EQ(icon.width, kWindowIconSize);
   EXPECT_TRUE(std::equal(icon.pixels.begin(), icon.pixels.end(), kWindowIconPixels.begin(),
                          kWindowIconPixels.end()));

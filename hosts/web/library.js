@@ -4,6 +4,12 @@
 // its call on to the page object the page gave the program (Module.page,
 // hosts/web/page/page.js), with the program's memory read in place.
 mergeInto(LibraryManager.library, {
+  beluna_page_started: function (seconds) {
+    Module.page.started(seconds);
+  },
+  beluna_page_key: function (tick, name) {
+    Module.page.key(tick >>> 0, UTF8ToString(name));
+  },
   beluna_page_present: function (rgba) {
     Module.page.present(Module.HEAPU8.subarray(rgba, rgba + 320 * 200 * 4));
   },

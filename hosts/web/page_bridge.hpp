@@ -9,6 +9,12 @@
 
 extern "C" {
 
+// A live run's clock starts at `seconds` past midnight: the --start of a
+// replay of the run.
+void beluna_page_started(unsigned seconds);
+// A key entered the game at clock tick `tick` (ticks since the run began),
+// named as a replay script names it.
+void beluna_page_key(unsigned tick, const char* name);
 // Shows 320 x 200 pixels of RGBA bytes.
 void beluna_page_present(const std::uint32_t* rgba);
 // Plays `count` samples (16-bit mono at 48000 Hz) after those played before.

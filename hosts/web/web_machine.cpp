@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The BELUNA developers
 // SPDX-License-Identifier: MIT
 // The live page: keys, focus and gamepads through emscripten's html5.h, the
-// picture, the sound and the waits through the page (page_bridge.hpp).
+// picture, the sound and the waits through the page (page_bridge.hpp), the
+// touch controls and the end of a watched run through the page's calls
+// (page_calls.hpp).
 #include "hosts/web/web_machine.hpp"
 
 #include <emscripten/emscripten.h>
@@ -11,13 +13,18 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
+#include "hosts/common/keys/key_names.hpp"
 #include "hosts/common/pacing/tick_pacer.hpp"
 #include "hosts/common/pacing/time_of_day.hpp"
 #include "hosts/web/browser_keys.hpp"
 #include "hosts/web/pad_reader.hpp"
 #include "hosts/web/page_bridge.hpp"
+#include "hosts/web/page_calls.hpp"
 #include "hosts/web/presenter.hpp"
+#include "hosts/web/script_feed.hpp"
+#include "platform/services/errors.hpp"
 #include "platform/services/ticks.hpp"
 #include "platform/sound/speaker_player.hpp"
 #include "platform/sound/speaker_ticks.hpp"
@@ -47,11 +54,21 @@ bool Silent(const std::int16_t* samples, std::size_t count) {
   return std::all_of(samples, samples + count, [](std::int16_t s) { return s == 0; });
 }
 
+class WebMachine;
+// The running machine, for the page's calls.
+WebMachine* running = nullptr;
+// The tick of a replay's shot that gives the screen as the last idle showed
+// it; kept after the run.
+unsigned shownTick = 0;
+
 class WebMachine final : public Machine {
  public:
-  WebMachine() : speaker_(ThePlayer()) {}
+  // Watching when `feed` is given, live play otherwise.
+  WebMachine(std::uint32_t startSeconds, std::optional<ScriptFeed> feed)
+      : speaker_(ThePlayer()), feed_(std::move(feed)), startSeconds_(startSeconds) {}
 
   ~WebMachine() override {
+    running = nullptr;
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, true, nullptr);
     emscripten_set_focus_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, true, nullptr);
     emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, true, nullptr);
@@ -63,16 +80,20 @@ class WebMachine final : public Machine {
   }
 
   void Start() override {
-    startTicks_ = TicksAtTime(static_cast<std::int64_t>(LocalTimeOfDaySeconds()) * 1000);
+    running = this;
+    startTicks_ = TicksAtTime(static_cast<std::int64_t>(startSeconds_) * 1000);
     pacer_.emplace(kMicroseconds, NowMicroseconds());
-    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, &KeyDown);
+    beluna_page_started(startSeconds_);
+    if (!feed_) emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, &KeyDown);
     emscripten_set_focus_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, &FocusChanged);
     emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, &FocusChanged);
     emscripten_set_visibilitychange_callback(this, true, &VisibilityChanged);
     UpdateHold();
+    DeliverInput();  // a watched script's keys of tick 0
   }
 
   void Idle() override {
+    shownTick = static_cast<unsigned>(pacer_->Ticks() + 1);
     Screen& screen = TheScreen();
     if (screen.changed) {
       screen.changed = false;
@@ -94,11 +115,23 @@ class WebMachine final : public Machine {
   // The canvas is the console: the fatal report waits there for a key.
   bool InteractiveConsole() override { return true; }
 
+  // The page's calls (page_calls.hpp).
+  void TypeKey(const char* name) {
+    if (feed_) return;
+    if (const std::optional<std::string> key = KeyFromName(name)) pending_.Push(*key);
+  }
+
+  void Stop() {
+    stopWanted_ = true;
+    beluna_page_wake();
+  }
+
  private:
   // Lets the browser run until the next tick falls due, looking at the
   // gamepads meanwhile; while the game is held, until the page comes back.
   void WaitForTheNextTick() {
     for (;;) {
+      if (stopWanted_) throw ProgramExit{0};
       if (pacer_->Held()) {
         beluna_page_wait(kHeldWaitMs);
         continue;
@@ -112,13 +145,20 @@ class WebMachine final : public Machine {
     }
   }
 
+  // The keys typed or due since the last tick enter the game's buffer, each
+  // told to the page with the tick it entered at.
   void DeliverInput() {
+    const std::uint64_t tick = pacer_->Ticks();
+    if (feed_) feed_->RunUpTo(tick, pending_);
     LookAtPads();
-    for (std::string key = pending_.Pop(); !key.empty(); key = pending_.Pop()) TheKeys().Push(key);
+    for (std::string key = pending_.Pop(); !key.empty(); key = pending_.Pop()) {
+      TheKeys().Push(key);
+      beluna_page_key(static_cast<unsigned>(tick), KeyName(key).c_str());
+    }
   }
 
   void LookAtPads() {
-    if (emscripten_sample_gamepad_data() != EMSCRIPTEN_RESULT_SUCCESS) return;
+    if (feed_ || emscripten_sample_gamepad_data() != EMSCRIPTEN_RESULT_SUCCESS) return;
     const int count = std::min(emscripten_get_num_gamepads(), PadReader::kPads);
     for (int i = 0; i < count; ++i) {
       EmscriptenGamepadEvent pad{};
@@ -174,12 +214,32 @@ class WebMachine final : public Machine {
   SpeakerTicks speaker_;
   PadReader pads_;
   KeyBuffer pending_;  // typed since the last tick
+  std::optional<ScriptFeed> feed_;
   std::optional<TickPacer> pacer_;
+  std::uint32_t startSeconds_;
   std::uint32_t startTicks_ = 0;
+  bool stopWanted_ = false;
 };
 
 }  // namespace
 
-std::unique_ptr<Machine> CreateWebMachine() { return std::make_unique<WebMachine>(); }
+std::unique_ptr<Machine> CreateWebMachine() {
+  return std::make_unique<WebMachine>(LocalTimeOfDaySeconds(), std::nullopt);
+}
+
+std::unique_ptr<Machine> CreateWatchMachine(HeadlessOptions options) {
+  return std::make_unique<WebMachine>(options.startSeconds,
+                                      ScriptFeed(std::move(options.script), std::move(options.shot)));
+}
 
 }  // namespace beluna
+
+extern "C" EMSCRIPTEN_KEEPALIVE unsigned beluna_screen_tick() { return beluna::shownTick; }
+
+extern "C" EMSCRIPTEN_KEEPALIVE void beluna_type_key(const char* name) {
+  if (beluna::running != nullptr) beluna::running->TypeKey(name);
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void beluna_stop() {
+  if (beluna::running != nullptr) beluna::running->Stop();
+}

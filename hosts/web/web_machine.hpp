@@ -3,17 +3,27 @@
 // The page's machine for live play. Its clock is the headless one paced by
 // real time, as in the window: every idle shows the screen if it changed,
 // waits for the next tick's deadline while the browser runs, and takes that
-// tick; keys and gamepad presses enter the game at that moment, and the
-// speaker renders that tick's samples for Web Audio. While the page is
-// hidden or has lost the focus, the clock, the sound and the game hold.
+// tick; keys (from the keyboard and the page's touch controls) and gamepad
+// presses enter the game at that moment, each one told to the page with
+// its tick, and the speaker renders that tick's samples for Web Audio.
+// While the page is hidden or has lost the focus, the clock, the sound and
+// the game hold.
 #pragma once
 
 #include <memory>
 
+#include "hosts/headless/headless_machine.hpp"
 #include "platform/services/machine.hpp"
 
 namespace beluna {
 
+// Live play from the time of day on the wall clock.
 std::unique_ptr<Machine> CreateWebMachine();
+// The same machine watching a recorded run: the script's keys enter at
+// their ticks and its shots go to the options' sink, as in a replay, but at
+// the game's own pace and with its sound, as a window showed the session.
+// The browser's keys and gamepads do not reach the game; the tick limit is
+// not used.
+std::unique_ptr<Machine> CreateWatchMachine(HeadlessOptions options);
 
 }  // namespace beluna

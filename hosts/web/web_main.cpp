@@ -4,17 +4,22 @@
 // or for a replay with the options of a --headless run, the query's script
 // written to a file of the program's own:
 //   --headless --script FILE [--start=HH:MM:SS] [--max-ticks=N]
+// and to watch a recorded run with the page's own word before those:
+//   --watch --headless --script FILE [--start=HH:MM:SS]
 // It reads the data directory packed into the page at /data, and tells the
 // page how it ended.
 #include <emscripten/emscripten.h>
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "game/program.hpp"
 #include "hosts/common/command_line/command_line.hpp"
 #include "hosts/headless/run_options.hpp"
 #include "hosts/web/page_bridge.hpp"
+#include "hosts/web/page_calls.hpp"
 #include "hosts/web/page_replay.hpp"
 #include "hosts/web/web_machine.hpp"
 #include "platform/files/data_directory.hpp"
@@ -26,6 +31,12 @@ namespace {
 using namespace beluna;
 
 int Run(int argc, char** argv) {
+  const bool watch = argc > 1 && std::string_view(argv[1]) == "--watch";
+  if (watch) {
+    argv[1] = argv[0];
+    ++argv;
+    --argc;
+  }
   CommandLine command;
   const auto noFooter = [] { return std::string(); };
   if (const auto status = ParseCommandLine(argc, argv, noFooter, command)) return *status;
@@ -37,13 +48,13 @@ int Run(int argc, char** argv) {
   HeadlessOptions options;
   if (!HeadlessRunOptions(command, options)) return kReplayErrorStatus;
   options.shot = &KeepShotInPage;
-  const auto machine = std::make_unique<PageReplayMachine>(std::move(options));
+  const std::unique_ptr<Machine> machine = watch ? CreateWatchMachine(std::move(options))
+                                                 : std::make_unique<PageReplayMachine>(std::move(options));
   return RunProgram(*machine, &ProgramEntry);
 }
 
 }  // namespace
 
-// Where the page reads the screen as it stands (window.belunaScreen()).
 extern "C" EMSCRIPTEN_KEEPALIVE const std::uint8_t* beluna_screen_pixels() {
   return TheScreen().pixels.data();
 }

@@ -2,12 +2,16 @@
 // SPDX-License-Identifier: MIT
 // The page's figures, measured in Debian's chromium and printed, never
 // asserted (bench/web_page.sh builds what it needs and runs this):
-// - from the page's load to the intro's first frame;
+// - from the page's load to the intro's first frame, at a first visit and
+//   at a second one, served by the site's service worker;
+// - the bytes those two visits cost, gzip-compressed as the server sends
+//   them (the first with what the worker keeps for offline visits);
+// - on a phone (touch emulation), from a touch on the direction pad to the
+//   frame that shows the menu's wand moved, put on the canvas;
 // - one play frame composed and presented: the busy frame of
 //   bench/play_frame_bench.cpp and the palette lookup of
 //   bench/raster_bench.cpp compiled to WebAssembly, and the page's canvas
-//   work, beside the native benchmarks;
-// - the bytes a visit costs, gzip-compressed as the server sends them.
+//   work, beside the native benchmarks.
 import { spawnSync } from 'node:child_process';
 import { readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -19,6 +23,8 @@ import { startServer } from '../../scripts/web_server.mjs';
 const benchDir = join(root, 'build-web', 'wasm', 'bench');
 const nativeBench = join(root, 'build', 'bench');
 const kLoads = 5;
+const kPresses = 12;
+const kLookMs = 3000;
 
 const median = (values) => values.slice().sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
@@ -42,19 +48,68 @@ if (started.skip) {
 const { browser } = started;
 const server = await serveSite();
 
-// Load to the intro's first frame, and what one visit sends.
-const firstFrames = [];
-let bytes = 0;
-for (let load = 0; load < kLoads; ++load) {
-  server.sent.clear();
-  const page = await browser.newPage();
+// A visit to the site: resolves to the time of the intro's first frame and
+// the bytes the server sent, once the service worker controls the page and
+// has kept the site, and the browser has had the time to look for a new
+// build (it asks for sw.js a moment after the page has loaded).
+async function visit(context) {
+  const from = server.sent.length;
+  const page = await context.newPage();
   await page.setViewport({ width: 1280, height: 1024 });
   await page.goto(server.url);
   await page.waitForFunction(() => window.belunaTimes.firstFrame !== null, { timeout: 20000 });
-  firstFrames.push(await page.evaluate(() => window.belunaTimes.firstFrame));
-  bytes = [...server.sent.values()].reduce((a, b) => a + b, 0);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000 });
+  const firstFrame = await page.evaluate(() => window.belunaTimes.firstFrame);
+  await sleep(kLookMs);
   await page.close();
+  const sent = server.sent.slice(from);
+  return { firstFrame, bytes: sent.reduce((sum, response) => sum + response.bytes, 0), requests: sent.length };
 }
+
+// First and second visits, each pair in a fresh profile of its own.
+const visits = { first: [], second: [] };
+for (let load = 0; load < kLoads; ++load) {
+  const context = await browser.createBrowserContext();
+  visits.first.push(await visit(context));
+  visits.second.push(await visit(context));
+  await context.close();
+}
+
+// On a phone: a touch on the pad, down and up in turn, to the frame that
+// shows the wand moved; and the same with the keyboard's cursor keys.
+const phone = await browser.newPage();
+await phone.setViewport({ width: 390, height: 844, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
+await phone.goto(server.url);
+await phone.waitForFunction(() => window.belunaTimes.firstFrame !== null, { timeout: 20000 });
+await phone.evaluate(() => {
+  window.pressedAt = null;
+  for (const type of ['pointerdown', 'keydown']) {
+    window.addEventListener(type, (event) => { window.pressedAt = event.timeStamp; }, true);
+  }
+  // The rows of the menu's box, where the wand moves.
+  window.menuBox = () => atob(window.belunaScreen().pixels).slice(40 * 320, 129 * 320);
+});
+const canvasBox = await (await phone.$('#screen')).boundingBox();
+await phone.touchscreen.tap(canvasBox.x + canvasBox.width / 2, canvasBox.y + canvasBox.height / 2);
+await sleep(1500);
+async function pressToFrame(press) {
+  const times = [];
+  for (let i = 0; i < kPresses; ++i) {
+    const before = await phone.evaluate(() => window.menuBox());
+    await sleep(Math.random() * 60);  // any moment of a tick
+    await press(i % 2 === 0 ? 'down' : 'up');
+    await phone.waitForFunction((was) => window.menuBox() !== was, { polling: 'raf', timeout: 5000 }, before);
+    times.push(await phone.evaluate(() => window.belunaTimes.lastFrame - window.pressedAt));
+    await sleep(300);
+  }
+  return times;
+}
+const touchToFrame = await pressToFrame(async (key) => {
+  const box = await (await phone.$(`#dpad [data-key="${key}"]`)).boundingBox();
+  await phone.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+});
+const keyToFrame = await pressToFrame((key) => phone.keyboard.press(key === 'down' ? 'ArrowDown' : 'ArrowUp'));
+await phone.close();
 
 // The page's canvas work in the menu, its walking scene drawn each frame.
 const page = await browser.newPage();
@@ -94,8 +149,17 @@ const us = (ns) => (ns === null || ns === undefined ? '?' : (ns / 1000).toFixed(
 const pageFrame = wasm.BM_ComposePlayFrame + wasm.BM_PresentPaletteLookup + canvasNs;
 const nativeFrame = native.compose !== null && native.lookup !== null ? native.compose + native.lookup : null;
 
-console.log(`bench: load to the intro's first frame: median ${median(firstFrames).toFixed(0)} ms of ${kLoads} loads` +
-            ` (${firstFrames.map((t) => t.toFixed(0)).join(', ')}; aim 300 ms)`);
+const ms = (values) => `${median(values).toFixed(0)} ms`;
+const kib = (values) => `${(median(values) / 1024).toFixed(1)} KiB`;
+for (const [which, all] of [['first', visits.first], ['second', visits.second]]) {
+  console.log(`bench: a ${which} visit: the intro's first frame ${ms(all.map((v) => v.firstFrame))} after the ` +
+              `load starts (${all.map((v) => v.firstFrame.toFixed(0)).join(', ')}; aim 300 ms), ` +
+              `${kib(all.map((v) => v.bytes))} gzip sent in ${median(all.map((v) => v.requests))} responses` +
+              `${which === 'first' ? ' (aim under 1 MB)' : ''}`);
+}
+const spread = (values) => `median ${ms(values)}, ${Math.min(...values).toFixed(0)} to ${Math.max(...values).toFixed(0)} ms`;
+console.log(`bench: a touch on the pad to the frame that shows it on the canvas: ${spread(touchToFrame)} of ` +
+            `${kPresses}; a cursor key ${spread(keyToFrame)} (a tick is 55 ms)`);
 console.log(`bench: a play frame in the page: compose ${us(wasm.BM_ComposePlayFrame)}, palette lookup ` +
             `${us(wasm.BM_PresentPaletteLookup)}, canvas ${us(canvasNs)} (${canvasSize}): ${us(pageFrame)}`);
 console.log(`bench: a play frame native:      compose ${us(native.compose)}, palette lookup ` +
@@ -103,5 +167,4 @@ console.log(`bench: a play frame native:      compose ${us(native.compose)}, pal
             (nativeFrame ? ` (the page ${(pageFrame / nativeFrame).toFixed(1)}x; aim within 3x)` : ''));
 const files = readdirSync(site).sort();
 const packed = files.map((f) => [f, gzipSync(readFileSync(join(site, f)), { level: 9 }).length]);
-console.log(`bench: bytes sent for one visit: ${(bytes / 1024).toFixed(0)} KiB gzip (aim under 1 MB): ` +
-            packed.map(([f, n]) => `${f} ${(n / 1024).toFixed(1)} KiB`).join(', '));
+console.log('bench: the site\'s files, gzip: ' + packed.map(([f, n]) => `${f} ${(n / 1024).toFixed(1)} KiB`).join(', '));

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 // What the browser tests share: the repository's paths, Debian's chromium
 // started headless through puppeteer-core (never a browser of its own), the
-// site served on 127.0.0.1, and the native program run on the same scripts.
+// site served on 127.0.0.1, the native program run on the same scripts, and
+// the page's screen compared with the native program's shots.
 import { spawnSync } from 'node:child_process';
 import { accessSync, constants, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -14,6 +15,7 @@ import { after, before, test } from 'node:test';
 import puppeteer from 'puppeteer-core';
 
 import { startServer } from '../../scripts/web_server.mjs';
+import { readIndexedPng } from './png.mjs';
 
 export const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 export const site = resolve(root, process.env.BELUNA_SITE || 'build-web/site');
@@ -88,9 +90,49 @@ export function runNative(script, args = []) {
            cleanup: () => rmSync(dir, { recursive: true, force: true }) };
 }
 
+// The native program's shots NAME.png of `script` (its shot lines write
+// {dir}/NAME.png), read with readIndexedPng: { NAME: shot }.
+export function nativeShots(script, names, args = ['--start', '12:00:00']) {
+  const native = runNative(script, args);
+  try {
+    if (native.status !== 0) throw new Error(`the native run failed: ${native.stderr}`);
+    return Object.fromEntries(names.map((name) => [name, readIndexedPng(join(native.dir, `${name}.png`))]));
+  } finally {
+    native.cleanup();
+  }
+}
+
 // A shot of the page's form decoded: { pixels, palette } as bytes.
 export function decodeShot(shot) {
   return { pixels: Buffer.from(shot.pixels, 'base64'), palette: Buffer.from(shot.palette, 'base64') };
+}
+
+// Whether rows [top, bottom) of the page's `screen` hold the pixels of a
+// native `shot` (readIndexedPng).
+export function sameRows(screen, shot, [top, bottom]) {
+  const pixels = decodeShot(screen).pixels;
+  return pixels.subarray(top * 320, bottom * 320).equals(Buffer.from(shot.pixels.subarray(top * 320, bottom * 320)));
+}
+
+// Waits until the page's screen shows `shot` in `rows`.
+export async function waitForScreen(page, shot, rows, what) {
+  const limit = Date.now() + 10000;
+  for (;;) {
+    const screen = await page.evaluate(() => window.belunaScreen());
+    if (screen && sameRows(screen, shot, rows)) return;
+    if (Date.now() > limit) throw new Error(`the page never showed ${what}`);
+    await new Promise((done) => setTimeout(done, 50));
+  }
+}
+
+// The native program's replay of `record` (a replay script) ended with a
+// shot at `tick` as the page's screen: whether its pixels and palette are
+// the page's `screen`.
+export function nativeShowsScreen(record, screen) {
+  const { end } = nativeShots(`${record}${screen.tick} shot {dir}/end.png\n${screen.tick} quit\n`, ['end'],
+                              ['--start', /--start (\S+)/.exec(record)[1]]);
+  const got = decodeShot(screen);
+  return got.pixels.equals(Buffer.from(end.pixels)) && got.palette.equals(Buffer.from(end.palette));
 }
 
 // Starts chromium and serves the site before a file's tests, and stops both

@@ -3,13 +3,12 @@
 // The page in live play, driven with real key events and with a gamepad (the
 // page's navigator.getGamepads answered by a pad of the test's own): what
 // the page shows, read with window.belunaScreen(), is compared with the
-// native program's shots of the same moments.
+// native program's shots of the same moments. The bar works from the
+// keyboard and tells a screen reader what its sound switch does.
 import assert from 'node:assert/strict';
-import { join } from 'node:path';
 import { before } from 'node:test';
 
-import { browserSuite, decodeShot, runNative } from './browser.mjs';
-import { readIndexedPng } from './png.mjs';
+import { browserSuite, nativeShots, sameRows, waitForScreen } from './browser.mjs';
 
 // The menu's box (rows 40 to 128: its items and the wand) and the whole
 // screen; the walking scene below the box moves with time.
@@ -29,38 +28,16 @@ const kReference = `1 key space
 15 key esc
 `;
 
-const reference = {};
+let reference;
 before(() => {
-  const native = runNative(kReference, ['--start', '12:00:00']);
-  try {
-    assert.equal(native.status, 0, native.stderr);
-    for (const name of ['menu', 'down', 'page1', 'back']) {
-      reference[name] = readIndexedPng(join(native.dir, `${name}.png`));
-    }
-  } finally {
-    native.cleanup();
-  }
+  reference = nativeShots(kReference, ['menu', 'down', 'page1', 'back']);
 });
 const browserTest = browserSuite();
 
-function sameRows(screen, shot, [top, bottom]) {
-  const pixels = decodeShot(screen).pixels;
-  return pixels.subarray(top * 320, bottom * 320).equals(Buffer.from(shot.pixels.subarray(top * 320, bottom * 320)));
-}
-
-// Waits until the page's screen shows `shot` in `rows`.
-async function waitForScreen(page, shot, rows, what) {
-  const limit = Date.now() + 10000;
-  for (;;) {
-    const screen = await page.evaluate(() => window.belunaScreen());
-    if (screen && sameRows(screen, shot, rows)) return;
-    if (Date.now() > limit) assert.fail(`the page never showed ${what}`);
-    await new Promise((done) => setTimeout(done, 50));
-  }
-}
-
 async function openGame({ browser, server }, withPad) {
   const page = await browser.newPage();
+  // Each test starts from the default settings (the bar's test mutes).
+  await page.evaluateOnNewDocument(() => localStorage.clear());
   if (withPad) {
     // A pad of the browser's standard layout whose buttons and stick the
     // test sets through window.testPad.
@@ -79,6 +56,23 @@ async function openGame({ browser, server }, withPad) {
         },
       };
       navigator.getGamepads = () => [pad, null, null, null];
+      // Sound as browsers outside tests allow it: an audio context starts
+      // suspended and resumes only after a key, a click or a tap.
+      let gesture = false;
+      for (const type of ['keydown', 'pointerdown', 'pointerup']) {
+        window.addEventListener(type, (event) => { gesture ||= event.isTrusted; }, true);
+      }
+      window.testContexts = [];
+      window.AudioContext = class extends window.AudioContext {
+        constructor(options) {
+          super(options);
+          if (!gesture) super.suspend();
+          window.testContexts.push(this);
+        }
+        resume() {
+          return gesture ? super.resume() : Promise.resolve();
+        }
+      };
     });
   }
   await page.goto(server.url);
@@ -145,12 +139,49 @@ browserTest('keys: a game played and given up, the quit panel, the menu', { time
   await page.close();
 });
 
-browserTest('gamepad: A leaves the intro, the D-pad and the stick move the wand, Back ends', { timeout: 120000 }, async (suite) => {
+browserTest('the bar from the keyboard: a focused control takes its keys, Esc gives them back', { timeout: 120000 },
+            async (suite) => {
+  const page = await openMenu(suite);
+  const soundSwitch = async () => {
+    const node = await page.accessibility.snapshot({ root: await page.$('#mute') });
+    return { role: node.role, name: node.name, checked: node.checked,
+             shown: await page.$eval('#mute', (e) => e.textContent) };
+  };
+  assert.deepEqual(await soundSwitch(), { role: 'switch', name: 'Sound', checked: true, shown: 'Sound on' });
+  for (let presses = 0; presses < 8; ++presses) {
+    if (await page.evaluate(() => document.activeElement.id === 'mute')) break;
+    await page.keyboard.press('Tab');
+  }
+  // Space acts on the switch, and the game, on its menu, picks nothing.
+  await page.keyboard.press('Space');
+  assert.deepEqual(await soundSwitch(), { role: 'switch', name: 'Sound', checked: false, shown: 'Sound off' });
+  await page.keyboard.press('ArrowDown');
+  await new Promise((done) => setTimeout(done, 500));
+  assert.ok(sameRows(await page.evaluate(() => window.belunaScreen()), reference.menu, kMenuBox), 'the menu as it was');
+  // Esc gives the keys back: the game has not seen it (Esc on the menu
+  // would end the program) and takes the next ones.
+  await page.keyboard.press('Escape');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'screen');
+  await page.keyboard.press('ArrowDown');
+  await waitForScreen(page, reference.down, kMenuBox, 'the wand on the second item');
+  assert.ok(await page.$eval('#ended', (e) => e.hidden));
+  assert.deepEqual((await page.evaluate(() => window.belunaRecord())).split('\n').slice(1, -1).map((l) => l.split(' ')[2]),
+                   ['space', 'down']);
+  await page.close();
+});
+
+browserTest('gamepad: A leaves the intro, the D-pad and the stick move the wand, the sound\'s note, Back ends',
+            { timeout: 120000 }, async (suite) => {
   const page = await openGame(suite, true);
   await padPress(page, 0);  // A: Space
   await waitForScreen(page, reference.menu, kMenuBox, 'the menu');
   await padPress(page, 13);  // D-pad down
   await waitForScreen(page, reference.down, kMenuBox, 'the wand on the second item');
+  // The wand's tick waits for a click or a tap to be heard, and says so.
+  await page.waitForSelector('#sound-note:not([hidden])', { timeout: 5000 });
+  await page.click('#sound-note');
+  assert.ok(await page.$eval('#sound-note', (e) => e.hidden));
+  await page.waitForFunction(() => window.testContexts.every((c) => c.state === 'running'), { timeout: 5000 });
   await page.evaluate(() => window.testPad.stick(0, -1));  // the stick up, held
   await waitForScreen(page, reference.menu, kMenuBox, 'the wand back on the first item');
   await new Promise((done) => setTimeout(done, 300));

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The BELUNA developers
 // SPDX-License-Identifier: MIT
-// Writes the theme icons and the window icon's source.
+// Writes the theme icons, the page's icons and the window icon's source.
 #include "tools/assetc/icon_files.hpp"
 
 #include <cstdio>
@@ -10,15 +10,26 @@
 #include "tools/assetc/png_writer.hpp"
 
 namespace beluna::assetc {
+namespace {
+
+void WriteIcon(const IconArt& art, int size, const std::filesystem::path& path) {
+  std::filesystem::create_directories(path.parent_path());
+  if (!WritePng(path.string(), size, size, art.Rgba(size), 4)) {
+    throw std::runtime_error("cannot write " + path.string());
+  }
+}
+
+}  // namespace
 
 void WriteThemeIcons(const IconArt& art, const std::filesystem::path& dir) {
   for (const int size : kIconSizes) {
     const std::string name = std::to_string(size) + "x" + std::to_string(size);
-    const std::filesystem::path folder = dir / name / "apps";
-    std::filesystem::create_directories(folder);
-    const std::string path = (folder / "beluna.png").string();
-    if (!WritePng(path, size, size, art.Rgba(size), 4)) throw std::runtime_error("cannot write " + path);
+    WriteIcon(art, size, dir / name / "apps" / "beluna.png");
   }
+}
+
+void WriteWebIcons(const IconArt& art, const std::filesystem::path& dir) {
+  for (const int size : kWebIconSizes) WriteIcon(art, size, dir / ("icon-" + std::to_string(size) + ".png"));
 }
 
 std::string WindowIconSource(const IconArt& art) {

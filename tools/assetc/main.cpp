@@ -5,6 +5,7 @@
 //   beluna_assetc data ASSETS OUTDIR      compile assets/ into the data directory
 //   beluna_assetc sheet ASSETS OUT.png    every picture at its 4:3 shape, 3x wide
 //   beluna_assetc icons ASSETS OUTDIR     the desktop icons: OUTDIR/NxN/apps/beluna.png
+//   beluna_assetc web-icons ASSETS OUTDIR the page's icons: OUTDIR/icon-N.png
 //   beluna_assetc window-icon ASSETS OUT.cpp  the window icon's pixels
 //
 // A source that breaks a rule is reported with its file and line, the exit
@@ -47,11 +48,12 @@ void CompileData(const std::string& assets, const fs::path& out) {
   SwapIn(staged, out);
 }
 
-void CompileIcons(const std::string& assets, const fs::path& out) {
+void CompileIcons(const std::string& assets, const fs::path& out,
+                  void (*write)(const IconArt&, const fs::path&)) {
   const IconArt art = IconArt::Read(assets);
   const fs::path staged = out.string() + ".tmp";
   fs::remove_all(staged);
-  WriteThemeIcons(art, staged);
+  write(art, staged);
   SwapIn(staged, out);
 }
 
@@ -60,6 +62,7 @@ int Usage() {
                "usage: beluna_assetc data ASSETS OUTDIR\n"
                "       beluna_assetc sheet ASSETS OUT.png\n"
                "       beluna_assetc icons ASSETS OUTDIR\n"
+               "       beluna_assetc web-icons ASSETS OUTDIR\n"
                "       beluna_assetc window-icon ASSETS OUT.cpp\n");
   return 2;
 }
@@ -75,7 +78,9 @@ int main(int argc, char** argv) {
     } else if (mode == "sheet") {
       WriteContactSheet(CompileContent(argv[2]), argv[3]);
     } else if (mode == "icons") {
-      CompileIcons(argv[2], argv[3]);
+      CompileIcons(argv[2], argv[3], &WriteThemeIcons);
+    } else if (mode == "web-icons") {
+      CompileIcons(argv[2], argv[3], &WriteWebIcons);
     } else if (mode == "window-icon") {
       WriteSource(WindowIconSource(IconArt::Read(argv[2])), argv[3]);
     } else {

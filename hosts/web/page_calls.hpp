@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
+// What the page calls in the program (hosts/web/page/page.js), the other
+// way from page_bridge.hpp. The page calls them while the program waits.
+#pragma once
+
+#include <cstdint>
+
+extern "C" {
+
+// Where the screen's 64000 pixel indices and 256 6-bit RGB registers lie.
+const std::uint8_t* beluna_screen_pixels();
+const std::uint8_t* beluna_screen_palette();
+// The tick at which a replay's `shot` gives the screen as it stands while a
+// live or watched game waits, and after a watched run's quit; 0 in a page
+// replay.
+unsigned beluna_screen_tick();
+// Types the key of a replay key name ("space", "up", "1") as a key press
+// does: it enters the game as the next tick begins. Nothing while watching.
+void beluna_type_key(const char* name);
+// Ends a live or watched run at its next tick, with status 0.
+void beluna_stop();
+}

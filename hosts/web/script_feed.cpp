@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
+// The commands of a watched record, tick by tick.
+#include "hosts/web/script_feed.hpp"
+
+#include <cstdio>
+#include <string>
+#include <utility>
+
+#include "platform/services/errors.hpp"
+#include "platform/services/machine.hpp"
+
+namespace beluna {
+
+ScriptFeed::ScriptFeed(ReplayScript script, ShotSink shot)
+    : script_(std::move(script)), shot_(std::move(shot)) {}
+
+void ScriptFeed::RunUpTo(std::uint64_t tick, KeyBuffer& keys) {
+  for (; next_ < script_.commands.size() && script_.commands[next_].tick <= tick; ++next_) {
+    const ReplayCommand& command = script_.commands[next_];
+    if (command.kind == ReplayCommand::Kind::Quit) throw ProgramExit{0};
+    if (command.kind == ReplayCommand::Kind::Key) {
+      keys.Push(command.argument);
+      continue;
+    }
+    std::string error;
+    if (!shot_(command.argument, TheScreen(), error)) {
+      std::fprintf(stderr, "beluna: %s\n", error.c_str());
+      throw ProgramExit{kReplayErrorStatus};
+    }
+  }
+}
+
+}  // namespace beluna

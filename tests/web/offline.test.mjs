@@ -1,0 +1,140 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
+// The site kept by its service worker and installable: after one visit the
+// page starts and plays with the server gone and the browser offline; a
+// rebuilt site replaces the cache whole at the next visit, and one caught
+// half rebuilt is refused; chromium finds the page installable (its
+// manifest linked and parsed, the worker controlling it, the icons loaded).
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { before } from 'node:test';
+
+import { startServer } from '../../scripts/web_server.mjs';
+import { browserSuite, nativeShots, root, site, waitForScreen } from './browser.mjs';
+
+const kMenuBox = [40, 129];
+let reference;
+before(() => {
+  reference = nativeShots('1 key space\n3 shot {dir}/menu.png\n4 quit\n', ['menu']);
+});
+const browserTest = browserSuite();
+
+// A visit that leaves the page controlled by the site's worker, its cache
+// filled.
+async function visit(browser, url) {
+  const page = await browser.newPage();
+  await page.goto(url);
+  await page.waitForFunction(() => window.belunaTimes.firstFrame !== null, { timeout: 20000 });
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000 });
+  return page;
+}
+
+const cacheNames = (page) => page.evaluate(() => caches.keys());
+// The cache name a site's worker names.
+const cacheOf = (dir) => /const kCache = '([^']+)'/.exec(readFileSync(join(dir, 'sw.js'), 'utf8'))[1];
+
+// Asks the browser to look for a new worker now; resolves to what came of
+// it: 'activated', 'redundant' (refused), or 'none' when the worker is the
+// same.
+function updateSite(page) {
+  return page.evaluate(async () => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    await registration.update();
+    const worker = registration.installing || registration.waiting;
+    if (!worker) return 'none';
+    return new Promise((done) => {
+      const settled = () => ['activated', 'redundant'].includes(worker.state);
+      if (settled()) done(worker.state);
+      worker.addEventListener('statechange', () => { if (settled()) done(worker.state); });
+    });
+  });
+}
+
+// Rewrites the worker of a site in `dir`, as the build does.
+function writeWorker(dir) {
+  const run = spawnSync('cmake', [`-DSITE=${dir}`, `-DTEMPLATE=${join(root, 'hosts/web/page/sw.js.in')}`,
+                                  '-P', join(root, 'hosts/web/site_worker.cmake')], { encoding: 'utf8' });
+  assert.equal(run.status, 0, run.stderr);
+}
+
+browserTest('after one visit the page starts and plays with no network at all', { timeout: 120000 },
+            async ({ browser }) => {
+  const server = await startServer(site);
+  const page = await visit(browser, server.url);
+  await server.close();
+  await page.setOfflineMode(true);
+  await page.reload();
+  await page.waitForFunction(() => window.belunaTimes.firstFrame !== null, { timeout: 20000 });
+  await page.keyboard.press('Space');
+  await waitForScreen(page, reference.menu, kMenuBox, 'the menu, offline');
+  await page.close();
+});
+
+browserTest('a rebuilt site replaces the cache whole; one half rebuilt is refused', { timeout: 120000 },
+            async ({ browser }) => {
+  const dir = mkdtempSync(join(tmpdir(), 'beluna-site-'));
+  cpSync(site, dir, { recursive: true });
+  const server = await startServer(dir);
+  try {
+    const page = await visit(browser, server.url);
+    const first = cacheOf(dir);
+    assert.deepEqual(await cacheNames(page), [first]);
+
+    // A worker of a new build whose page.css the server does not have yet.
+    const style = readFileSync(join(dir, 'page.css'));
+    appendFileSync(join(dir, 'page.css'), '/* rebuilt */\n');
+    writeWorker(dir);
+    writeFileSync(join(dir, 'page.css'), style);
+    assert.equal(await updateSite(page), 'redundant');
+    assert.deepEqual(await cacheNames(page), [first]);
+
+    // The whole new build.
+    appendFileSync(join(dir, 'page.css'), '/* rebuilt */\n');
+    writeWorker(dir);
+    const second = cacheOf(dir);
+    assert.notEqual(second, first);
+    assert.equal(await updateSite(page), 'activated');
+    assert.deepEqual(await cacheNames(page), [second]);
+    await server.close();
+    await page.setOfflineMode(true);
+    await page.reload();
+    await page.waitForFunction(() => window.belunaTimes.firstFrame !== null, { timeout: 20000 });
+    const css = await page.evaluate(() => fetch('page.css').then((r) => r.text()));
+    assert.ok(css.endsWith('/* rebuilt */\n'), 'the new build\'s page.css');
+    await page.close();
+  } finally {
+    await server.close();
+    rmSync(dir, { recursive: true, force: true });
+  }
+});
+
+browserTest('chromium finds the page installable: its manifest, its worker, its icons', { timeout: 60000 },
+            async ({ browser, server }) => {
+  const page = await visit(browser, server.url);
+  const session = await page.createCDPSession();
+  const manifest = await session.send('Page.getAppManifest');
+  assert.deepEqual(manifest.errors, []);
+  assert.equal(manifest.url, `${server.url}manifest.webmanifest`);
+  const parsed = JSON.parse(manifest.data);
+  assert.equal(parsed.name, 'BELUNA');
+  assert.ok(['fullscreen', 'standalone'].includes(parsed.display));
+  assert.equal(parsed.orientation, 'landscape');
+  assert.deepEqual((await session.send('Page.getInstallabilityErrors')).installabilityErrors, []);
+  // Each icon of the manifest and the favicons at the size they say.
+  const icons = await page.evaluate(async (manifestIcons) => {
+    const links = [...document.querySelectorAll('link[rel="icon"]')].map((l) => ({ src: l.href, sizes: l.sizes.value }));
+    const sizes = [];
+    for (const icon of [...manifestIcons, ...links]) {
+      const picture = await createImageBitmap(await (await fetch(icon.src)).blob());
+      sizes.push([icon.sizes, `${picture.width}x${picture.height}`]);
+    }
+    return sizes;
+  }, parsed.icons);
+  assert.deepEqual(icons.map(([said]) => said), ['192x192', '512x512', '16x16', '32x32']);
+  for (const [said, real] of icons) assert.equal(real, said);
+  await page.close();
+});

@@ -15,6 +15,7 @@ namespace beluna {
 HeadlessMachine::HeadlessMachine(HeadlessOptions options)
     : options_(std::move(options)),
       startTicks_(TicksAtTime(static_cast<std::int64_t>(options_.startSeconds) * 1000)),
+      feed_(std::move(options_.script), std::move(options_.shot)),
       speaker_(ThePlayer()) {}
 
 std::uint32_t HeadlessMachine::Ticks() {
@@ -23,13 +24,13 @@ std::uint32_t HeadlessMachine::Ticks() {
 
 void HeadlessMachine::Start() {
   if (!options_.audioPath.empty() && !wav_.Open(options_.audioPath)) AudioFailed();
-  RunCommandsOfThisTick();
+  feed_.RunUpTo(tick_, TheKeys());
 }
 
 void HeadlessMachine::Idle() {
   ++tick_;
   AdvanceSpeaker();
-  RunCommandsOfThisTick();
+  feed_.RunUpTo(tick_, TheKeys());
   if (tick_ >= options_.maxTicks) {
     std::fprintf(stderr, "beluna: the replay reached --max-ticks %llu\n",
                  static_cast<unsigned long long>(options_.maxTicks));
@@ -53,28 +54,6 @@ bool HeadlessMachine::FinishAudio() {
   if (wav_.Finish()) return true;
   if (!failedBefore) std::fprintf(stderr, "beluna: %s\n", wav_.Error().c_str());
   return false;
-}
-
-void HeadlessMachine::RunCommandsOfThisTick() {
-  const auto& commands = options_.script.commands;
-  while (next_ < commands.size() && commands[next_].tick <= tick_) {
-    const ReplayCommand& command = commands[next_++];
-    switch (command.kind) {
-      case ReplayCommand::Kind::Key:
-        TheKeys().Push(command.argument);
-        break;
-      case ReplayCommand::Kind::Shot: {
-        std::string error = "this run keeps no shots";
-        if (!options_.shot || !options_.shot(command.argument, TheScreen(), error)) {
-          std::fprintf(stderr, "beluna: %s\n", error.c_str());
-          throw ProgramExit{kReplayErrorStatus};
-        }
-        break;
-      }
-      case ReplayCommand::Kind::Quit:
-        throw ProgramExit{0};
-    }
-  }
 }
 
 }  // namespace beluna

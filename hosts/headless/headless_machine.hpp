@@ -8,19 +8,15 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "hosts/headless/replay_script.hpp"
+#include "hosts/headless/script_feed.hpp"
 #include "hosts/headless/wav_writer.hpp"
 #include "platform/services/machine.hpp"
 #include "platform/sound/speaker_ticks.hpp"
 
 namespace beluna {
-
-// Takes the screen of a `T shot NAME` command; false, with the reason in
-// `error`, when it cannot (the run then ends with status 2).
-using ShotSink = std::function<bool(const std::string& name, const Screen& screen, std::string& error)>;
 
 struct HeadlessOptions {
   ReplayScript script;
@@ -30,10 +26,8 @@ struct HeadlessOptions {
   std::string audioPath;                   // empty: no audio capture
 };
 
-// Exit status of a run that reached --max-ticks, and of a broken replay
-// (a malformed script, a shot that cannot be written).
+// Exit status of a run that reached --max-ticks.
 inline constexpr int kMaxTicksStatus = 3;
-inline constexpr int kReplayErrorStatus = 2;
 
 class HeadlessMachine : public Machine {
  public:
@@ -52,7 +46,6 @@ class HeadlessMachine : public Machine {
   bool FinishAudio();
 
  private:
-  void RunCommandsOfThisTick();
   // Reports the audio file's failure and ends the run.
   [[noreturn]] void AudioFailed();
   // Plays the speaker up to the end of the current tick.
@@ -60,7 +53,7 @@ class HeadlessMachine : public Machine {
   HeadlessOptions options_;
   std::uint32_t startTicks_;
   std::uint64_t tick_ = 0;
-  std::size_t next_ = 0;
+  ScriptFeed feed_;
   SpeakerTicks speaker_;
   WavWriter wav_;
 };

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The BELUNA developers
 // SPDX-License-Identifier: MIT
-// The commands of a watched record, tick by tick.
-#include "hosts/web/script_feed.hpp"
+// The commands of a script, tick by tick.
+#include "hosts/headless/script_feed.hpp"
 
 #include <cstdio>
 #include <string>
@@ -23,8 +23,8 @@ void ScriptFeed::RunUpTo(std::uint64_t tick, KeyBuffer& keys) {
       keys.Push(command.argument);
       continue;
     }
-    std::string error;
-    if (!shot_(command.argument, TheScreen(), error)) {
+    std::string error = "this run keeps no shots";
+    if (!shot_ || !shot_(command.argument, TheScreen(), error)) {
       std::fprintf(stderr, "beluna: %s\n", error.c_str());
       throw ProgramExit{kReplayErrorStatus};
     }

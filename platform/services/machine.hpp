@@ -56,10 +56,6 @@ class Machine {
   };
   virtual Mouse ReadMouse() { return {}; }
   virtual void SetMouseRange(int /*xmin*/, int /*ymin*/, int /*xmax*/, int /*ymax*/) {}
-  // Held around every change the game thread makes to the note queue and
-  // the player, which an audio output may be reading on its own thread.
-  virtual void LockAudio() {}
-  virtual void UnlockAudio() {}
   // True when the screen is a console a person reads: the fatal report then
   // waits there for a key before the program ends.
   virtual bool InteractiveConsole() { return false; }

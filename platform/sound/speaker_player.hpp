@@ -8,8 +8,7 @@
 // samples, which every machine does as the game idles. PlayMusic's waits,
 // which end inside a clock tick, run the player ahead of the stream, tick by
 // tick up to the end of the clock tick the game is in; the stream then plays
-// those ticks as they were run. PlayMusic reaches the player only with the
-// audio lock of the machine held.
+// those ticks as they were run. Only the game's thread runs the player.
 #pragma once
 
 #include <array>

@@ -21,8 +21,7 @@ namespace beluna {
 class SpeakerStream {
  public:
   explicit SpeakerStream(SpeakerPlayer& player) : player_(player) {}
-  // The next `count` samples. The caller holds the audio lock (the audio
-  // device holds it around its callback).
+  // The next `count` samples, rendered in the game's thread.
   void Render(std::int16_t* out, std::size_t count);
   // True when the speaker is off and has faded out.
   bool Off() const { return voice_.Off(); }

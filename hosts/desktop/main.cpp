@@ -18,6 +18,7 @@
 #include "hosts/common/shots/png_shot.hpp"
 #include "hosts/headless/headless_machine.hpp"
 #include "hosts/headless/run_options.hpp"
+#include "hosts/sdl/input/sdl_key_names.hpp"
 #include "hosts/sdl/sdl_machine.hpp"
 #include "hosts/sdl/settings/settings.hpp"
 #include "platform/files/data_directory.hpp"
@@ -46,7 +47,7 @@ std::vector<std::string> DataSearchDirectories() {
 beluna::WindowOptions WindowRun(const beluna::CommandLine& command) {
   beluna::WindowOptions window;
   window.settingsPath = beluna::SettingsPath();
-  window.settings = beluna::LoadSettings(window.settingsPath);
+  window.settings = beluna::LoadSettings(window.settingsPath, &beluna::IsSdlKeyName);
   if (command.fullscreen) window.settings.fullscreen = *command.fullscreen;
   if (command.volume) window.settings.volume = *command.volume;
   if (command.mute) window.settings.mute = true;

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 
@@ -82,7 +83,7 @@ class SdlMachine final : public Machine {
     const VideoOptions video{settings_.windowWidth, settings_.windowHeight, settings_.fullscreen,
                              settings_.aspect, settings_.scaling};
     if (!video_.Open(video, error)) return false;
-    keyboard_.Bind(settings_.keys, options_.settingsPath);
+    keyboard_.Bind(settings_.keys);
     gamepads_.Open();
     SDL_StartTextInput();
     startSeconds_ = LocalTimeOfDaySeconds();
@@ -151,7 +152,7 @@ class SdlMachine final : public Machine {
  private:
   static PadMapping PadMappingOf(const WindowOptions& options) {
     PadMapping mapping;
-    mapping.Apply(options.settings.buttons, options.settingsPath);
+    mapping.Apply(options.settings.buttons);
     return mapping;
   }
 
@@ -224,24 +225,23 @@ class SdlMachine final : public Machine {
     video_.SetPaused(hold);
   }
 
-  void SaveSetting(std::string_view section, std::string_view name, const std::string& value) {
-    if (!options_.settingsPath.empty()) beluna::SaveSetting(options_.settingsPath, section, name, value);
+  void Save(std::initializer_list<SettingChange> changes) {
+    if (!options_.settingsPath.empty()) SaveSettings(options_.settingsPath, {changes.begin(), changes.size()});
   }
 
   void ToggleFullscreen() {
     video_.ToggleFullscreen();
-    SaveSetting("window", "fullscreen", video_.Fullscreen() ? "yes" : "no");
+    Save({{"window", "fullscreen", video_.Fullscreen() ? "yes" : "no"}});
   }
 
   void ChangeVolume(int step, bool toggleMute) {
     if (toggleMute) {
       settings_.mute = !settings_.mute;
-      SaveSetting("sound", "mute", settings_.mute ? "yes" : "no");
+      Save({{"sound", "mute", settings_.mute ? "yes" : "no"}});
     } else {
       settings_.volume = std::clamp(settings_.volume + step, 0, 100);
       settings_.mute = false;
-      SaveSetting("sound", "volume", std::to_string(settings_.volume));
-      SaveSetting("sound", "mute", "no");
+      Save({{"sound", "volume", std::to_string(settings_.volume)}, {"sound", "mute", "no"}});
     }
     audio_.SetLevel(settings_.volume, settings_.mute);
     ShowNote(settings_.mute ? "Sound off" : "Volume " + std::to_string(settings_.volume) + "%");

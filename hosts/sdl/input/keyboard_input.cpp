@@ -5,7 +5,6 @@
 
 #include "hosts/common/keys/key_names.hpp"
 #include "hosts/sdl/input/key_map.hpp"
-#include "platform/services/services.hpp"
 
 namespace beluna {
 namespace {
@@ -23,16 +22,11 @@ bool IsDigit(const std::string& key) { return key.size() == 1 && key[0] >= '0' &
 
 }  // namespace
 
-void KeyboardInput::Bind(const std::vector<Binding>& bindings, const std::string& file) {
+void KeyboardInput::Bind(const std::vector<Binding>& bindings) {
   for (const Binding& binding : bindings) {
     const SDL_Scancode code = SDL_GetScancodeFromName(binding.input.c_str());
     const auto key = KeyFromName(binding.key);
-    if (code == SDL_SCANCODE_UNKNOWN || !key) {
-      Warn(file + ":" + std::to_string(binding.line) + ": no key named '" + binding.input +
-           "' (SDL's key names, such as Left Ctrl, Keypad 5 or Q)");
-      continue;
-    }
-    bound_[code] = *key;
+    if (code != SDL_SCANCODE_UNKNOWN && key) bound_[code] = *key;
   }
 }
 

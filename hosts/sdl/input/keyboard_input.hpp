@@ -20,10 +20,9 @@ namespace beluna {
 
 class KeyboardInput {
  public:
-  // Applies the [keys] bindings of the settings file `file` (SDL's key
-  // names, such as "Left Ctrl"); a name SDL does not know gives one line on
-  // standard error and is skipped.
-  void Bind(const std::vector<Binding>& bindings, const std::string& file);
+  // Applies the [keys] bindings of the settings file (checked as it was
+  // read: a name SDL does not know is skipped).
+  void Bind(const std::vector<Binding>& bindings);
   // A key press; the key strings it types go to `out`.
   void KeyDown(const SDL_Keysym& key, KeyBuffer& out);
   // The text a key press typed.

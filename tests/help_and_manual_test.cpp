@@ -91,8 +91,9 @@ TEST_F(HelpAndManual, HelpListsTheOptionsTheKeysAndTheFiles) {
   EXPECT_EQ(run.errors, "");
   EXPECT_EQ(HelpOptions(run.output),
             (std::set<std::string>{"-h", "--help", "--version", "--data", "--fullscreen",
-                                   "--window", "--volume", "--mute", "--record", "--headless",
-                                   "--script", "--audio", "--start", "--max-ticks"}));
+                                   "--window", "--volume", "--mute", "--record", "--play",
+                                   "--headless", "--script", "--audio", "--shots", "--start",
+                                   "--max-ticks"}));
   const auto keys = ReadmeKeys();
   ASSERT_GE(keys.size(), 10u);
   for (const auto& [where, key] : keys) {

@@ -242,6 +242,11 @@ void Video::ToScreen(int windowX, int windowY, int& x, int& y) const {
   y = std::clamp(py * kScreenHeight / std::max(picture_.h, 1), 0, kScreenHeight - 1);
 }
 
+void Video::OwnSize(int& width, int& height) const {
+  if ((SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED)) != 0) return;
+  SDL_GetWindowSize(window_, &width, &height);
+}
+
 bool Video::Fullscreen() const {
   return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }

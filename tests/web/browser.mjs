@@ -77,21 +77,22 @@ export async function serveSite() {
   return startServer(site);
 }
 
-// Runs `beluna --headless` on `script`, whose {dir} names a scratch folder;
+// Runs `beluna --headless` on `script` in a scratch folder, its working
+// directory, where the script's shots (relative names) are written;
 // resolves to { status, stderr, dir, cleanup }.
 export function runNative(script, args = []) {
   const dir = mkdtempSync(join(tmpdir(), 'beluna-native-'));
   const scriptPath = join(dir, 'script.txt');
-  writeFileSync(scriptPath, script.replaceAll('{dir}', dir));
+  writeFileSync(scriptPath, script);
   const run = spawnSync(nativeProgram, ['--headless', '--script', scriptPath, ...args],
-                        { cwd: dirname(nativeProgram), encoding: 'utf8' });
+                        { cwd: dir, encoding: 'utf8' });
   if (run.error) throw new Error(`cannot run ${nativeProgram}: ${run.error.message}`);
   return { status: run.status, stderr: run.stderr, dir,
            cleanup: () => rmSync(dir, { recursive: true, force: true }) };
 }
 
 // The native program's shots NAME.png of `script` (its shot lines write
-// {dir}/NAME.png), read with readIndexedPng: { NAME: shot }.
+// NAME.png), read with readIndexedPng: { NAME: shot }.
 export function nativeShots(script, names, args = ['--start', '12:00:00']) {
   const native = runNative(script, args);
   try {
@@ -129,7 +130,7 @@ export async function waitForScreen(page, shot, rows, what) {
 // shot at `tick` as the page's screen: whether its pixels and palette are
 // the page's `screen`.
 export function nativeShowsScreen(record, screen) {
-  const { end } = nativeShots(`${record}${screen.tick} shot {dir}/end.png\n${screen.tick} quit\n`, ['end'],
+  const { end } = nativeShots(`${record}${screen.tick} shot end.png\n${screen.tick} quit\n`, ['end'],
                               ['--start', /--start (\S+)/.exec(record)[1]]);
   const got = decodeShot(screen);
   return got.pixels.equals(Buffer.from(end.pixels)) && got.palette.equals(Buffer.from(end.palette));

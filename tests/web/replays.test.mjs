@@ -39,10 +39,13 @@ for (const name of sessions) {
   browserTest(`the page replays ${name} as the native program does`, { timeout: 300000 }, async ({ browser, server }) => {
     const script = readFileSync(join(replays, `${name}.txt`), 'utf8');
     const args = ['--start', starts.get(name), '--max-ticks', '20000'];
-    const native = runNative(script, args);
+    // The suite's shot names, relative, as the page and the native program
+    // in its scratch folder both take them.
+    const shotScript = script.replaceAll('{dir}/', '');
+    const native = runNative(shotScript, args);
     try {
       const page = await browser.newPage();
-      const query = `?script=${encodeURIComponent(script.replaceAll('{dir}/', ''))}` +
+      const query = `?script=${encodeURIComponent(shotScript)}` +
                     `&start=${starts.get(name)}&max-ticks=20000`;
       await page.goto(server.url + query);
       await page.waitForFunction(() => document.getElementById('beluna-result').textContent !== '',

@@ -4,8 +4,9 @@
 // started headless through puppeteer-core (never a browser of its own), the
 // site served on 127.0.0.1, the native program run on the same scripts, and
 // the page's screen compared with the native program's shots.
+import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { accessSync, constants, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { accessSync, constants, mkdtempSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { delimiter, dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -106,6 +107,43 @@ export function nativeShots(script, names, args = ['--start', '12:00:00']) {
 // A shot of the page's form decoded: { pixels, palette } as bytes.
 export function decodeShot(shot) {
   return { pixels: Buffer.from(shot.pixels, 'base64'), palette: Buffer.from(shot.palette, 'base64') };
+}
+
+// The page's address of a replay of `script` on the site at `url`, its
+// fields after `mark` ('?' or '#'), `fields` (start, max-ticks) after it.
+export function replayAddress(url, script, fields = {}, mark = '?') {
+  return `${url}${mark}${new URLSearchParams({ script, ...fields })}`;
+}
+
+// Opens a page replay's `address` and waits for its end; resolves to
+// { result, log }: the result it puts into #beluna-result, and the lines on
+// its end panel.
+export async function replayInPage(browser, address, timeout = 240000) {
+  const page = await browser.newPage();
+  try {
+    await page.goto(address);
+    await page.waitForFunction(() => document.getElementById('beluna-result').textContent !== '',
+                               { timeout, polling: 200 });
+    return { result: JSON.parse(await page.$eval('#beluna-result', (e) => e.textContent)),
+             log: await page.$eval('#ended-log', (e) => e.textContent) };
+  } finally {
+    await page.close();
+  }
+}
+
+// Asserts that a page replay's `result` is the native run's (runNative): its
+// exit status and, shot for shot, the indices and the palette of its PNG
+// files.
+export function assertNativeResult(result, native) {
+  assert.equal(result.exit, native.status, `exit status (native stderr: ${native.stderr})`);
+  const files = readdirSync(native.dir).filter((f) => f !== 'script.txt').sort();
+  assert.deepEqual(Object.keys(result.shots).sort(), files, 'the shots taken');
+  for (const file of files) {
+    const want = readIndexedPng(join(native.dir, file));
+    const got = decodeShot(result.shots[file]);
+    assert.ok(got.pixels.equals(Buffer.from(want.pixels)), `${file}: the pixels differ`);
+    assert.ok(got.palette.equals(Buffer.from(want.palette)), `${file}: the palette differs`);
+  }
 }
 
 // Whether rows [top, bottom) of the page's `screen` hold the pixels of a

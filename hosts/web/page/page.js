@@ -36,6 +36,9 @@ function readAddress() {
 }
 const query = readAddress();
 const mode = !query.has('script') ? 'live' : query.has('watch') ? 'watch' : 'replay';
+// A browser goes to an address that differs from the page's only after its
+// '#' without loading the page again: the run is the address's, so load it.
+window.addEventListener('hashchange', () => location.reload());
 
 const el = (id) => document.getElementById(id);
 const frame = el('frame');
@@ -136,8 +139,15 @@ function timeOfDay(seconds) {
     .map((n) => String(Math.floor(n)).padStart(2, '0')).join(':');
 }
 
-let shots = {};
+let shots = new Map();  // a replay's shots by name, as the result lists them
 let log = [];
+
+// The result of a replay or a watched run: plain data, whatever the shots'
+// names ("__proto__" is a name like any other).
+function showResult(status) {
+  el('beluna-result').textContent = JSON.stringify({ exit: status, shots: Object.fromEntries(shots) });
+}
+
 // What the program calls (hosts/web/library.js).
 const page = {
   started(seconds) {
@@ -154,14 +164,12 @@ const page = {
     el('paused').hidden = !held;
   },
   shot(name, pixels, palette) {
-    shots[name] = shotOf(pixels, palette);
+    shots.set(name, shotOf(pixels, palette));
   },
   ended(status) {
     running = false;
     el('stop').hidden = true;
-    if (mode !== 'live') {
-      el('beluna-result').textContent = JSON.stringify({ exit: status, shots: shots });
-    }
+    if (mode !== 'live') showResult(status);
     const how = status === 0 ? '.' : ` with status ${status}.`;
     if (mode === 'watch') {
       showEnd(stopping ? 'Watching stopped.' : 'The recorded run has ended' + how);
@@ -180,14 +188,16 @@ function showEnd(text) {
 
 // A replay runs as `beluna --headless` does, its script the address's text
 // in a file of the program's own file system; a watched one the same way
-// with the page's own word before.
+// with the page's own word before. An argument ends at a NUL byte, so one
+// in a value is passed as the text \0, which the option refuses as the
+// native program refuses any value with more than its own characters.
 function programArguments() {
   if (mode === 'live') return [];
   const args = mode === 'watch' ? ['--watch'] : [];
   args.push('--headless', '--script', kScriptFile);
   const options = mode === 'watch' ? ['start'] : ['start', 'max-ticks'];
   for (const name of options) {
-    if (query.has(name)) args.push(`--${name}=${query.get(name)}`);
+    if (query.has(name)) args.push(`--${name}=${query.get(name).replaceAll('\0', '\\0')}`);
   }
   return args;
 }
@@ -206,7 +216,7 @@ async function start() {
   el('ended').hidden = true;
   el('stop').hidden = mode !== 'watch';
   log = [];
-  shots = {};
+  shots = new Map();
   record = null;
   stopping = false;
   let wasm, data;
@@ -237,7 +247,7 @@ async function start() {
     onAbort(what) {
       running = false;
       log.push(String(what));
-      if (mode !== 'live') el('beluna-result').textContent = JSON.stringify({ exit: 1, shots: shots });
+      if (mode !== 'live') showResult(1);
       showEnd('BELUNA stopped on an error in the page.');
     },
   };

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 // The page around the program (beluna.js, beluna.wasm, beluna.data): the
 // run its address asks for, the keys the page keeps, the end of the program
-// and a replay's result, and the service worker that keeps the site for
-// offline visits. The picture, the sound, the bar and the touch controls
+// and a replay's result, which of its files failed when it does not load,
+// and the service worker that keeps the site for offline visits. The picture, the sound, the bar and the touch controls
 // have modules of their own.
 //
 //   index.html                                    live play
@@ -202,15 +202,44 @@ function programArguments() {
   return args;
 }
 
-// The program's files, fetched once: every run of this page uses the same
-// ones, even once the site has been updated under it.
-async function fetchBytes(name) {
-  const response = await fetch(name, { credentials: 'same-origin' });
-  if (!response.ok) throw new Error(`${name}: HTTP ${response.status}`);
-  return response.arrayBuffer();
+// A file of the program, made ready by `take`; a failure names the file.
+async function programFile(name, take) {
+  try {
+    const response = await fetch(name, { credentials: 'same-origin' });
+    if (!response.ok) throw new Error(`HTTP ${response.status}`);
+    return await take(await response.arrayBuffer());
+  } catch (error) {
+    throw new Error(`${name}: ${error.message}`);
+  }
 }
-const programFiles = Promise.all([fetchBytes('beluna.wasm').then((bytes) => WebAssembly.compile(bytes)),
-                                  fetchBytes('beluna.data')]);
+
+// The program's files, fetched once: every run of this page uses the same
+// ones, even once the site has been updated under it. beluna.js came with
+// the page; when it gave no program, asking for it again tells why.
+function notTheProgram() {
+  throw new Error("not the page's program (a file of another kind, or cut short)");
+}
+const programFiles = Promise.all([
+  typeof createBeluna === 'function' ? createBeluna : programFile('beluna.js', notTheProgram),
+  programFile('beluna.wasm', (bytes) => WebAssembly.compile(bytes)),
+  programFile('beluna.data', (bytes) => bytes),
+]);
+
+// The data package as the program asks for it, which names its size: a
+// package of another size is of another build, or cut short. The program's
+// file system owns what it is given: a copy for each run.
+function dataPackage(data, size) {
+  if (data.byteLength !== size) {
+    throw new Error(`beluna.data: ${data.byteLength} bytes, not the ${size} bytes of the page's program`);
+  }
+  return data.slice(0);
+}
+
+function cannotLoad(error) {
+  log.push(error.message);
+  if (mode !== 'live') showResult(1);
+  showEnd('BELUNA could not be loaded.');
+}
 
 async function start() {
   el('ended').hidden = true;
@@ -219,12 +248,11 @@ async function start() {
   shots = new Map();
   record = null;
   stopping = false;
-  let wasm, data;
+  let create, wasm, data;
   try {
-    [wasm, data] = await programFiles;
+    [create, wasm, data] = await programFiles;
   } catch (error) {
-    log.push(String(error));
-    showEnd('BELUNA could not be loaded.');
+    cannotLoad(error);
     return;
   }
   const module = {
@@ -235,8 +263,7 @@ async function start() {
       WebAssembly.instantiate(wasm, imports).then((instance) => receive(instance, wasm));
       return {};
     },
-    // The program's file system owns what it is given: a copy for each run.
-    getPreloadedPackage: () => data.slice(0),
+    getPreloadedPackage: (name, size) => dataPackage(data, size),
     preRun: [() => { if (mode !== 'live') module.FS.writeFile(kScriptFile, query.get('script')); }],
     print: (line) => console.log(line),
     printErr: (line) => { log.push(line); console.warn(line); },
@@ -251,7 +278,12 @@ async function start() {
       showEnd('BELUNA stopped on an error in the page.');
     },
   };
-  createBeluna(module);
+  try {
+    create(module);
+  } catch (error) {
+    cannotLoad(error);
+    return;
+  }
   canvas.focus();
 }
 el('again').addEventListener('click', () => {

@@ -5,6 +5,7 @@
 // the others follow), and a manual page that renders without a warning.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -152,12 +153,13 @@ TEST_F(HelpAndManual, HelpListsTheOptionsTheKeysTheGamepadsAndTheFiles) {
       EXPECT_TRUE(HasKeyRow(run.output, input, key)) << input << " | " << key;
     }
   }
-  // The files: each folder searched for the data once, with why it is
-  // searched (the test runs in the program's folder), and the settings file.
-  EXPECT_NE(run.output.find("\n    " BELUNA_BINARY_DIR " (the working directory, beside the program)\n"),
-            std::string::npos);
-  EXPECT_NE(run.output.find("\n    " BELUNA_INSTALLED_DATA_PARENT " (where this build installs the game)\n"),
-            std::string::npos);
+  // The files: each folder searched for the data, once (the test runs in
+  // the program's folder, both the working directory and the program's),
+  // and the settings file.
+  const std::vector<std::string> lines = Lines(run.output);
+  for (const char* folder : {BELUNA_BINARY_DIR, BELUNA_INSTALLED_DATA_PARENT}) {
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "    " + std::string(folder)), 1) << folder;
+  }
   EXPECT_NE(run.output.find("/home/ann/.cfg/beluna/settings.ini"), std::string::npos);
 
   const RunResult emu = RunCommand({ProgramPath("beluna-emu").string(), "-h"});

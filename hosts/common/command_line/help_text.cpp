@@ -117,13 +117,6 @@ void AppendHeading(std::string& out, std::string_view title) {
   out.append("\n").append(title).append(":\n");
 }
 
-// What each folder of the data search is, by its place in the search.
-std::string FolderRole(std::size_t at, std::size_t count) {
-  if (at == 0) return "the working directory";
-  if (at + 1 == count) return "where this build installs the game";
-  return at == 1 ? "beside the program" : "../share/beluna beside the program";
-}
-
 }  // namespace
 
 std::string OptionsHelp(std::string_view program) {
@@ -172,19 +165,12 @@ std::string HelpFooter(const std::vector<std::string>& dataSearch, const std::st
   AppendHeading(out, "Files");
   AppendParagraph(out,
                   "The data directory: DIR of --data, or else the first folder named data (in "
-                  "any letter case) that holds the file options, in:");
-  std::vector<std::pair<std::string, std::string>> folders;  // each folder once, with its roles
-  for (std::size_t at = 0; at < dataSearch.size(); ++at) {
-    const auto seen = std::find_if(folders.begin(), folders.end(),
-                                   [&](const auto& folder) { return folder.first == dataSearch[at]; });
-    const std::string role = FolderRole(at, dataSearch.size());
-    if (seen == folders.end()) {
-      folders.emplace_back(dataSearch[at], role);
-    } else {
-      seen->second += ", " + role;
-    }
+                  "any letter case) that holds the file options, in the working directory, beside "
+                  "the program, in ../share/beluna beside it, then where this build installs the "
+                  "game:");
+  for (auto folder = dataSearch.begin(); folder != dataSearch.end(); ++folder) {
+    if (std::find(dataSearch.begin(), folder, *folder) == folder) out += "    " + *folder + "\n";
   }
-  for (const auto& [folder, roles] : folders) out += "    " + folder + " (" + roles + ")\n";
   const std::string settings =
       settingsPath.empty() ? "none (neither XDG_CONFIG_HOME nor HOME is set)" : settingsPath;
   AppendParagraph(out,

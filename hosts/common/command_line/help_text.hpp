@@ -15,10 +15,9 @@ namespace beluna {
 // belong to.
 std::string OptionsHelp(std::string_view program);
 
-// `dataSearch`: the folders searched for the data directory, in order: the
-// working directory, the program's folder and ../share/beluna beside it
-// (when the program's folder is known), and last the folder this build
-// installs the game in; each is listed once, with why it is searched.
+// `dataSearch`: the folders searched for the data directory, in order (the
+// working directory, the program's folder and ../share/beluna beside it,
+// then where this build installs the game), each listed once;
 // `settingsPath`: the settings file ("" when there is none).
 std::string HelpFooter(const std::vector<std::string>& dataSearch, const std::string& settingsPath);
 

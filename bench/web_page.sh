@@ -9,6 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/web.sh
+bash tests/web/setup.sh
 export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
 cmake --build build-web/wasm -j"$(nproc)" --target beluna_bench >/dev/null
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

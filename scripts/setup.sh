@@ -37,13 +37,13 @@ for command in "${commands[@]}"; do
     *) echo "setup: no command '$command' (play, web, packaging or test)" >&2; exit 2 ;;
   esac
 done
-# The page's tools run on Node.js; a machine may have it, with npm, from
-# elsewhere than Debian.
+# The page's tools run on Node.js, and the browser tests install their
+# packages with npm; a machine may have both from elsewhere than Debian.
 case " ${commands[*]} " in
-  *" web "* | *" test "*)
-    command -v node >/dev/null 2>&1 || packages+=(nodejs)
-    command -v npm >/dev/null 2>&1 || packages+=(npm)
-    ;;
+  *" web "* | *" test "*) command -v node >/dev/null 2>&1 || packages+=(nodejs) ;;
+esac
+case " ${commands[*]} " in
+  *" test "*) command -v npm >/dev/null 2>&1 || packages+=(npm) ;;
 esac
 
 missing=()

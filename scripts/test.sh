@@ -14,6 +14,7 @@ for t in beluna_tests beluna_tests_emu; do build/tests/$t --gtest_shuffle --gtes
 # The page in Debian's chromium: the replay suite against the native
 # program's shots, live play with keys and a gamepad.
 bash scripts/web.sh
+bash tests/web/setup.sh
 node --test tests/web/
 # A short smoke run of every fuzz target.
 bash scripts/fuzz.sh 10

@@ -6,11 +6,11 @@
 # beluna.wasm), the game's data directory, compiled from assets/ by the
 # native asset compiler and packed as beluna.data, and the service worker
 # that keeps them for offline visits. Installs what is missing first:
-# Debian's emscripten and node-acorn, and the browser tests' npm packages
-# (tests/web, from its committed lock file). With --serve, then serves the site on 127.0.0.1 and
-# prints the address. With --link, builds nothing and prints the link that
-# shows a record of a session (beluna --record FILE) in the page, on the
-# site at SITE (scripts/web_link.mjs).
+# Debian's emscripten and node-acorn; the page needs no npm package (the
+# browser tests' are theirs: tests/web/setup.sh). With --serve, then serves
+# the site on 127.0.0.1 and prints the address. With --link, builds nothing
+# and prints the link that shows a record of a session (beluna --record
+# FILE) in the page, on the site at SITE (scripts/web_link.mjs).
 #
 #   scripts/web.sh [--serve [PORT]]        (default port 8080)
 #   scripts/web.sh --link RECORD [SITE]    (default http://127.0.0.1:8080/)
@@ -34,10 +34,6 @@ while [ $# -gt 0 ]; do
 done
 
 bash scripts/setup.sh web
-if [ ! -d tests/web/node_modules ] || [ tests/web/package-lock.json -nt tests/web/node_modules ]; then
-  npm ci --prefix tests/web --no-audit --no-fund --loglevel=error
-  touch tests/web/node_modules
-fi
 
 jobs="$(nproc)"
 # The data, the built-in character set and the icons, made by the native

@@ -23,18 +23,53 @@ const kTypes = {
   '.webmanifest': 'application/manifest+json',
 };
 
+// What a client is told when its request cannot be read: the status line
+// and a line of text.
+const kClientErrors = {
+  HPE_HEADER_OVERFLOW: ['431 Request Header Fields Too Large',
+                        'The address is longer than this server takes: a script may follow a # in ' +
+                        'place of the ? (index.html#script=...), which no server sees.'],
+  default: ['400 Bad Request', 'The request is not one this server reads.'],
+};
+
+function answerClientError(error, socket) {
+  if (!socket.writable) {
+    socket.destroy();
+    return;
+  }
+  const [status, text] = kClientErrors[error.code] || kClientErrors.default;
+  socket.end(`HTTP/1.1 ${status}\r\nContent-Type: text/plain\r\nContent-Length: ${text.length + 1}\r\n` +
+             `Connection: close\r\n\r\n${text}\n`);
+}
+
+// The file of the site that a request's target names, or the status that
+// refuses it: 400 for a target that is no path (a broken escape, a NUL
+// byte), 403 for one that leads out of the site.
+function fileOf(base, target) {
+  let path;
+  try {
+    path = decodeURIComponent(new URL(target, 'http://localhost').pathname);
+  } catch {
+    return { status: 400 };
+  }
+  if (!target.startsWith('/') || path.includes('\0')) return { status: 400 };
+  const file = normalize(join(base, path.endsWith('/') ? path + 'index.html' : path));
+  if (file !== base && !file.startsWith(base + sep)) return { status: 403 };
+  return { path, file };
+}
+
 // Serves `root` on 127.0.0.1:`port` (0: any free port). Resolves to
 // { url, sent, close }: `sent` lists each response, { path, status, bytes }
-// (the body's bytes); `close` also ends the connections kept open.
+// (the body's bytes); `close` also ends the connections kept open. A
+// request it cannot read or answer gets its status, and the server goes on.
 export function startServer(root, port = 0) {
   const base = resolve(root);
   const sent = [];
   const packed = new Map();  // path -> { tag, body }: the gzip bytes of a file's version
-  const server = createServer(async (request, response) => {
-    const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
-    const file = normalize(join(base, path.endsWith('/') ? path + 'index.html' : path));
-    if (file !== base && !file.startsWith(base + sep)) {
-      response.writeHead(403).end();
+  const serve = async (request, response) => {
+    const { path, file, status } = fileOf(base, request.url);
+    if (status) {
+      response.writeHead(status, { 'Content-Type': 'text/plain' }).end(`${status}\n`);
       return;
     }
     let body, tag;
@@ -65,7 +100,15 @@ export function startServer(root, port = 0) {
     response.writeHead(200, headers);
     response.end(request.method === 'HEAD' ? undefined : body);
     sent.push({ path, status: 200, bytes: body.length });
+  };
+  const server = createServer((request, response) => {
+    serve(request, response).catch((error) => {
+      console.error(`web: ${request.method} ${request.url}: ${error.message}`);
+      if (!response.headersSent) response.writeHead(500, { 'Content-Type': 'text/plain' });
+      response.end();
+    });
   });
+  server.on('clientError', answerClientError);
   return new Promise((resolvePromise, reject) => {
     server.once('error', reject);
     server.listen(port, '127.0.0.1', () => {

@@ -1,13 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The BELUNA developers
 // SPDX-License-Identifier: MIT
-// The page's replay machine and its shot sink.
+// The page's replay machine.
 #include "hosts/web/page_replay.hpp"
 
 #include <emscripten/emscripten.h>
 
 #include <utility>
-
-#include "hosts/web/page_bridge.hpp"
 
 namespace beluna {
 namespace {
@@ -26,11 +24,6 @@ void PageReplayMachine::Idle() {
   presenter_.Present(TheScreen());
   emscripten_sleep(0);
   lastYield_ = emscripten_get_now();
-}
-
-bool KeepShotInPage(const std::string& name, const Screen& screen, std::string&) {
-  beluna_page_shot(name.c_str(), screen.pixels.data(), screen.palette[0].data());
-  return true;
 }
 
 }  // namespace beluna

@@ -3,8 +3,9 @@
 // A replay in the page (index.html?script=TEXT&start=HH:MM:SS): the headless
 // machine itself, its virtual clock advancing one tick at every idle and the
 // script's keys entering at their ticks, with its shots kept in the page's
-// memory. Now and then it lets the browser run, and shows the screen as it
-// stands then, so that the page stays alive and a person can watch.
+// memory (page_shots.hpp). Now and then it lets the browser run, and shows
+// the screen as it stands then, so that the page stays alive and a person
+// can watch.
 #pragma once
 
 #include "hosts/headless/headless_machine.hpp"
@@ -21,8 +22,5 @@ class PageReplayMachine final : public HeadlessMachine {
   Presenter presenter_;
   double lastYield_ = 0;
 };
-
-// The shot sink of a page replay: each shot is handed to the page.
-bool KeepShotInPage(const std::string& name, const Screen& screen, std::string& error);
 
 }  // namespace beluna

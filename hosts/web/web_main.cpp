@@ -21,6 +21,7 @@
 #include "hosts/web/page_bridge.hpp"
 #include "hosts/web/page_calls.hpp"
 #include "hosts/web/page_replay.hpp"
+#include "hosts/web/page_shots.hpp"
 #include "hosts/web/web_machine.hpp"
 #include "platform/files/data_directory.hpp"
 #include "platform/services/machine.hpp"
@@ -47,7 +48,7 @@ int Run(int argc, char** argv) {
   }
   HeadlessOptions options;
   if (!HeadlessRunOptions(command, options)) return kReplayErrorStatus;
-  options.shot = &KeepShotInPage;
+  options.shot = PageShots();
   const std::unique_ptr<Machine> machine = watch ? CreateWatchMachine(std::move(options))
                                                  : std::make_unique<PageReplayMachine>(std::move(options));
   return RunProgram(*machine, &ProgramEntry);

@@ -4,8 +4,9 @@
 // started headless through puppeteer-core (never a browser of its own), the
 // site served on 127.0.0.1, the native program run on the same scripts, and
 // the page's screen compared with the native program's shots.
+import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { accessSync, constants, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { accessSync, constants, mkdtempSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { delimiter, dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -77,21 +78,22 @@ export async function serveSite() {
   return startServer(site);
 }
 
-// Runs `beluna --headless` on `script`, whose {dir} names a scratch folder;
+// Runs `beluna --headless` on `script` in a scratch folder, its working
+// directory, where the script's shots (relative names) are written;
 // resolves to { status, stderr, dir, cleanup }.
 export function runNative(script, args = []) {
   const dir = mkdtempSync(join(tmpdir(), 'beluna-native-'));
   const scriptPath = join(dir, 'script.txt');
-  writeFileSync(scriptPath, script.replaceAll('{dir}', dir));
+  writeFileSync(scriptPath, script);
   const run = spawnSync(nativeProgram, ['--headless', '--script', scriptPath, ...args],
-                        { cwd: dirname(nativeProgram), encoding: 'utf8' });
+                        { cwd: dir, encoding: 'utf8' });
   if (run.error) throw new Error(`cannot run ${nativeProgram}: ${run.error.message}`);
   return { status: run.status, stderr: run.stderr, dir,
            cleanup: () => rmSync(dir, { recursive: true, force: true }) };
 }
 
 // The native program's shots NAME.png of `script` (its shot lines write
-// {dir}/NAME.png), read with readIndexedPng: { NAME: shot }.
+// NAME.png), read with readIndexedPng: { NAME: shot }.
 export function nativeShots(script, names, args = ['--start', '12:00:00']) {
   const native = runNative(script, args);
   try {
@@ -105,6 +107,43 @@ export function nativeShots(script, names, args = ['--start', '12:00:00']) {
 // A shot of the page's form decoded: { pixels, palette } as bytes.
 export function decodeShot(shot) {
   return { pixels: Buffer.from(shot.pixels, 'base64'), palette: Buffer.from(shot.palette, 'base64') };
+}
+
+// The page's address of a replay of `script` on the site at `url`, its
+// fields after `mark` ('?' or '#'), `fields` (start, max-ticks) after it.
+export function replayAddress(url, script, fields = {}, mark = '?') {
+  return `${url}${mark}${new URLSearchParams({ script, ...fields })}`;
+}
+
+// Opens a page replay's `address` and waits for its end; resolves to
+// { result, log }: the result it puts into #beluna-result, and the lines on
+// its end panel.
+export async function replayInPage(browser, address, timeout = 240000) {
+  const page = await browser.newPage();
+  try {
+    await page.goto(address);
+    await page.waitForFunction(() => document.getElementById('beluna-result').textContent !== '',
+                               { timeout, polling: 200 });
+    return { result: JSON.parse(await page.$eval('#beluna-result', (e) => e.textContent)),
+             log: await page.$eval('#ended-log', (e) => e.textContent) };
+  } finally {
+    await page.close();
+  }
+}
+
+// Asserts that a page replay's `result` is the native run's (runNative): its
+// exit status and, shot for shot, the indices and the palette of its PNG
+// files.
+export function assertNativeResult(result, native) {
+  assert.equal(result.exit, native.status, `exit status (native stderr: ${native.stderr})`);
+  const files = readdirSync(native.dir).filter((f) => f !== 'script.txt').sort();
+  assert.deepEqual(Object.keys(result.shots).sort(), files, 'the shots taken');
+  for (const file of files) {
+    const want = readIndexedPng(join(native.dir, file));
+    const got = decodeShot(result.shots[file]);
+    assert.ok(got.pixels.equals(Buffer.from(want.pixels)), `${file}: the pixels differ`);
+    assert.ok(got.palette.equals(Buffer.from(want.palette)), `${file}: the palette differs`);
+  }
 }
 
 // Whether rows [top, bottom) of the page's `screen` hold the pixels of a
@@ -129,7 +168,7 @@ export async function waitForScreen(page, shot, rows, what) {
 // shot at `tick` as the page's screen: whether its pixels and palette are
 // the page's `screen`.
 export function nativeShowsScreen(record, screen) {
-  const { end } = nativeShots(`${record}${screen.tick} shot {dir}/end.png\n${screen.tick} quit\n`, ['end'],
+  const { end } = nativeShots(`${record}${screen.tick} shot end.png\n${screen.tick} quit\n`, ['end'],
                               ['--start', /--start (\S+)/.exec(record)[1]]);
   const got = decodeShot(screen);
   return got.pixels.equals(Buffer.from(end.pixels)) && got.palette.equals(Buffer.from(end.palette));

@@ -17,14 +17,14 @@ const kWholeScreen = [0, 200];
 
 // The native program's shots of the moments the tests reach.
 const kReference = `1 key space
-3 shot {dir}/menu.png
+3 shot menu.png
 4 key down
-6 shot {dir}/down.png
+6 shot down.png
 7 key down
 9 key enter
-11 shot {dir}/page1.png
+11 shot page1.png
 12 key esc
-14 shot {dir}/back.png
+14 shot back.png
 15 key esc
 `;
 

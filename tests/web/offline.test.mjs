@@ -18,7 +18,7 @@ import { browserSuite, nativeShots, root, site, waitForScreen } from './browser.
 const kMenuBox = [40, 129];
 let reference;
 before(() => {
-  reference = nativeShots('1 key space\n3 shot {dir}/menu.png\n4 quit\n', ['menu']);
+  reference = nativeShots('1 key space\n3 shot menu.png\n4 quit\n', ['menu']);
 });
 const browserTest = browserSuite();
 

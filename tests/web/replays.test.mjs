@@ -9,8 +9,7 @@ import { readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { test } from 'node:test';
 
-import { browserSuite, decodeShot, root, runNative } from './browser.mjs';
-import { readIndexedPng } from './png.mjs';
+import { assertNativeResult, browserSuite, replayAddress, replayInPage, root, runNative } from './browser.mjs';
 
 const replays = join(root, 'tests', 'replays');
 
@@ -37,30 +36,15 @@ test('the suite table names every session', () => {
 
 for (const name of sessions) {
   browserTest(`the page replays ${name} as the native program does`, { timeout: 300000 }, async ({ browser, server }) => {
-    const script = readFileSync(join(replays, `${name}.txt`), 'utf8');
-    const args = ['--start', starts.get(name), '--max-ticks', '20000'];
-    const native = runNative(script, args);
+    const fields = { start: starts.get(name), 'max-ticks': '20000' };
+    // The suite's shot names, relative, as the page and the native program
+    // in its scratch folder both take them.
+    const script = readFileSync(join(replays, `${name}.txt`), 'utf8').replaceAll('{dir}/', '');
+    const native = runNative(script, ['--start', fields.start, '--max-ticks', fields['max-ticks']]);
     try {
-      const page = await browser.newPage();
-      const query = `?script=${encodeURIComponent(script.replaceAll('{dir}/', ''))}` +
-                    `&start=${starts.get(name)}&max-ticks=20000`;
-      await page.goto(server.url + query);
-      await page.waitForFunction(() => document.getElementById('beluna-result').textContent !== '',
-                                 { timeout: 240000, polling: 200 });
-      const result = JSON.parse(await page.$eval('#beluna-result', (e) => e.textContent));
-      await page.close();
-
-      assert.equal(result.exit, native.status, `exit status (native stderr: ${native.stderr})`);
-      const files = readdirSync(native.dir).filter((f) => f.endsWith('.png')).sort();
-      assert.ok(files.length > 0, 'the native run took shots');
-      assert.deepEqual(Object.keys(result.shots).sort(), files, 'the shots taken');
-      for (const file of files) {
-        const want = readIndexedPng(join(native.dir, file));
-        const got = decodeShot(result.shots[file]);
-        assert.equal(got.pixels.length, 64000, `${file}: pixel count`);
-        assert.ok(got.pixels.equals(Buffer.from(want.pixels)), `${file}: the pixels differ`);
-        assert.ok(got.palette.equals(Buffer.from(want.palette)), `${file}: the palette differs`);
-      }
+      const { result } = await replayInPage(browser, replayAddress(server.url, script, fields));
+      assert.ok(Object.keys(result.shots).length > 0, 'the run took shots');
+      assertNativeResult(result, native);
     } finally {
       native.cleanup();
     }
@@ -69,12 +53,7 @@ for (const name of sessions) {
 
 browserTest('a malformed script ends the page replay with status 2 and no shots', { timeout: 60000 },
             async ({ browser, server }) => {
-  const page = await browser.newPage();
-  await page.goto(`${server.url}?script=${encodeURIComponent('1 key space\n2 jump\n')}`);
-  await page.waitForFunction(() => document.getElementById('beluna-result').textContent !== '');
-  const result = JSON.parse(await page.$eval('#beluna-result', (e) => e.textContent));
-  const log = await page.$eval('#ended-log', (e) => e.textContent);
-  await page.close();
+  const { result, log } = await replayInPage(browser, replayAddress(server.url, '1 key space\n2 jump\n'));
   assert.deepEqual(result, { exit: 2, shots: {} });
   assert.match(log, /line 2: unknown command 'jump'/);
 });

@@ -31,8 +31,6 @@ const kRecord = `# replay: beluna --headless --script /home/ann/run.txt --start 
 60 shot beluna-2026-12-24-101502.png
 70 quit
 `;
-// The same for the native program, its shots written to its scratch folder.
-const kNativeRecord = kRecord.replaceAll(' beluna-', ' {dir}/beluna-');
 const kTickMs = (65536 / 1193182) * 1000;
 
 const browserTest = browserSuite();
@@ -81,9 +79,9 @@ browserTest('a record shared as a link plays at the pace of the game and ends on
   assert.equal(screen.tick, 70);
   const keys = kRecord.split('\n').filter((line) => / key /.test(line));
   assert.deepEqual(record.split('\n').filter((line) => / key /.test(line)), keys);
-  assert.ok(nativeShowsScreen(kNativeRecord.replace(/^70 quit\n/m, ''), screen), 'the last screen is the native one');
+  assert.ok(nativeShowsScreen(kRecord.replace(/^70 quit\n/m, ''), screen), 'the last screen is the native one');
   const names = ['beluna-2026-12-24-101500', 'beluna-2026-12-24-101502'];
-  const native = nativeShots(kNativeRecord, names);
+  const native = nativeShots(kRecord, names);
   for (const name of names) {
     const got = decodeShot(result.shots[`${name}.png`]);
     assert.ok(got.pixels.equals(Buffer.from(native[name].pixels)), `${name}: the pixels differ`);

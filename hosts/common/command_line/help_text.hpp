@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The BELUNA developers
 // SPDX-License-Identifier: MIT
-// What --help says: the options (from their table), then the game's keys
-// and the files used.
+// What --help says, in the parts and the order of the manual page: how the
+// program is run and its options (from their table), then the game's keys,
+// the gamepads, the files used and the exit statuses.
 #pragma once
 
 #include <string>
@@ -14,7 +15,9 @@ namespace beluna {
 // belong to.
 std::string OptionsHelp(std::string_view program);
 
-// `dataSearch`: the folders searched for the data directory, in order;
+// `dataSearch`: the folders searched for the data directory, in order (the
+// working directory, the program's folder and ../share/beluna beside it,
+// then where this build installs the game), each listed once;
 // `settingsPath`: the settings file ("" when there is none).
 std::string HelpFooter(const std::vector<std::string>& dataSearch, const std::string& settingsPath);
 

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 // The page around the program (beluna.js, beluna.wasm, beluna.data): the
 // run its address asks for, the keys the page keeps, the end of the program
-// and a replay's result, and the service worker that keeps the site for
-// offline visits. The picture, the sound, the bar and the touch controls
+// and a replay's result, which of its files failed when it does not load,
+// and the service worker that keeps the site for offline visits. The picture, the sound, the bar and the touch controls
 // have modules of their own.
 //
 //   index.html                                    live play
@@ -36,6 +36,9 @@ function readAddress() {
 }
 const query = readAddress();
 const mode = !query.has('script') ? 'live' : query.has('watch') ? 'watch' : 'replay';
+// A browser goes to an address that differs from the page's only after its
+// '#' without loading the page again: the run is the address's, so load it.
+window.addEventListener('hashchange', () => location.reload());
 
 const el = (id) => document.getElementById(id);
 const frame = el('frame');
@@ -136,8 +139,15 @@ function timeOfDay(seconds) {
     .map((n) => String(Math.floor(n)).padStart(2, '0')).join(':');
 }
 
-let shots = {};
+let shots = new Map();  // a replay's shots by name, as the result lists them
 let log = [];
+
+// The result of a replay or a watched run: plain data, whatever the shots'
+// names ("__proto__" is a name like any other).
+function showResult(status) {
+  el('beluna-result').textContent = JSON.stringify({ exit: status, shots: Object.fromEntries(shots) });
+}
+
 // What the program calls (hosts/web/library.js).
 const page = {
   started(seconds) {
@@ -154,14 +164,12 @@ const page = {
     el('paused').hidden = !held;
   },
   shot(name, pixels, palette) {
-    shots[name] = shotOf(pixels, palette);
+    shots.set(name, shotOf(pixels, palette));
   },
   ended(status) {
     running = false;
     el('stop').hidden = true;
-    if (mode !== 'live') {
-      el('beluna-result').textContent = JSON.stringify({ exit: status, shots: shots });
-    }
+    if (mode !== 'live') showResult(status);
     const how = status === 0 ? '.' : ` with status ${status}.`;
     if (mode === 'watch') {
       showEnd(stopping ? 'Watching stopped.' : 'The recorded run has ended' + how);
@@ -180,41 +188,71 @@ function showEnd(text) {
 
 // A replay runs as `beluna --headless` does, its script the address's text
 // in a file of the program's own file system; a watched one the same way
-// with the page's own word before.
+// with the page's own word before. An argument ends at a NUL byte, so one
+// in a value is passed as the text \0, which the option refuses as the
+// native program refuses any value with more than its own characters.
 function programArguments() {
   if (mode === 'live') return [];
   const args = mode === 'watch' ? ['--watch'] : [];
   args.push('--headless', '--script', kScriptFile);
   const options = mode === 'watch' ? ['start'] : ['start', 'max-ticks'];
   for (const name of options) {
-    if (query.has(name)) args.push(`--${name}=${query.get(name)}`);
+    if (query.has(name)) args.push(`--${name}=${query.get(name).replaceAll('\0', '\\0')}`);
   }
   return args;
 }
 
-// The program's files, fetched once: every run of this page uses the same
-// ones, even once the site has been updated under it.
-async function fetchBytes(name) {
-  const response = await fetch(name, { credentials: 'same-origin' });
-  if (!response.ok) throw new Error(`${name}: HTTP ${response.status}`);
-  return response.arrayBuffer();
+// A file of the program, made ready by `take`; a failure names the file.
+async function programFile(name, take) {
+  try {
+    const response = await fetch(name, { credentials: 'same-origin' });
+    if (!response.ok) throw new Error(`HTTP ${response.status}`);
+    return await take(await response.arrayBuffer());
+  } catch (error) {
+    throw new Error(`${name}: ${error.message}`);
+  }
 }
-const programFiles = Promise.all([fetchBytes('beluna.wasm').then((bytes) => WebAssembly.compile(bytes)),
-                                  fetchBytes('beluna.data')]);
+
+// The program's files, fetched once: every run of this page uses the same
+// ones, even once the site has been updated under it. beluna.js came with
+// the page; when it gave no program, asking for it again tells why.
+function notTheProgram() {
+  throw new Error("not the page's program (a file of another kind, or cut short)");
+}
+const programFiles = Promise.all([
+  typeof createBeluna === 'function' ? createBeluna : programFile('beluna.js', notTheProgram),
+  programFile('beluna.wasm', (bytes) => WebAssembly.compile(bytes)),
+  programFile('beluna.data', (bytes) => bytes),
+]);
+
+// The data package as the program asks for it, which names its size: a
+// package of another size is of another build, or cut short. The program's
+// file system owns what it is given: a copy for each run.
+function dataPackage(data, size) {
+  if (data.byteLength !== size) {
+    throw new Error(`beluna.data: ${data.byteLength} bytes, not the ${size} bytes of the page's program`);
+  }
+  return data.slice(0);
+}
+
+function cannotLoad(error) {
+  log.push(error.message);
+  if (mode !== 'live') showResult(1);
+  showEnd('BELUNA could not be loaded.');
+}
 
 async function start() {
   el('ended').hidden = true;
   el('stop').hidden = mode !== 'watch';
   log = [];
-  shots = {};
+  shots = new Map();
   record = null;
   stopping = false;
-  let wasm, data;
+  let create, wasm, data;
   try {
-    [wasm, data] = await programFiles;
+    [create, wasm, data] = await programFiles;
   } catch (error) {
-    log.push(String(error));
-    showEnd('BELUNA could not be loaded.');
+    cannotLoad(error);
     return;
   }
   const module = {
@@ -225,8 +263,7 @@ async function start() {
       WebAssembly.instantiate(wasm, imports).then((instance) => receive(instance, wasm));
       return {};
     },
-    // The program's file system owns what it is given: a copy for each run.
-    getPreloadedPackage: () => data.slice(0),
+    getPreloadedPackage: (name, size) => dataPackage(data, size),
     preRun: [() => { if (mode !== 'live') module.FS.writeFile(kScriptFile, query.get('script')); }],
     print: (line) => console.log(line),
     printErr: (line) => { log.push(line); console.warn(line); },
@@ -237,11 +274,16 @@ async function start() {
     onAbort(what) {
       running = false;
       log.push(String(what));
-      if (mode !== 'live') el('beluna-result').textContent = JSON.stringify({ exit: 1, shots: shots });
+      if (mode !== 'live') showResult(1);
       showEnd('BELUNA stopped on an error in the page.');
     },
   };
-  createBeluna(module);
+  try {
+    create(module);
+  } catch (error) {
+    cannotLoad(error);
+    return;
+  }
   canvas.focus();
 }
 el('again').addEventListener('click', () => {

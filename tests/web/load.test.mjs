@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
+// A site whose program does not load: each of its three files missing or
+// not what the page expects, and the page says which one failed and how,
+// in live play and in a replay (whose result is then status 1).
+import assert from 'node:assert/strict';
+import { cpSync, mkdtempSync, rmSync, truncateSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+
+import { startServer } from '../../scripts/web_server.mjs';
+import { browserSuite, replayAddress, site } from './browser.mjs';
+
+const browserTest = browserSuite();
+
+// A server's page in place of a file, as some hosts answer for one missing.
+const kServerPage = '<!doctype html><title>Not here</title>\n';
+
+browserTest('a program that does not load is named on the page', { timeout: 120000 }, async ({ browser }) => {
+  const kCases = [
+    ['beluna.js', (file) => rmSync(file), /^beluna\.js: HTTP 404$/],
+    ['beluna.js', (file) => writeFileSync(file, kServerPage), /^beluna\.js: not the page's program/],
+    ['beluna.wasm', (file) => rmSync(file), /^beluna\.wasm: HTTP 404$/],
+    ['beluna.wasm', (file) => writeFileSync(file, kServerPage), /^beluna\.wasm: .*magic/],
+    ['beluna.data', (file) => rmSync(file), /^beluna\.data: HTTP 404$/],
+    ['beluna.data', (file) => writeFileSync(file, kServerPage), /^beluna\.data: 39 bytes, not the \d+ bytes/],
+    ['beluna.data', (file) => truncateSync(file, 4096), /^beluna\.data: 4096 bytes, not the \d+ bytes/],
+  ];
+  const failures = [];
+  for (const [name, spoil, told] of kCases) {
+    const dir = mkdtempSync(join(tmpdir(), 'beluna-spoilt-'));
+    cpSync(site, dir, { recursive: true });
+    spoil(join(dir, name));
+    const server = await startServer(dir);
+    const page = await browser.newPage();
+    try {
+      for (const address of [server.url, replayAddress(server.url, '1 quit\n')]) {
+        await page.goto(address);
+        await page.waitForSelector('#ended:not([hidden])', { timeout: 10000 });
+        const shown = await page.evaluate(() => ({
+          text: document.getElementById('ended-text').textContent,
+          log: document.getElementById('ended-log').textContent,
+          result: document.getElementById('beluna-result').textContent,
+        }));
+        assert.equal(shown.text, 'BELUNA could not be loaded.');
+        assert.match(shown.log, told);
+        assert.equal(shown.result, address === server.url ? '' : '{"exit":1,"shots":{}}');
+      }
+    } catch (error) {
+      failures.push(`${name} ${told}: ${error.message.split('\n')[0]}`);
+    } finally {
+      await page.close();
+      await server.close();
+      rmSync(dir, { recursive: true, force: true });
+    }
+  }
+  assert.deepEqual(failures, []);
+});

@@ -147,7 +147,11 @@ void Video::DrawOverlay(std::uint32_t* pixels, int pitch, int w, int h) const {
     DrawLabel(pixels, pitch, w, h, (w - LabelWidth(kPaused, scale)) / 2,
               (h - LabelHeight(scale)) / 2, scale, kPaused);
   }
-  if (!note_.empty()) DrawLabel(pixels, pitch, w, h, 4 * scale, 4 * scale, scale, note_);
+  if (note_.empty()) return;
+  // A long note (a screenshot's reason) drawn smaller until it fits.
+  int noteScale = scale;
+  while (noteScale > 1 && LabelWidth(note_, noteScale) + 8 * noteScale > w) --noteScale;
+  DrawLabel(pixels, pitch, w, h, 4 * noteScale, 4 * noteScale, noteScale, note_);
 }
 
 void Video::PresentWithRenderer() {

@@ -1,16 +1,51 @@
 // SPDX-FileCopyrightText: 2026 The BELUNA developers
 // SPDX-License-Identifier: MIT
-// Writing the record line by line, flushed at once, so that a session that
-// ends badly still leaves its record behind.
+// Writing the record a whole line at a time; a line the disk takes only in
+// part is cut off again, so the file never ends inside a line.
 #include "hosts/sdl/recording/session_record.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "hosts/common/keys/key_names.hpp"
+#include "hosts/common/messages/printable.hpp"
 #include "platform/services/keyboard.hpp"
 
 namespace beluna {
+namespace {
+
+// The --max-ticks value is rewritten in place, in a field of this many
+// characters, padded with blanks at the line's end.
+constexpr std::size_t kTicksWidth = 12;
+
+bool HasControl(std::string_view text) {
+  return std::any_of(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+}
+
+// Writes all of `bytes` at `offset`; false (errno set) when the file takes
+// less.
+bool WriteAt(int fd, std::string_view bytes, std::uint64_t offset) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::pwrite(fd, bytes.data(), bytes.size(), static_cast<off_t>(offset));
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) {
+      if (written == 0) errno = ENOSPC;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+    offset += static_cast<std::uint64_t>(written);
+  }
+  return true;
+}
+
+}  // namespace
 
 std::string TimeOfDayText(std::uint32_t seconds) {
   char text[16];
@@ -19,26 +54,84 @@ std::string TimeOfDayText(std::uint32_t seconds) {
   return text;
 }
 
-SessionRecord::~SessionRecord() {
-  if (file_ != nullptr) std::fclose(file_);
+std::string ShellWord(std::string_view text) {
+  constexpr std::string_view kPlain =
+      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_@%+=:,./-";
+  if (!text.empty() && text.find_first_not_of(kPlain) == std::string_view::npos) {
+    return std::string(text);
+  }
+  std::string word = "'";
+  for (const char c : text) word += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return word + "'";
 }
 
-bool SessionRecord::Open(const std::string& path, std::uint32_t startSeconds, std::string& error) {
-  file_ = std::fopen(path.c_str(), "w");
-  if (file_ == nullptr) {
-    error = "cannot write the record " + path + ": " + std::strerror(errno);
-    return false;
+SessionRecord::~SessionRecord() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+bool SessionRecord::Open(const std::string& path, const RecordedRun& run, std::string& error) {
+  const std::string cannot = "cannot write the record " + Printable(path) + ": ";
+  for (const std::string& name : {path, run.dataDirectory}) {
+    if (HasControl(name)) {
+      error = cannot + Quoted(name) + " holds a control character, which its first line cannot say";
+      return false;
+    }
   }
-  std::fprintf(file_, "# replay: beluna --headless --script %s --start %s\n", path.c_str(),
-               TimeOfDayText(startSeconds).c_str());
-  std::fflush(file_);
-  return true;
+  // Not blocking: a pipe without a reader fails at once, one with a reader
+  // is refused below.
+  fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+  struct stat status {};
+  std::string problem;
+  if (fd_ < 0) {
+    problem = errno == ENXIO ? "it is not a plain file" : std::strerror(errno);
+  } else if (::fstat(fd_, &status) != 0) {
+    problem = std::strerror(errno);
+  } else if (!S_ISREG(status.st_mode)) {
+    problem = "it is not a plain file";
+  } else if (::ftruncate(fd_, 0) != 0 || ::fcntl(fd_, F_SETFL, 0) != 0) {
+    problem = std::strerror(errno);
+  }
+  if (problem.empty()) {
+    path_ = path;
+    std::string first = "# replay: beluna --headless --start " + TimeOfDayText(run.startSeconds);
+    if (!run.dataDirectory.empty()) first += " --data " + ShellWord(run.dataDirectory);
+    first += " --script " + ShellWord(path) + " --max-ticks ";
+    ticksField_ = first.size();
+    first += std::string(kTicksWidth, ' ') + "\n";
+    if (WriteAt(fd_, first, 0) && MarkTicks(1)) {
+      size_ = first.size();
+      return true;
+    }
+    problem = std::strerror(errno);
+  }
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  error = cannot + problem;
+  return false;
+}
+
+bool SessionRecord::MarkTicks(std::uint64_t ticks) {
+  std::string field = std::to_string(ticks);
+  // Past the field's width (centuries of ticks) the value stays as it was.
+  if (field.size() > kTicksWidth) return true;
+  field.resize(kTicksWidth, ' ');
+  return WriteAt(fd_, field, ticksField_);
+}
+
+void SessionRecord::Stop(const std::string& reason) {
+  failure_ = "the record " + Printable(path_) + " stopped: " + reason;
+  // What a line left half written is cut off.
+  if (::ftruncate(fd_, static_cast<off_t>(size_)) != 0) failure_ += " (its last line is cut)";
+  ::close(fd_);
+  fd_ = -1;
 }
 
 void SessionRecord::Line(std::uint64_t tick, const std::string& command) {
-  if (file_ == nullptr) return;
-  std::fprintf(file_, "%llu %s\n", static_cast<unsigned long long>(tick), command.c_str());
-  std::fflush(file_);
+  if (fd_ < 0) return;
+  const std::string line = std::to_string(tick) + " " + command + "\n";
+  if (!WriteAt(fd_, line, size_)) return Stop(std::strerror(errno));
+  size_ += line.size();
+  if (!MarkTicks(tick + 1)) Stop(std::strerror(errno));
 }
 
 void SessionRecord::Key(std::uint64_t tick, std::string_view keyString) {
@@ -52,5 +145,9 @@ void SessionRecord::Shot(std::uint64_t tick, std::string_view fileName) {
 }
 
 void SessionRecord::Quit(std::uint64_t tick) { Line(tick, "quit"); }
+
+void SessionRecord::End(std::uint64_t tick) {
+  if (fd_ >= 0 && !MarkTicks(tick + 1)) Stop(std::strerror(errno));
+}
 
 }  // namespace beluna

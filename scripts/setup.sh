@@ -7,6 +7,7 @@
 #   scripts/setup.sh play       to build and play the game (scripts/play.sh)
 #   scripts/setup.sh web        to build the page (scripts/web.sh)
 #   scripts/setup.sh packaging  to build and check the Debian package (scripts/deb.sh)
+#   scripts/setup.sh release    to build a release and compare two (scripts/release.sh)
 #   scripts/setup.sh test       to build and run every test (scripts/test.sh)
 #   scripts/setup.sh            everything
 set -euo pipefail
@@ -24,23 +25,26 @@ tests=(
   chromium
 )
 packaging=(debhelper dpkg-dev fakeroot lintian debootstrap)
+# diffoscope shows what differs between two releases that should be alike.
+release=(diffoscope)
 
 commands=("$@")
-[ ${#commands[@]} -eq 0 ] && commands=(play web packaging test)
+[ ${#commands[@]} -eq 0 ] && commands=(play web packaging release test)
 packages=()
 for command in "${commands[@]}"; do
   case "$command" in
     play) packages+=("${build[@]}") ;;
     web) packages+=("${build[@]}" "${web[@]}") ;;
     packaging) packages+=("${build[@]}" "${packaging[@]}") ;;
+    release) packages+=("${build[@]}" "${web[@]}" "${packaging[@]}" "${release[@]}") ;;
     test) packages+=("${build[@]}" "${web[@]}" "${tests[@]}") ;;
-    *) echo "setup: no command '$command' (play, web, packaging or test)" >&2; exit 2 ;;
+    *) echo "setup: no command '$command' (play, web, packaging, release or test)" >&2; exit 2 ;;
   esac
 done
 # The page's tools run on Node.js, and the browser tests install their
 # packages with npm; a machine may have both from elsewhere than Debian.
 case " ${commands[*]} " in
-  *" web "* | *" test "*) command -v node >/dev/null 2>&1 || packages+=(nodejs) ;;
+  *" web "* | *" release "* | *" test "*) command -v node >/dev/null 2>&1 || packages+=(nodejs) ;;
 esac
 case " ${commands[*]} " in
   *" test "*) command -v npm >/dev/null 2>&1 || packages+=(npm) ;;

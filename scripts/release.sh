@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The BELUNA developers
+# SPDX-License-Identifier: MIT
+# Builds every artifact of one version into dist/, from a checkout with
+# nothing uncommitted:
+#   beluna-V.tar.gz                the source (git archive of HEAD)
+#   beluna_V_ARCH.deb              the Debian package (scripts/deb.sh)
+#   beluna-web-V.tar.gz            the page as a static site (scripts/web.sh)
+#   the Windows zip and installer  (scripts/windows.sh)
+#   SHA256SUMS                     the SHA-256 of each of them
+# V is the tree's version (cmake/version.cmake): the project's at its tag
+# v0.1.0, else with the commit (0.1.0~dev+g1a2b3c4). The release refuses a
+# project version that debian/changelog, NEWS.md or the metainfo's releases
+# lack. Two releases of one commit give the same bytes: every time in them
+# is the commit's (SOURCE_DATE_EPOCH), archives list their members sorted,
+# owned by root, and no build path is kept (tests/release/reproducible.sh).
+#
+#   scripts/release.sh [--no-windows]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+windows=yes
+for option in "$@"; do
+  case "$option" in
+    --no-windows) windows=no ;;
+    *) echo "release: unknown option '$option' (--no-windows)" >&2; exit 2 ;;
+  esac
+done
+fail() { echo "release: $*" >&2; exit 1; }
+
+[ "$(git rev-parse --show-toplevel 2>/dev/null)" = "$PWD" ] ||
+  fail "$PWD is not a git checkout; a release is built from one"
+[ -z "$(git status --porcelain)" ] ||
+  fail "the checkout has changes not committed (git status): a release is built from a commit"
+if [ "$windows" = yes ] && [ ! -f scripts/windows.sh ]; then
+  fail "scripts/windows.sh is missing, so the Windows zip and installer cannot be built: give --no-windows to release without them"
+fi
+
+project="$(sed -n 's/^project(beluna VERSION \([^ ]*\).*/\1/p' CMakeLists.txt)"
+[ "$(dpkg-parsechangelog -l debian/changelog -S Version)" = "$project" ] ||
+  fail "debian/changelog has no entry of $project at its top"
+grep -qE "^## ${project//./\\.}( |$)" NEWS.md || fail "NEWS.md has no entry '## $project'"
+grep -q "<release version=\"$project\"" packaging/io.github.beluna.Beluna.metainfo.xml ||
+  fail "packaging/io.github.beluna.Beluna.metainfo.xml has no <release version=\"$project\">"
+
+bash scripts/setup.sh release
+version="$(cmake -DSOURCE="$PWD" -P cmake/version.cmake)"
+SOURCE_DATE_EPOCH="$(git log -1 --format=%ct)"
+export SOURCE_DATE_EPOCH TZ=UTC LC_ALL=C.UTF-8
+echo "release: beluna $version, dated $(date -u -d "@$SOURCE_DATE_EPOCH" '+%F %T') UTC"
+rm -rf dist
+mkdir dist
+
+# The source: git archive dates every member at the commit.
+git archive --format=tar --prefix="beluna-$version/" HEAD | gzip -9n >"dist/beluna-$version.tar.gz"
+
+bash scripts/deb.sh
+cp build-deb/beluna_"$version"_*.deb dist/
+
+# The site is built afresh, so that no file of an older build stays in it.
+rm -rf build-web/site
+bash scripts/web.sh
+tar -C build-web --sort=name --format=gnu --owner=0 --group=0 --numeric-owner \
+  --mtime="@$SOURCE_DATE_EPOCH" --mode=u=rwX,go=rX --transform="s|^site|beluna-web-$version|" \
+  -cf - site | gzip -9n >"dist/beluna-web-$version.tar.gz"
+
+if [ "$windows" = yes ]; then
+  bash scripts/windows.sh
+else
+  echo "release: without the Windows zip and installer (--no-windows)"
+fi
+
+(cd dist && find . -maxdepth 1 -type f ! -name SHA256SUMS -printf '%f\n' | sort |
+  xargs -d '\n' sha256sum -- >SHA256SUMS)
+echo "release: dist/ holds"
+sed 's/^/  /' dist/SHA256SUMS

@@ -4,9 +4,10 @@
 # A release (scripts/release.sh) of this tree's HEAD from a fresh clone:
 # every file in dist/ is listed in SHA256SUMS and matches it, each name
 # carries the tree's version; the source archive holds the commit's files
-# and builds as the plain version; the package's programs tell the version
-# and start as in the package's own test; the site's archive plays the
-# replay suite as the native program does and works offline (tests/web/).
+# and, without git, tells the plain version; the package's programs tell
+# the version and start as in the package's own test; the site's archive
+# plays the replay suite as the native program does and works offline
+# (tests/web/); no file unpacked from them names the folder it was built in.
 # Then a second release from another clone in another folder, made later,
 # must give every file byte for byte again; diffoscope shows what differs.
 #
@@ -63,7 +64,7 @@ mkdir "$work/source"
 tar -xzf "$dist/beluna-$version.tar.gz" -C "$work/source"
 unpacked="$work/source/beluna-$version"
 [ "$(cmake -DSOURCE="$unpacked" -P "$unpacked/cmake/version.cmake")" = "$project" ] ||
-  fail "the source archive does not build as $project"
+  fail "the source archive does not tell the version $project"
 
 # The package: its programs tell the version, and start as the package's
 # own test starts them.
@@ -84,6 +85,11 @@ bash "$root/tests/web/setup.sh" >/dev/null
 (cd "$root" && BELUNA_SITE="$site" BELUNA_NATIVE="$build/beluna" \
   node --test tests/web/replays.test.mjs tests/web/offline.test.mjs) >"$work/site.log" 2>&1 ||
   { cat "$work/site.log" >&2; fail "the site's archive does not play as the program does"; }
+
+# No build path inside: neither the clone's folder nor this tree's.
+if grep -rlF -e "$first" -e "$root" "$work/package" "$site" >&2; then
+  fail "the files above hold the folder they were built in"
+fi
 
 # At HEAD's tag, the version is the plain one.
 if ! git -C "$first" rev-parse -q --verify "refs/tags/v$project" >/dev/null; then

@@ -24,8 +24,10 @@ source="$out/beluna-$version"
 rm -rf "$out"
 mkdir -p "$source"
 # A file deleted but not yet committed is left out: --ignore-failed-read.
+# The copies are dated now, which the package's build turns into its
+# SOURCE_DATE_EPOCH: how old a checkout's files are never shows in it.
 git ls-files -z --cached --others --exclude-standard |
-  tar --null --files-from=- --ignore-failed-read -cf - | tar -xf - -C "$source"
+  tar --null --files-from=- --ignore-failed-read -cf - | tar -xf - -C "$source" --touch
 # A build between releases gets a changelog entry of its own in the copy,
 # dated at the commit (or SOURCE_DATE_EPOCH), so that the package says what
 # it is and two builds of one commit are alike.

@@ -6,7 +6,8 @@
 #   beluna-V.tar.gz                the source (git archive of HEAD)
 #   beluna_V_ARCH.deb              the Debian package (scripts/deb.sh)
 #   beluna-web-V.tar.gz            the page as a static site (scripts/web.sh)
-#   the Windows zip and installer  (scripts/windows.sh)
+#   beluna-V-windows-x86_64.zip    the Windows programs, portable (scripts/windows.sh)
+#   beluna-V-windows-x86_64-setup.exe    and their installer
 #   SHA256SUMS                     the SHA-256 of each of them
 # V is the tree's version (cmake/version.cmake): the project's at its tag
 # v0.1.0, else with the commit (0.1.0~dev+g1a2b3c4). The release refuses a
@@ -65,6 +66,13 @@ tar -C build-web --sort=name --format=gnu --owner=0 --group=0 --numeric-owner \
 
 if [ "$windows" = yes ]; then
   bash scripts/windows.sh
+  # Its packs, named with the tree's version.
+  for packed in "$version" "$project"; do
+    [ -f "build-win/beluna-$packed-windows-x86_64.zip" ] && break
+  done
+  for suffix in .zip -setup.exe; do
+    cp "build-win/beluna-$packed-windows-x86_64$suffix" "dist/beluna-$version-windows-x86_64$suffix"
+  done
 else
   echo "release: without the Windows zip and installer (--no-windows)"
 fi

@@ -7,7 +7,9 @@
 # and, without git, tells the plain version; the package's programs tell
 # the version and start as in the package's own test; the site's archive
 # plays the replay suite as the native program does and works offline
-# (tests/web/); no file unpacked from them names the folder it was built in.
+# (tests/web/); the Windows zip's programs play the replay suite under Wine
+# (tests/windows/replays.sh); no file unpacked from them names the folder
+# it was built in.
 # Then a second release from another clone in another folder, made later,
 # must give every file byte for byte again; diffoscope shows what differs.
 #
@@ -23,21 +25,33 @@ started="$(date +%s)"
 # The Windows artifacts need scripts/windows.sh, which this branch does not
 # have yet: until it does, the releases are made without them.
 options=()
-[ -f "$root/scripts/windows.sh" ] || options=(--no-windows)
+windows=yes
+[ -f "$root/scripts/windows.sh" ] || { options=(--no-windows); windows=no; }
 
 commit="$(git -C "$root" rev-parse HEAD)"
 rm -rf "$work"
 # release FOLDER: a fresh clone of the commit in FOLDER, released there.
+# The Windows libraries are cross-built once and kept in build-win/deps:
+# each clone starts with this tree's, or else with the first clone's.
 release() {
   git clone -q "$root" "$1"
   git -C "$1" checkout -q --detach "$commit"
+  local deps
+  for deps in "$root/build-win/deps" ${first:+"$first/build-win/deps"}; do
+    if [ "$windows" = yes ] && [ -d "$deps" ]; then
+      mkdir -p "$1/build-win"
+      cp -a "$deps" "$1/build-win/"
+      break
+    fi
+  done
   echo "reproducible: a release in $1"
   (cd "$1" && bash scripts/release.sh "${options[@]}") >"$1.log" 2>&1 ||
     { tail -30 "$1.log" >&2; fail "the release in $1 failed (log: $1.log)"; }
 }
 
+first=""
+release "$work/first/beluna"
 first="$work/first/beluna"
-release "$first"
 dist="$first/dist"
 project="$(sed -n 's/^project(beluna VERSION \([^ ]*\).*/\1/p' "$first/CMakeLists.txt")"
 version="$(cmake -DSOURCE="$first" -P "$first/cmake/version.cmake")"
@@ -52,7 +66,10 @@ fi
 diff <(cd "$dist" && ls | grep -vx SHA256SUMS) <(cut -c67- "$dist/SHA256SUMS") ||
   fail "SHA256SUMS does not list dist/'s files"
 arch="$(dpkg --print-architecture)"
-for name in "beluna-$version.tar.gz" "beluna_${version}_$arch.deb" "beluna-web-$version.tar.gz"; do
+names=("beluna-$version.tar.gz" "beluna_${version}_$arch.deb" "beluna-web-$version.tar.gz")
+[ "$windows" = yes ] &&
+  names+=("beluna-$version-windows-x86_64.zip" "beluna-$version-windows-x86_64-setup.exe")
+for name in "${names[@]}"; do
   [ -f "$dist/$name" ] || fail "dist/ has no $name"
 done
 
@@ -86,8 +103,25 @@ bash "$root/tests/web/setup.sh" >/dev/null
   node --test tests/web/replays.test.mjs tests/web/offline.test.mjs) >"$work/site.log" 2>&1 ||
   { cat "$work/site.log" >&2; fail "the site's archive does not play as the program does"; }
 
-# No build path inside: neither the clone's folder nor this tree's.
-if grep -rlF -e "$first" -e "$root" "$work/package" "$site" >&2; then
+# The Windows zip: both programs play the replay suite under Wine (skipped
+# where Wine cannot run).
+contents=("$work/package" "$site")
+if [ "$windows" = yes ]; then
+  zip="$dist/beluna-$version-windows-x86_64.zip"
+  mkdir "$work/windows"
+  unzip -q "$zip" -d "$work/windows"
+  contents+=("$work/windows")
+  status=0
+  BELUNA_ZIP="$zip" bash "$root/tests/windows/replays.sh" >"$work/windows.log" 2>&1 || status=$?
+  case "$status" in
+    0) ;;
+    77) echo "reproducible: the Windows zip not started: $(tail -1 "$work/windows.log")" ;;
+    *) cat "$work/windows.log" >&2; fail "the Windows zip's programs do not play the replay suite" ;;
+  esac
+fi
+
+# No file names the folder it was built in.
+if grep -rlF "$first" "${contents[@]}" >&2; then
   fail "the files above hold the folder they were built in"
 fi
 

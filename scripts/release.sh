@@ -43,29 +43,46 @@ grep -qE "^## ${project//./\\.}( |$)" NEWS.md || fail "NEWS.md has no entry '## 
 grep -q "<release version=\"$project\"" packaging/io.github.beluna.Beluna.metainfo.xml ||
   fail "packaging/io.github.beluna.Beluna.metainfo.xml has no <release version=\"$project\">"
 
-bash scripts/setup.sh release
+setups=(release)
+[ "$windows" = yes ] && setups+=(windows)
+bash scripts/setup.sh "${setups[@]}"
 version="$(cmake -DSOURCE="$PWD" -P cmake/version.cmake)"
 SOURCE_DATE_EPOCH="$(git log -1 --format=%ct)"
 export SOURCE_DATE_EPOCH TZ=UTC LC_ALL=C.UTF-8
 echo "release: beluna $version, dated $(date -u -d "@$SOURCE_DATE_EPOCH" '+%F %T') UTC"
-rm -rf dist
-mkdir dist
+rm -rf dist build-release
+mkdir dist build-release
 
 # The source: git archive dates every member at the commit.
 git archive --format=tar --prefix="beluna-$version/" HEAD | gzip -9n >"dist/beluna-$version.tar.gz"
 
-bash scripts/deb.sh
-cp build-deb/beluna_"$version"_*.deb dist/
-
-# The site is built afresh, so that no file of an older build stays in it.
+# The package, the site and the Windows packs are built side by side, each
+# in its own folder, with its output in build-release/NAME.log. The site is
+# built afresh, so that no file of an older build stays in it.
 rm -rf build-web/site
-bash scripts/web.sh
+builds=(deb web)
+[ "$windows" = yes ] && builds+=(windows)
+pids=()
+for build in "${builds[@]}"; do
+  bash "scripts/$build.sh" >"build-release/$build.log" 2>&1 &
+  pids+=($!)
+done
+echo "release: building ${builds[*]} side by side (logs in build-release/)"
+failed=()
+for i in "${!builds[@]}"; do
+  wait "${pids[$i]}" || failed+=("${builds[$i]}")
+done
+for build in "${failed[@]}"; do
+  tail -30 "build-release/$build.log" >&2
+  echo "release: scripts/$build.sh failed (build-release/$build.log)" >&2
+done
+[ ${#failed[@]} -eq 0 ] || exit 1
+
+cp build-deb/beluna_"$version"_*.deb dist/
 tar -C build-web --sort=name --format=gnu --owner=0 --group=0 --numeric-owner \
   --mtime="@$SOURCE_DATE_EPOCH" --mode=u=rwX,go=rX --transform="s|^site|beluna-web-$version|" \
   -cf - site | gzip -9n >"dist/beluna-web-$version.tar.gz"
-
 if [ "$windows" = yes ]; then
-  bash scripts/windows.sh
   # Its packs, named with the tree's version.
   for packed in "$version" "$project"; do
     [ -f "build-win/beluna-$packed-windows-x86_64.zip" ] && break

@@ -1,0 +1,131 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The BELUNA developers
+# SPDX-License-Identifier: MIT
+# Builds beluna.exe and beluna-emu.exe for 64-bit Windows with Debian's
+# MinGW-w64 compilers and packs them into build-win/: a portable zip and an
+# installer. The libraries (SDL2, libpng, zlib) are built from Debian's own
+# source packages, fetched with apt's tools under a private apt state and
+# sources list in build-win/deps (the system's lists stay as they are),
+# checked against their .dsc and cross-built once: a second run finds them
+# in build-win/deps/prefix and rebuilds nothing. The data directory, the
+# built-in character set and the icons come from a native build
+# (build-win/native), as the page's do. Installs what is missing first
+# (scripts/setup.sh windows).
+#
+#   scripts/windows.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root="$PWD"
+out="$root/build-win"
+deps="$out/deps"
+prefix="$deps/prefix"
+jobs="$(nproc)"
+
+bash scripts/setup.sh windows
+
+# The source packages, as Debian 12 has them.
+sources=("libsdl2=2.26.5+dfsg-1" "libpng1.6" "zlib")
+# The Debian mirror the system's own apt configuration names for bookworm's
+# main component (read, never changed).
+mirror="$(apt-get indextargets --format '$(REPO_URI) $(CODENAME) $(COMPONENT)' |
+  awk '$2 == "bookworm" && $3 == "main" { print $1; exit }')"
+[ -n "$mirror" ] || { echo "windows: apt names no mirror of Debian 12 (bookworm) main" >&2; exit 1; }
+
+log() { echo "windows: $*"; }
+# Runs a build step quietly, its output kept in a log shown when it fails.
+quiet() {
+  local name="$1"
+  shift
+  "$@" >"$deps/$name.log" 2>&1 || { tail -40 "$deps/$name.log" >&2; log "$name failed"; exit 1; }
+}
+
+apt_private() {
+  local state="$deps/apt"
+  mkdir -p "$state/lists/partial" "$state/cache/archives/partial" "$state/etc"
+  echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $mirror bookworm main" \
+    >"$state/etc/sources.list"
+  apt_options=(
+    -o "Dir::Etc::SourceList=$state/etc/sources.list" -o "Dir::Etc::SourceParts=$state/etc/none"
+    -o "Dir::State::Lists=$state/lists" -o "Dir::Cache=$state/cache"
+    -o "APT::Sandbox::User=root"
+  )
+}
+
+# Fetches and unpacks one source package into deps/src; apt checks the files
+# against the signed index, dpkg-source against the .dsc.
+fetch() {
+  local spec="$1" name="${1%%=*}"
+  local unpacked="$deps/src/$name"
+  [ -d "$unpacked" ] && return
+  [ -n "${apt_updated:-}" ] || { quiet apt-update apt-get "${apt_options[@]}" update; apt_updated=yes; }
+  mkdir -p "$deps/download/$name"
+  (cd "$deps/download/$name" && quiet "fetch-$name" apt-get "${apt_options[@]}" source --download-only "$spec")
+  local dsc
+  dsc="$(ls "$deps/download/$name"/*.dsc)"
+  quiet "unpack-$name" dpkg-source --require-strong-checksums -x "$dsc" "$unpacked.tmp"
+  mv "$unpacked.tmp" "$unpacked"
+  log "fetched $(basename "$dsc" .dsc), checked against its .dsc"
+}
+
+# Cross-builds one library with CMake into the prefix, once.
+cross_build() {
+  local name="$1"
+  shift
+  local stamp="$prefix/.built-$name"
+  [ -f "$stamp" ] && return
+  log "cross-building $name"
+  rm -rf "$deps/build-$name"
+  quiet "configure-$name" cmake -S "$deps/src/$name" -B "$deps/build-$name" \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DBELUNA_WINDOWS_PREFIX="$prefix" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" "$@"
+  quiet "build-$name" cmake --build "$deps/build-$name" -j"$jobs"
+  quiet "install-$name" cmake --install "$deps/build-$name"
+  touch "$stamp"
+}
+
+# zlib's static library alone (Debian's source leaves out the DLL's
+# resource file).
+zlib_static() {
+  local stamp="$prefix/.built-zlib"
+  [ -f "$stamp" ] && return
+  log "cross-building zlib"
+  rm -rf "$deps/build-zlib"
+  quiet configure-zlib cmake -S "$deps/src/zlib" -B "$deps/build-zlib" \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DBELUNA_WINDOWS_PREFIX="$prefix" \
+    -DCMAKE_BUILD_TYPE=Release
+  quiet build-zlib cmake --build "$deps/build-zlib" -j"$jobs" --target zlibstatic
+  mkdir -p "$prefix/include" "$prefix/lib"
+  cp "$deps/src/zlib/zlib.h" "$deps/build-zlib/zconf.h" "$prefix/include/"
+  cp "$deps/build-zlib/libzlibstatic.a" "$prefix/lib/libz.a"
+  touch "$stamp"
+}
+
+libraries() {
+  mkdir -p "$deps/src"
+  apt_private
+  for spec in "${sources[@]}"; do fetch "$spec"; done
+  # zlib and libpng linked into the programs; SDL2 as its DLL.
+  zlib_static
+  cross_build libpng1.6 -DPNG_SHARED=OFF -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF \
+    -DZLIB_ROOT="$prefix" -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include"
+  cross_build libsdl2 -DSDL_SHARED=ON -DSDL_STATIC=OFF -DSDL_TEST=OFF
+}
+
+# The content, made by the native tools.
+content() {
+  quiet configure-native cmake -S . -B "$out/native" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DBELUNA_TESTS=OFF -DBELUNA_BENCH=OFF
+  quiet build-native cmake --build "$out/native" -j"$jobs" --target beluna_data beluna_icons
+}
+
+programs() {
+  quiet configure-programs cmake -S . -B "$out/programs" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DBELUNA_WINDOWS_PREFIX="$prefix" \
+    -DBELUNA_NATIVE_BUILD="$out/native"
+  quiet build-programs cmake --build "$out/programs" -j"$jobs"
+  log "built $out/programs/beluna.exe and beluna-emu.exe"
+}
+
+libraries
+content
+programs

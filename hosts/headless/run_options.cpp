@@ -8,13 +8,15 @@
 #include <cstring>
 #include <string>
 
+#include "hosts/os/files.hpp"
+
 namespace beluna {
 namespace {
 
 // The whole text of a script file; false, with the reason, when it cannot be
 // read (a directory, a missing or unreadable file).
 bool ReadScriptFile(const std::string& path, std::string& text, std::string& problem) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
+  std::FILE* file = OpenStream(path, "rb");
   if (file == nullptr) {
     problem = std::strerror(errno);
     return false;

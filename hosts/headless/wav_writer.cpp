@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "hosts/os/files.hpp"
 #include "platform/sound/speaker_voice.hpp"
 
 namespace beluna {
@@ -62,7 +63,7 @@ bool WavWriter::Open(const std::string& path) {
   path_ = path;
   samples_ = 0;
   error_.clear();
-  file_ = std::fopen(path.c_str(), "wb");
+  file_ = OpenStream(path, "wb");
   if (!Check(file_ != nullptr)) return false;
   const auto header = Header(0);
   return Check(std::fwrite(header.data(), 1, header.size(), file_) == header.size());

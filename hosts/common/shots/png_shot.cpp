@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "hosts/os/files.hpp"
+
 namespace beluna {
 
 bool WritePngShot(const std::string& path, const Screen& screen, std::string& error) {
@@ -16,7 +18,7 @@ bool WritePngShot(const std::string& path, const Screen& screen, std::string& er
 
 bool WritePngShotAtLevel(const std::string& path, const Screen& screen, int deflateLevel,
                          std::string& error) {
-  std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
+  std::unique_ptr<FILE, int (*)(FILE*)> file(OpenStream(path, "wb"), &std::fclose);
   if (!file) {
     error = "cannot write shot " + path;
     return false;

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "hosts/common/keys/key_names.hpp"
+#include "hosts/os/files.hpp"
 #include "platform/services/keyboard.hpp"
 
 namespace beluna {
@@ -24,7 +25,7 @@ SessionRecord::~SessionRecord() {
 }
 
 bool SessionRecord::Open(const std::string& path, std::uint32_t startSeconds, std::string& error) {
-  file_ = std::fopen(path.c_str(), "w");
+  file_ = OpenStream(path, "wb");
   if (file_ == nullptr) {
     error = "cannot write the record " + path + ": " + std::strerror(errno);
     return false;

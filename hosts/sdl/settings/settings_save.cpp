@@ -30,7 +30,7 @@ bool SaveSetting(const std::string& path, std::string_view section, std::string_
                  what.c_str(), static_cast<int>(value.size()), value.data(), path.c_str());
     return false;
   }
-  if (!ReplaceFile(path, *edited, problem)) {
+  if (!ReplaceWholeFile(path, *edited, problem)) {
     std::fprintf(stderr, "beluna: cannot save %s in %s: %s\n", what.c_str(), path.c_str(),
                  problem.c_str());
     return false;

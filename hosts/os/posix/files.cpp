@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The BELUNA developers
 // SPDX-License-Identifier: MIT
-// Reading the settings file within its bound, and replacing it so that a
-// crash or a full disk at any moment leaves either the old file or the new
-// one, never a part of either.
-#include "hosts/sdl/settings/settings_file.hpp"
+// The hosts' files on a POSIX system: read within a bound, and replaced so
+// that a crash or a full disk at any moment leaves either the old file or
+// the new one, never a part of either.
+#include "hosts/os/files.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -79,7 +79,12 @@ bool WriteNewFile(int fd, mode_t mode, std::string_view bytes, std::string& prob
 
 }  // namespace
 
-FileRead ReadSettingsFile(const std::string& path, std::string& text, std::string& problem) {
+std::FILE* OpenStream(const std::string& path, const char* mode) {
+  return std::fopen(path.c_str(), mode);
+}
+
+FileRead ReadPlainFile(const std::string& path, std::size_t limit, std::string& text,
+                       std::string& problem) {
   // Not blocking keeps a pipe named like the file from holding up the start.
   Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (file.get() < 0) {
@@ -103,14 +108,14 @@ FileRead ReadSettingsFile(const std::string& path, std::string& text, std::strin
     }
     if (count == 0) return FileRead::Read;
     text.append(chunk, static_cast<std::size_t>(count));
-    if (text.size() > kSettingsFileLimit) {
-      problem = "larger than " + std::to_string(kSettingsFileLimit / 1024) + " KiB";
+    if (text.size() > limit) {
+      problem = "larger than " + std::to_string(limit / 1024) + " KiB";
       return FileRead::Failed;
     }
   }
 }
 
-bool ReplaceFile(const std::string& path, std::string_view bytes, std::string& problem) {
+bool ReplaceWholeFile(const std::string& path, std::string_view bytes, std::string& problem) {
   std::error_code error;
   fs::path target = path;
   if (fs::is_symlink(target, error)) {

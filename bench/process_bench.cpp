@@ -19,7 +19,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -106,16 +105,11 @@ BENCHMARK(BM_HeadlessStartUp)->UseManualTime()->Unit(benchmark::kMillisecond);
 // ratio of the two programs' times, beluna_ms beluna's.
 void BM_WonReplayPaired(benchmark::State& state) {
   const Scratch scratch;
-  std::ifstream file(BELUNA_SOURCE_DIR "/tests/replays/won.txt");
-  std::stringstream text;
-  text << file.rdbuf();
-  std::string script = text.str();
-  for (std::size_t at; (at = script.find("{dir}/")) != std::string::npos;) script.erase(at, 6);
-  std::ofstream(scratch.path() / "won.txt") << script;
   // Each program writes its shots and sound in a folder of its own.
   for (const char* program : {"beluna", "beluna-emu"}) fs::create_directory(scratch.path() / program);
   const auto args = [](const char* program) {
-    return std::vector<std::string>{kBuild + "/" + program, "--headless", "--script", "../won.txt",
+    return std::vector<std::string>{kBuild + "/" + program, "--headless", "--script",
+                                    BELUNA_SOURCE_DIR "/tests/replays/won.txt",
                                     "--start", "12:00:11", "--audio", "audio.wav", "--data",
                                     kBuild + "/data"};
   };

@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   std::uint64_t lastTick = 0;
-  int lastLine = 0;
+  std::uint64_t lastLine = 0;
   for (const ReplayCommand& command : script.commands) {
     if (command.tick < lastTick) __builtin_trap();
     if (command.tick == lastTick && command.line < lastLine) __builtin_trap();
@@ -28,9 +28,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       case ReplayCommand::Kind::Key:
         if (command.argument.empty() || command.argument.size() > 2) __builtin_trap();
         break;
-      case ReplayCommand::Kind::Shot:
-        if (command.argument.empty()) __builtin_trap();
+      case ReplayCommand::Kind::Shot: {
+        // Never a name that leaves its folder.
+        const std::string& name = command.argument;
+        if (name.empty() || name.front() == '/' || !name.ends_with(".png") || name == ".." ||
+            name.starts_with("../") || name.find("/../") != std::string::npos ||
+            name.find('\0') != std::string::npos) {
+          __builtin_trap();
+        }
         break;
+      }
       case ReplayCommand::Kind::Quit:
         if (!command.argument.empty()) __builtin_trap();
         break;

@@ -26,6 +26,9 @@ constexpr Save kSaves[] = {
     {"keys", "Left Ctrl", "space"},  {"Video", "Mode", "x"},    {"window", "width", "800"},
 };
 
+// Every key name is one the window knows: the fuzzer reaches every path.
+bool AnyKeyName(std::string_view) { return true; }
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -50,7 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           text.substr(line.valueBegin, line.valueEnd - line.valueBegin) != line.value) {
         __builtin_trap();
       }
-      ApplyEntry(settings, line.section, line.name, line.value, static_cast<int>(i) + 1);
+      if (line.section.empty() || KnownSection(line.section)) {
+        ApplyEntry(settings, line.section, line.name, line.value, &AnyKeyName);
+      }
     }
   }
   if (settings.windowWidth < 320 || settings.windowHeight < 240 || settings.volume < 0 ||
@@ -58,9 +63,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     __builtin_trap();
   }
 
-  // Saving the value again changes nothing.
-  const auto edited = WithSetting(std::string(text), save.section, save.name, save.value);
-  if (edited && WithSetting(*edited, save.section, save.name, save.value) != edited) {
+  // Saving the value again changes nothing; a save refused changes nothing.
+  std::string once(text);
+  if (!SetInText(once, save.section, save.name, save.value).empty()) {
+    if (once != text) __builtin_trap();
+    return 0;
+  }
+  std::string twice = once;
+  if (!SetInText(twice, save.section, save.name, save.value).empty() || twice != once) {
     __builtin_trap();
   }
   return 0;

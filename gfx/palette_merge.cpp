@@ -44,7 +44,10 @@ int Nearest(PackedColour colour, int allocatedEnd) {
 
 }  // namespace
 
-void EnableLoaderLog() { g_log = true; }
+void EnableLoaderLog() {
+  g_log = true;
+  EchoPrintedLines(true);
+}
 
 bool LoaderLogEnabled() { return g_log; }
 

@@ -26,7 +26,8 @@ using PackedColour = std::int32_t;
 // The grey of a colour, as a greyed load gives it: the mean of the three.
 ColourRecord Greyed(const ColourRecord& colour);
 
-// The loaders print one line per picture once this is called.
+// The loaders print one line per picture once this is called, each also on
+// standard error.
 void EnableLoaderLog();
 // Palette base and next free colour both become `base`.
 void StartPalette(int base);

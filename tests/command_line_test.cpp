@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 // The programs' options as a player meets them: bad ones end with status 2
 // and say why, and only window runs read the settings file.
+#include "hosts/common/command_line/command_line.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "hosts/common/command_line/command_line.hpp"
 #include "hosts/common/command_line/option_values.hpp"
 #include "replay_support.hpp"
 
@@ -46,7 +47,7 @@ struct Home {
 TEST_F(CommandLine, BadOptionsEndWithStatus2AndSayWhy) {
   const struct {
     std::vector<std::string> args;
-    const char* message;
+    std::string message;
   } cases[] = {
       {{"--frobnicate"}, "beluna: unknown option '--frobnicate'\n"},
       {{"--headless", "-x"}, "beluna: unknown option '-x'\n"},
@@ -60,8 +61,15 @@ TEST_F(CommandLine, BadOptionsEndWithStatus2AndSayWhy) {
       {{"--data", ""}, "beluna: --data needs a data directory\n"},
       {{"--headless", "--max-ticks", "x"}, "beluna: --max-ticks wants a count of ticks, not 'x'\n"},
       {{"--headless", "--start"}, "beluna: --start needs a time of day HH:MM:SS\n"},
-      {{"--script", "s.txt"}, "beluna: --script and --audio belong to --headless runs\n"},
-      {{"--audio", "a.wav"}, "beluna: --script and --audio belong to --headless runs\n"},
+      {{"--script", "s.txt"}, "beluna: --script belongs to --headless runs, not to window ones\n"},
+      {{"--audio", "a.wav"}, "beluna: --audio belongs to --headless runs, not to window ones\n"},
+      {{"--shots", "d"}, "beluna: --shots belongs to --headless runs, not to window ones\n"},
+      {{"--headless", "--play", "r.txt"},
+       "beluna: --play belongs to window runs, not to --headless ones\n"},
+      {{"--play", "r.txt", "--max-ticks", "5"},
+       "beluna: --max-ticks belongs to --headless runs, not to window ones\n"},
+      {{"--play", "r.txt", "--record", "s.txt"},
+       "beluna: --record belongs to the player's own sessions, not to --play ones\n"},
       {{"--headless", "--record", "r.txt"},
        "beluna: --record belongs to window runs, not to --headless ones\n"},
       {{"--fullscreen", "--headless"},
@@ -74,8 +82,14 @@ TEST_F(CommandLine, BadOptionsEndWithStatus2AndSayWhy) {
       {{"--mute=perhaps"}, "beluna: "},
       {{"--volume="}, "beluna: --volume needs a number from 0 to 100\n"},
       {{"--record", "--headless"}, "beluna: --record needs a file to write the session to\n"},
-      {{"--start", "10:00:00"}, "beluna: --start and --max-ticks belong to --headless runs\n"},
-      {{"--max-ticks=5"}, "beluna: --start and --max-ticks belong to --headless runs\n"},
+      {{"--start", "10:00:00"},
+       "beluna: --start belongs to --headless and --play runs, not to the player's own sessions\n"},
+      {{"--max-ticks=5"}, "beluna: --max-ticks belongs to --headless runs, not to window ones\n"},
+      // Control characters are shown escaped, long values cut.
+      {{"--volume", "9\x1b[2J\r"},
+       "beluna: --volume wants a number from 0 to 100, not '9\\e[2J\\r'\n"},
+      {{"--" + std::string(500, 'x')},
+       "beluna: unknown option '--" + std::string(118, 'x') + "... (502 bytes)'\n"},
   };
   const Home home("");
   for (const auto& c : cases) {
@@ -96,7 +110,8 @@ std::string Describe(const beluna::CommandLine& c) {
          " max-ticks=" + (c.maxTicks ? std::to_string(*c.maxTicks) : "-") +
          " fullscreen=" + (c.fullscreen ? (*c.fullscreen ? "yes" : "no") : "-") +
          " mute=" + (c.mute ? "yes" : "no") +
-         " volume=" + (c.volume ? std::to_string(*c.volume) : "-") + " record=" + c.recordPath;
+         " volume=" + (c.volume ? std::to_string(*c.volume) : "-") + " record=" + c.recordPath +
+         " play=" + c.playPath + " shots=" + c.shotsDirectory;
 }
 
 // Both forms of a value, and the last of a value, or of --fullscreen and
@@ -106,16 +121,25 @@ TEST(ReadingOptions, TakesEachFormAndTheLastGiven) {
     std::vector<const char*> args;
     const char* expect;
   } cases[] = {
-      {{}, "window data= script= audio= start=- max-ticks=- fullscreen=- mute=no volume=- record="},
+      {{},
+       "window data= script= audio= start=- max-ticks=- fullscreen=- mute=no volume=- record= "
+       "play= shots="},
       {{"--volume=40", "--window", "--fullscreen", "--mute", "--record", "-r.txt", "--data=d"},
        "window data=d script= audio= start=- max-ticks=- fullscreen=yes mute=yes volume=40 "
-       "record=-r.txt"},
+       "record=-r.txt play= shots="},
       {{"--fullscreen", "--window", "--volume", "10", "--volume", "20"},
-       "window data= script= audio= start=- max-ticks=- fullscreen=no mute=no volume=20 record="},
+       "window data= script= audio= start=- max-ticks=- fullscreen=no mute=no volume=20 record= "
+       "play= shots="},
       {{"--headless", "--script=a.txt", "--audio", "-", "--start", "01:02:03", "--max-ticks=5",
         "--script", "b.txt"},
        "headless data= script=b.txt audio=- start=3723 max-ticks=5 fullscreen=- mute=no volume=- "
-       "record="},
+       "record= play= shots="},
+      {{"--headless", "--shots", "out"},
+       "headless data= script= audio= start=- max-ticks=- fullscreen=- mute=no volume=- record= "
+       "play= shots=out"},
+      {{"--play", "bug.rec", "--start=01:02:03", "--mute"},
+       "window data= script= audio= start=3723 max-ticks=- fullscreen=- mute=yes volume=- record= "
+       "play=bug.rec shots="},
   };
   for (const auto& c : cases) {
     std::vector<const char*> argv = {"beluna"};

@@ -17,16 +17,16 @@ namespace {
 const char* const kPlayedScript = R"(
 # Start-up and the intro, left alone: the fade runs to tick 40, the pause
 # to tick 76, then the prompt waits for a key.
-20 shot {dir}/fading
-78 shot {dir}/prompt
+20 shot fading.png
+78 shot prompt.png
 # Any key leaves the intro without reaching the menu.
 80 key down
-82 shot {dir}/menu
+82 shot menu.png
 # Down to item 2 and back up, then item 1 starts a game.
 90 key down
 94 key up
 98 key enter
-110 shot {dir}/play
+110 shot play.png
 # Walk right, throw a fireball, hop to lane 1, pause with F10 and go on.
 112 key right
 120 key space
@@ -35,27 +35,27 @@ const char* const kPlayedScript = R"(
 160 key a
 # Esc leaves the game; the end panel swallows Enter and waits for Space.
 170 key esc
-175 shot {dir}/panel
+175 shot panel.png
 180 key enter
-182 shot {dir}/panel_still
+182 shot panel_still.png
 185 key space
-187 shot {dir}/menu_again
+187 shot menu_again.png
 # Item 3: the story pages from page 1, one page down, Esc back.
 195 key down
 198 key down
 201 key enter
-204 shot {dir}/page1
+204 shot page1.png
 206 key down
-209 shot {dir}/page2
+209 shot page2.png
 212 key esc
-215 shot {dir}/menu_third
+215 shot menu_third.png
 # Item 4 ends the program.
 220 key down
 223 key down
 226 key down
 229 key enter
 # Never written: the program has ended.
-240 shot {dir}/never
+240 shot never.png
 )";
 
 TEST(FullRun, FromStartUpToItemFour) {
@@ -63,12 +63,12 @@ TEST(FullRun, FromStartUpToItemFour) {
   const RunResult result = replay.Run();
   ASSERT_EQ(result.status, 0) << result.errors;
   EXPECT_EQ(result.output, "");
-  EXPECT_FALSE(replay.HasShot("never"));
+  EXPECT_FALSE(replay.HasShot("never.png"));
 
   // The intro fills the screen with its picture, dimmed while it fades in;
   // the prompt appears in colour 19 only once the fade and pause are over.
-  const Shot fading = replay.ShotNamed("fading");
-  const Shot prompt = replay.ShotNamed("prompt");
+  const Shot fading = replay.ShotNamed("fading.png");
+  const Shot prompt = replay.ShotNamed("prompt.png");
   ASSERT_EQ(fading.palette.size(), 256u);
   ASSERT_EQ(prompt.palette.size(), 256u);
   int dimmer = 0;
@@ -84,24 +84,26 @@ TEST(FullRun, FromStartUpToItemFour) {
 
   // The menu, with the game palette: the key that left the intro did not
   // move the cursor.
-  const Shot menu = replay.ShotNamed("menu");
+  const Shot menu = replay.ShotNamed("menu.png");
   ASSERT_EQ(menu.palette.size(), 256u);
   EXPECT_EQ(CursorItem(menu), 1);
   EXPECT_EQ(menu.palette[19], (std::array<std::uint8_t, 3>{255, 255, 255}));
 
   // A game: the status strip along the top, its top row colour 8 alone.
-  EXPECT_EQ(CountNot(replay.ShotNamed("play"), 0, 0, 319, 0, 8), 0);
+  EXPECT_EQ(CountNot(replay.ShotNamed("play.png"), 0, 0, 319, 0, 8), 0);
 
   // The end panel stays through Enter; Space brings back a fresh menu.
-  const Shot panel = replay.ShotNamed("panel");
+  const Shot panel = replay.ShotNamed("panel.png");
   EXPECT_EQ(CountNot(panel, 70, 60, 250, 60, 10), 0);
-  EXPECT_TRUE(SameScreen(panel, replay.ShotNamed("panel_still")));
-  EXPECT_TRUE(SameScreen(replay.ShotNamed("menu_again"), menu));
+  EXPECT_TRUE(SameScreen(panel, replay.ShotNamed("panel_still.png")));
+  EXPECT_TRUE(SameScreen(replay.ShotNamed("menu_again.png"), menu));
 
   // The story pages open at page 1 and Esc brings back a fresh menu.
-  EXPECT_EQ(TextMismatches(replay.ShotNamed("page1"), 100, 20, TextLine(7) + "  1 / 5", 18, 10), 0);
-  EXPECT_EQ(TextMismatches(replay.ShotNamed("page2"), 100, 20, TextLine(7) + "  2 / 5", 18, 10), 0);
-  EXPECT_TRUE(SameScreen(replay.ShotNamed("menu_third"), menu));
+  EXPECT_EQ(TextMismatches(replay.ShotNamed("page1.png"), 100, 20, TextLine(7) + "  1 / 5", 18, 10),
+            0);
+  EXPECT_EQ(TextMismatches(replay.ShotNamed("page2.png"), 100, 20, TextLine(7) + "  2 / 5", 18, 10),
+            0);
+  EXPECT_TRUE(SameScreen(replay.ShotNamed("menu_third.png"), menu));
 }
 
 TEST(FullRun, BothDeliverablesShowTheSameSession) {
@@ -111,7 +113,8 @@ TEST(FullRun, BothDeliverablesShowTheSameSession) {
   ASSERT_EQ(emulated.Run("beluna-emu").status, 0);
   for (const char* name : {"fading", "prompt", "menu", "play", "panel", "menu_again", "page1",
                            "page2", "menu_third"}) {
-    EXPECT_TRUE(SameScreen(hardware.ShotNamed(name), emulated.ShotNamed(name))) << name;
+    const std::string file = std::string(name) + ".png";
+    EXPECT_TRUE(SameScreen(hardware.ShotNamed(file), emulated.ShotNamed(file))) << name;
   }
 }
 

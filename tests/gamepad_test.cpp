@@ -97,10 +97,8 @@ TEST_F(GamepadTest, TheStickTypesAsItIsPushedPastHalfWay) {
 
 TEST_F(GamepadTest, BindingsReplaceInputsAndPlugsComeAndGo) {
   PadMapping mapping;
-  testing::internal::CaptureStderr();
-  mapping.Apply({{"a", "enter", 3}, {"leftshoulder", "1", 4}, {"trigger", "space", 5}},
-                "/home/me/settings.ini");
-  EXPECT_EQ(testing::internal::GetCapturedStderr().rfind("beluna: /home/me/settings.ini:5: no gamepad input 'trigger'", 0), 0u);
+  // An input it does not know (which the settings reader names) is passed over.
+  mapping.Apply({{"a", "enter"}, {"leftshoulder", "1"}, {"trigger", "space"}});
   Gamepads pads{mapping};
   ASSERT_TRUE(pads.Open());
   SDL_Joystick* joystick = Plug(pads);

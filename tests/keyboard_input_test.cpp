@@ -62,11 +62,7 @@ TEST(KeyboardInput, TopRowDigitsWhateverTheLayout) {
 
 TEST(KeyboardInput, BoundKeysTypeTheirGameKeyAndNotTheirText) {
   KeyboardInput input;
-  testing::internal::CaptureStderr();
-  input.Bind({{"Left Ctrl", "space", 7}, {"Q", "1", 8}, {"Hyper Drive", "esc", 9}}, "settings.ini");
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "beluna: settings.ini:9: no key named 'Hyper Drive' (SDL's key names, such as Left "
-            "Ctrl, Keypad 5 or Q)\n");
+  input.Bind({{"Left Ctrl", "space"}, {"Q", "1"}, {"Hyper Drive", "esc"}});
   EXPECT_EQ(Type(input, {{SDL_SCANCODE_LCTRL, SDLK_LCTRL, 0, nullptr},
                          {SDL_SCANCODE_Q, 'q', 0, "q"},
                          {SDL_SCANCODE_W, 'w', 0, "w"}}),

@@ -35,14 +35,14 @@ TEST(MenuKeys, CursorMovesAndStopsAtBothEnds) {
   std::string script =
       SkipIntro() + "# up at the top, down to the end and past it, back up\n" + Keys(10, 4, keys);
   for (std::size_t i = 0; i < keys.size(); ++i) {
-    script += std::to_string(AfterKey(10 + 4 * static_cast<int>(i))) + " shot {dir}/after" +
-              std::to_string(i) + "\n";
+    script += std::to_string(AfterKey(10 + 4 * static_cast<int>(i))) + " shot after" +
+              std::to_string(i) + ".png\n";
   }
   script += "60 quit\n";
   Replay replay(script);
   ASSERT_EQ(replay.Run().status, 0);
   for (std::size_t i = 0; i < keys.size(); ++i) {
-    EXPECT_EQ(CursorItem(replay.ShotNamed("after" + std::to_string(i))), expected[i])
+    EXPECT_EQ(CursorItem(replay.ShotNamed("after" + std::to_string(i) + ".png")), expected[i])
         << "after key " << i << " (" << keys[i] << ")";
   }
 }
@@ -55,10 +55,10 @@ struct Outcome {
 };
 
 Outcome RunMenu(const std::string& keyLines) {
-  Replay replay(SkipIntro() + keyLines + "60 shot {dir}/end\n61 quit\n",
+  Replay replay(SkipIntro() + keyLines + "60 shot end.png\n61 quit\n",
                 {"--start", "12:00:00", "--audio", "{dir}/sound.wav"});
   EXPECT_EQ(replay.Run().status, 0);
-  return {replay.ShotNamed("end"), ReadFile(replay.Path("sound.wav"))};
+  return {replay.ShotNamed("end.png"), ReadFile(replay.Path("sound.wav"))};
 }
 
 bool Silent(const std::string& wav) {
@@ -110,10 +110,10 @@ TEST(MenuKeys, EscAndItemFourEndTheProgramAtOnce) {
   for (const Case& c : cases) {
     const int last = 10 + 3 * static_cast<int>(c.keys.size() - 1);
     Replay replay(SkipIntro() + Keys(10, 3, c.keys) + "# the program has ended by now\n" +
-                  std::to_string(last + 1) + " shot {dir}/late\n");
+                  std::to_string(last + 1) + " shot late.png\n");
     const RunResult result = replay.Run();
     EXPECT_EQ(result.status, 0) << c.what << ": " << result.errors;
-    EXPECT_FALSE(replay.HasShot("late")) << c.what;
+    EXPECT_FALSE(replay.HasShot("late.png")) << c.what;
     EXPECT_EQ(result.output, "") << c.what;
   }
 }
@@ -131,24 +131,24 @@ TEST(MenuKeys, BothPlayItemsStartAGameAndComeBackToAFreshMenu) {
   };
   for (const Case& c : cases) {
     const int pick = 10 + 3 * static_cast<int>(c.keys.size() - 1);
-    Replay replay(SkipIntro() + "3 shot {dir}/menu\n" + Keys(10, 3, c.keys) +
+    Replay replay(SkipIntro() + "3 shot menu.png\n" + Keys(10, 3, c.keys) +
                   "# a moment of play, Esc, the end panel and Space\n" + std::to_string(pick + 5) +
-                  " shot {dir}/play\n" + std::to_string(pick + 10) + " key esc\n" +
-                  std::to_string(pick + 14) + " shot {dir}/panel\n" + std::to_string(pick + 20) +
-                  " key space\n" + std::to_string(pick + 22) + " shot {dir}/fresh\n" +
+                  " shot play.png\n" + std::to_string(pick + 10) + " key esc\n" +
+                  std::to_string(pick + 14) + " shot panel.png\n" + std::to_string(pick + 20) +
+                  " key space\n" + std::to_string(pick + 22) + " shot fresh.png\n" +
                   std::to_string(pick + 23) + " quit\n");
     ASSERT_EQ(replay.Run().status, 0) << c.what;
-    const Shot play = replay.ShotNamed("play");
+    const Shot play = replay.ShotNamed("play.png");
     // Play shows the status strip, whose top row is its colour 8 alone.
     EXPECT_EQ(CountNot(play, 0, 0, 319, 0, 8), 0) << c.what;
     EXPECT_EQ(CursorItem(play), 0) << c.what;
     // The end panel's box over the last frame of play.
-    EXPECT_EQ(CountNot(replay.ShotNamed("panel"), 70, 60, 250, 60, 10), 0) << c.what;
+    EXPECT_EQ(CountNot(replay.ShotNamed("panel.png"), 70, 60, 250, 60, 10), 0) << c.what;
     // Back in the menu: its first frame again, cursor on item 1, the
     // walking scene restarted.
-    const Shot fresh = replay.ShotNamed("fresh");
+    const Shot fresh = replay.ShotNamed("fresh.png");
     EXPECT_EQ(CursorItem(fresh), 1) << c.what;
-    EXPECT_TRUE(SameScreen(fresh, replay.ShotNamed("menu"))) << c.what;
+    EXPECT_TRUE(SameScreen(fresh, replay.ShotNamed("menu.png"))) << c.what;
   }
 }
 
@@ -182,11 +182,11 @@ TEST(MenuKeys, ItemOneRefillsManaFasterThanItemTwo) {
     const int start = 10 + 3 * static_cast<int>(c.keys.size() - 1);
     Replay replay(SkipIntro() + Keys(10, 3, c.keys) + "# two throws in frames 5 and 8\n" +
                   Keys(start + 4, 3, {"space", "space"}) + std::to_string(start + 40) +
-                  " shot {dir}/early\n" + std::to_string(start + 131) + " shot {dir}/later\n" +
+                  " shot early.png\n" + std::to_string(start + 131) + " shot later.png\n" +
                   std::to_string(start + 132) + " quit\n");
     ASSERT_EQ(replay.Run().status, 0) << c.what;
-    EXPECT_EQ(FullManaSlots(replay.ShotNamed("early")), 2) << c.what;
-    EXPECT_EQ(FullManaSlots(replay.ShotNamed("later")), c.full) << c.what;
+    EXPECT_EQ(FullManaSlots(replay.ShotNamed("early.png")), 2) << c.what;
+    EXPECT_EQ(FullManaSlots(replay.ShotNamed("later.png")), c.full) << c.what;
   }
 }
 

@@ -34,8 +34,8 @@ constexpr int AfterKey(int tick) { return tick + 2; }
 constexpr int MenuRow(int row) { return 40 + row; }
 inline constexpr int kMenuY[5] = {0, 12, 27, 42, 57};
 
-// A run whose script (and arguments) name files in its scratch directory as
-// {dir}/NAME.
+// A run whose shots go to its scratch directory (--shots), where its
+// arguments name other files as {dir}/NAME.
 class Replay {
  public:
   explicit Replay(std::string script, std::vector<std::string> args = {"--start", "12:00:00"})
@@ -43,9 +43,9 @@ class Replay {
 
   // Runs "beluna" or "beluna-emu".
   RunResult Run(const std::string& program = "beluna") {
-    std::vector<std::string> args;
+    std::vector<std::string> args = {"--shots", dir_.path().string()};
     for (const std::string& arg : args_) args.push_back(InDir(arg));
-    return RunHeadless(program, InDir(script_), args);
+    return RunHeadless(program, script_, args);
   }
   Shot ShotNamed(const std::string& name) const { return ReadShot(dir_ / name); }
   bool HasShot(const std::string& name) const { return std::filesystem::exists(dir_ / name); }

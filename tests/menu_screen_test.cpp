@@ -19,8 +19,8 @@ class MenuFirstFrame : public ::testing::Test {
         "# leave the intro during its first fade step\n" + std::to_string(kSkipIntroTick) +
         " key space\n"
         "# the first frame of the menu, and the next\n" +
-        std::to_string(FrameShot(1)) + " shot {dir}/first\n" + std::to_string(FrameShot(2)) +
-        " shot {dir}/second\n" + std::to_string(FrameShot(2) + 1) + " quit\n");
+        std::to_string(FrameShot(1)) + " shot first.png\n" + std::to_string(FrameShot(2)) +
+        " shot second.png\n" + std::to_string(FrameShot(2) + 1) + " quit\n");
     status_ = replay_->Run().status;
   }
   static void TearDownTestSuite() {
@@ -36,7 +36,7 @@ int MenuFirstFrame::status_ = -1;
 
 TEST_F(MenuFirstFrame, LogoPanelSitsAtFiftyThree) {
   ASSERT_EQ(status_, 0);
-  const Shot shot = replay_->ShotNamed("first");
+  const Shot shot = replay_->ShotNamed("first.png");
   const Size logo = PictureSize("logo.pcx");
   ASSERT_LE(logo.width, 219);
   ASSERT_LE(logo.height, 40);
@@ -55,7 +55,7 @@ TEST_F(MenuFirstFrame, LogoPanelSitsAtFiftyThree) {
 
 TEST_F(MenuFirstFrame, FramedBoxRings) {
   ASSERT_EQ(status_, 0);
-  const Shot shot = replay_->ShotNamed("first");
+  const Shot shot = replay_->ShotNamed("first.png");
   // Ring i covers columns 80 + i to 260 - i and rows 2 + i to 88 - i of the
   // menu buffer, in colours 10, 11, 12, 13, 12, 11, 10 from the outside in.
   const int colours[7] = {10, 11, 12, 13, 12, 11, 10};
@@ -74,7 +74,7 @@ TEST_F(MenuFirstFrame, FramedBoxRings) {
 
 TEST_F(MenuFirstFrame, CursorOnItemOneAndCaptions) {
   ASSERT_EQ(status_, 0);
-  const Shot shot = replay_->ShotNamed("first");
+  const Shot shot = replay_->ShotNamed("first.png");
   EXPECT_EQ(CursorItem(shot), 1);
   for (int item = 1; item <= 4; ++item) {
     const std::string caption = TextLine(8 + item);
@@ -97,7 +97,7 @@ TEST_F(MenuFirstFrame, CursorOnItemOneAndCaptions) {
 
 TEST_F(MenuFirstFrame, TwoRowsOfGroundTiles) {
   ASSERT_EQ(status_, 0);
-  const Shot shot = replay_->ShotNamed("first");
+  const Shot shot = replay_->ShotNamed("first.png");
   const Size stone = PictureSize("gnd_ston.pcx");
   const Size cave = PictureSize("gnd_cave.pcx");
   ASSERT_EQ(stone.width * 8, 320);
@@ -117,7 +117,7 @@ TEST_F(MenuFirstFrame, TwoRowsOfGroundTiles) {
 TEST_F(MenuFirstFrame, NoWalkersAndNoOverlayAtTheStart) {
   ASSERT_EQ(status_, 0);
   for (const char* name : {"first", "second"}) {
-    const Shot shot = replay_->ShotNamed(name);
+    const Shot shot = replay_->ShotNamed(std::string(name) + ".png");
     EXPECT_EQ(WalkPixels(shot, 0, 319), 0) << name;
     // The data's options leave the frame-rate overlay off.
     EXPECT_EQ(CountOf(shot, 0, MenuRow(0), 319, MenuRow(7), 19), 0) << name;

@@ -57,7 +57,7 @@ class MenuWalk : public ::testing::Test {
                          std::to_string(kSkipIntroTick) +
                          " key space\n# a shot of every menu frame\n";
     for (int n = 1; n <= kLastFrame; ++n) {
-      script += std::to_string(FrameShot(n)) + " shot {dir}/frame" + std::to_string(n) + "\n";
+      script += std::to_string(FrameShot(n)) + " shot frame" + std::to_string(n) + ".png\n";
     }
     script += std::to_string(FrameShot(kLastFrame) + 1) + " quit\n";
     replay_ = new Replay(script);
@@ -67,7 +67,7 @@ class MenuWalk : public ::testing::Test {
     delete replay_;
     replay_ = nullptr;
   }
-  static Shot Frame(int n) { return replay_->ShotNamed("frame" + std::to_string(n)); }
+  static Shot Frame(int n) { return replay_->ShotNamed("frame" + std::to_string(n) + ".png"); }
 
   static Replay* replay_;
   static int status_;

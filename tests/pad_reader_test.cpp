@@ -77,7 +77,7 @@ TEST(PadReader, PadsAreApartAndAPadThatWentAwayStartsReleased) {
 
 TEST(PadReader, BindingsOfTheSettingsApply) {
   PadMapping mapping;
-  mapping.Apply({{"a", "enter", 1}, {"lefty-", "1", 2}}, "settings.ini");
+  mapping.Apply({{"a", "enter"}, {"lefty-", "1"}});
   PadReader reader(mapping);
   KeyBuffer keys;
   reader.Look(0, Standard({0}, 0, -80), keys);

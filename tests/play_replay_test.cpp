@@ -18,7 +18,7 @@ namespace beluna::testing {
 namespace {
 
 std::string Shot(int tick, const std::string& name) {
-  return std::to_string(tick) + " shot {dir}/" + name + "\n";
+  return std::to_string(tick) + " shot " + name + ".png\n";
 }
 std::string Key(int tick, const std::string& name) {
   return std::to_string(tick) + " key " + name + "\n";
@@ -78,25 +78,25 @@ TEST_F(PlayReplay, NoKeyGameSpawnsOnTimeKeepsFullManaAndIsLostEscOrNot) {
   ASSERT_EQ(result.status, 0) << result.errors;
 
   // The first frame: the heroine standing at 160 on lane 2, full strip.
-  const testing::Shot f1 = replay.ShotNamed("f1");
+  const testing::Shot f1 = replay.ShotNamed("f1.png");
   EXPECT_TRUE(P().ShowsHeroine(f1, 160, 105, false, true));
   EXPECT_EQ(P().FilledMana(f1), 8);
   EXPECT_EQ(P().FilledHearts(f1), 3);
   EXPECT_EQ(P().FilledBonuses(f1), 0);
   // The first monster: spawned in frame 48, drawn from frame 49 where it
   // entered.
-  EXPECT_FALSE(P().ShowsMonster(replay.ShotNamed("f48"), monster));
-  EXPECT_TRUE(P().ShowsMonster(replay.ShotNamed("f49"), monster))
+  EXPECT_FALSE(P().ShowsMonster(replay.ShotNamed("f48.png"), monster));
+  EXPECT_TRUE(P().ShowsMonster(replay.ShotNamed("f49.png"), monster))
       << "kind " << monster.kind << " at " << monster.x << ", " << monster.y;
   EXPECT_TRUE(monster.x == 5 || monster.x == 260);
   // The first bonus: spawned in frame 64, drawn from frame 65.
-  EXPECT_FALSE(P().ShowsBonus(replay.ShotNamed("f64"), bonus));
-  EXPECT_TRUE(P().ShowsBonus(replay.ShotNamed("f65"), bonus)) << bonus.x << ", " << bonus.y;
+  EXPECT_FALSE(P().ShowsBonus(replay.ShotNamed("f64.png"), bonus));
+  EXPECT_TRUE(P().ShowsBonus(replay.ShotNamed("f65.png"), bonus)) << bonus.x << ", " << bonus.y;
   // Mana full to the end; the lost panel over the last frame, every heart grey.
-  const testing::Shot before = replay.ShotNamed("before");
+  const testing::Shot before = replay.ShotNamed("before.png");
   EXPECT_EQ(P().FilledMana(before), 8);
   EXPECT_GT(TextMismatches(before, 155, FieldRow(65), TextLine(5), 19, 10), 0) << "no panel yet";
-  const testing::Shot panel = replay.ShotNamed("panel");
+  const testing::Shot panel = replay.ShotNamed("panel.png");
   EXPECT_EQ(TextMismatches(panel, 155, FieldRow(65), TextLine(5), 19, 10), 0);
   EXPECT_EQ(TextMismatches(panel, 155, FieldRow(90), TextLine(2), 19, 10), 0);
   EXPECT_EQ(TextMismatches(panel, 155, FieldRow(100), TextLine(3), 19, 10), 0);
@@ -104,8 +104,8 @@ TEST_F(PlayReplay, NoKeyGameSpawnsOnTimeKeepsFullManaAndIsLostEscOrNot) {
   EXPECT_EQ(P().FilledHearts(panel), 0);
   EXPECT_EQ(P().FilledMana(panel), 8);
   // Other keys leave the panel alone; Space returns to a fresh menu.
-  EXPECT_TRUE(SameScreen(panel, replay.ShotNamed("still")));
-  EXPECT_TRUE(ShowsFreshMenu(replay.ShotNamed("menu")));
+  EXPECT_TRUE(SameScreen(panel, replay.ShotNamed("still.png")));
+  EXPECT_TRUE(ShowsFreshMenu(replay.ShotNamed("menu.png")));
 }
 
 
@@ -160,9 +160,9 @@ TEST_F(PlayReplay, WalkingStopsAtEachWall) {
                   Shot(ShotTick(at), "stopped") + Quit(ShotTick(at) + 1));
     ASSERT_EQ(replay.Run().status, 0);
     const bool facingRight = std::string(c.key) == "right";
-    EXPECT_TRUE(P().ShowsHeroine(replay.ShotNamed("walking"), walking.x, 105, true, facingRight));
+    EXPECT_TRUE(P().ShowsHeroine(replay.ShotNamed("walking.png"), walking.x, 105, true, facingRight));
     // Standing, facing the wall.
-    EXPECT_TRUE(P().ShowsHeroine(replay.ShotNamed("stopped"), c.stop, 105, false, facingRight));
+    EXPECT_TRUE(P().ShowsHeroine(replay.ShotNamed("stopped.png"), c.stop, 105, false, facingRight));
   }
 }
 
@@ -202,17 +202,17 @@ TEST_F(PlayReplay, AFireballFliesFromBesideHerAndKills) {
                 Shot(ShotTick(killAt + 1), "after") + Quit(ShotTick(killAt + 1) + 1));
   ASSERT_EQ(replay.Run().status, 0);
   // First drawn in the frame after the throw, just right of her.
-  EXPECT_FALSE(Shows(replay.ShotNamed("thrown"), P().fireball, 160 + P().heroWait.width,
+  EXPECT_FALSE(Shows(replay.ShotNamed("thrown.png"), P().fireball, 160 + P().heroWait.width,
                      FieldRow(105 - P().fireball.height)));
-  const testing::Shot flying = replay.ShotNamed("flying");
+  const testing::Shot flying = replay.ShotNamed("flying.png");
   EXPECT_TRUE(Shows(flying, P().fireball, 160 + P().heroWait.width, FieldRow(105 - P().fireball.height)));
   EXPECT_EQ(P().FilledMana(flying), 5);
   // Drawn in the frame that kills it, gone in the next.
-  EXPECT_TRUE(P().ShowsMonster(replay.ShotNamed("kill"), victim)) << victim.x;
+  EXPECT_TRUE(P().ShowsMonster(replay.ShotNamed("kill.png"), victim)) << victim.x;
   ActorRecord moved = victim;
   moved.x = static_cast<std::int16_t>(victim.x + victim.step);
-  EXPECT_FALSE(P().ShowsMonster(replay.ShotNamed("after"), victim));
-  EXPECT_FALSE(P().ShowsMonster(replay.ShotNamed("after"), moved));
+  EXPECT_FALSE(P().ShowsMonster(replay.ShotNamed("after.png"), victim));
+  EXPECT_FALSE(P().ShowsMonster(replay.ShotNamed("after.png"), moved));
 }
 
 TEST_F(PlayReplay, HopsCostOneFromTheMiddleAndTwoBetweenTopAndBottom) {
@@ -231,19 +231,19 @@ TEST_F(PlayReplay, HopsCostOneFromTheMiddleAndTwoBetweenTopAndBottom) {
   // The key of frame 2 acts after that frame is drawn; the next frame shows
   // the mana paid and the effect over her old lane; she changes lane in its third frame, and its eighth
   // frame is the last one drawn.
-  const testing::Shot f2 = replay.ShotNamed("f2");
+  const testing::Shot f2 = replay.ShotNamed("f2.png");
   EXPECT_FALSE(teleportAt(f2, 105));
   EXPECT_EQ(P().FilledMana(f2), 8);
-  const testing::Shot f3 = replay.ShotNamed("f3");
+  const testing::Shot f3 = replay.ShotNamed("f3.png");
   EXPECT_TRUE(teleportAt(f3, 105));
   EXPECT_EQ(P().FilledMana(f3), 7);
-  EXPECT_TRUE(teleportAt(replay.ShotNamed("f5"), 105));
-  EXPECT_TRUE(teleportAt(replay.ShotNamed("f6"), 45));
-  EXPECT_TRUE(teleportAt(replay.ShotNamed("f10"), 45));
-  const testing::Shot f11 = replay.ShotNamed("f11");
+  EXPECT_TRUE(teleportAt(replay.ShotNamed("f5.png"), 105));
+  EXPECT_TRUE(teleportAt(replay.ShotNamed("f6.png"), 45));
+  EXPECT_TRUE(teleportAt(replay.ShotNamed("f10.png"), 45));
+  const testing::Shot f11 = replay.ShotNamed("f11.png");
   EXPECT_FALSE(teleportAt(f11, 45));
   EXPECT_TRUE(P().ShowsHeroine(f11, 160, 45, false, true));
-  const testing::Shot f30 = replay.ShotNamed("f30");
+  const testing::Shot f30 = replay.ShotNamed("f30.png");
   EXPECT_TRUE(P().ShowsHeroine(f30, 160, 170, false, true));
   EXPECT_EQ(P().FilledMana(f30), 5);
 }
@@ -257,17 +257,17 @@ TEST_F(PlayReplay, EscShowsTheQuitPanelAndSpaceStartsAFreshMenu) {
                 Shot(panel + 6, "still") + Key(panel + 7, "space") + Shot(panel + 9, "menu") +
                 Key(panel + 12, "enter") + Shot(panel + 13, "again") + Quit(panel + 14));
   ASSERT_EQ(replay.Run().status, 0);
-  EXPECT_TRUE(P().ShowsHeroine(replay.ShotNamed("before"), 160 - 2 * 27, 105, true, false));
-  const testing::Shot shot = replay.ShotNamed("panel");
+  EXPECT_TRUE(P().ShowsHeroine(replay.ShotNamed("before.png"), 160 - 2 * 27, 105, true, false));
+  const testing::Shot shot = replay.ShotNamed("panel.png");
   EXPECT_EQ(TextMismatches(shot, 155, FieldRow(65), TextLine(6), 19, 10), 0);
   EXPECT_EQ(TextMismatches(shot, 155, FieldRow(90), TextLine(2), 19, 10), 0);
   EXPECT_EQ(TextMismatches(shot, 155, FieldRow(100), TextLine(3), 19, 10), 0);
   EXPECT_TRUE(Shows(shot, P().heroWait, 90, FieldRow(65)));
   EXPECT_EQ(P().FilledHearts(shot), 3);
-  EXPECT_TRUE(SameScreen(shot, replay.ShotNamed("still")));
-  EXPECT_TRUE(ShowsFreshMenu(replay.ShotNamed("menu")));
+  EXPECT_TRUE(SameScreen(shot, replay.ShotNamed("still.png")));
+  EXPECT_TRUE(ShowsFreshMenu(replay.ShotNamed("menu.png")));
   // The next game starts from the start values.
-  const testing::Shot again = replay.ShotNamed("again");
+  const testing::Shot again = replay.ShotNamed("again.png");
   EXPECT_TRUE(P().ShowsHeroine(again, 160, 105, false, true));
   EXPECT_EQ(P().FilledMana(again), 8);
   EXPECT_EQ(P().FilledHearts(again), 3);
@@ -282,13 +282,13 @@ TEST_F(PlayReplay, F10HoldsTheLastFrameAndItsEndingKeyDoesNothing) {
                 Key(resume, "right") + Shot(resume + 1, "resumed") + Shot(resume + 5, "later") +
                 Quit(resume + 6));
   ASSERT_EQ(replay.Run().status, 0);
-  const testing::Shot paused = replay.ShotNamed("paused");
+  const testing::Shot paused = replay.ShotNamed("paused.png");
   EXPECT_TRUE(P().ShowsHeroine(paused, 160 - 2 * 18, 105, true, false));
-  EXPECT_TRUE(SameScreen(paused, replay.ShotNamed("paused_later")));
+  EXPECT_TRUE(SameScreen(paused, replay.ShotNamed("paused_later.png")));
   // The paused frame finishes its walk; the right arrow that ended the pause
   // did not turn her.
-  EXPECT_TRUE(P().ShowsHeroine(replay.ShotNamed("resumed"), 160 - 2 * 19, 105, true, false));
-  EXPECT_TRUE(P().ShowsHeroine(replay.ShotNamed("later"), 160 - 2 * 23, 105, true, false));
+  EXPECT_TRUE(P().ShowsHeroine(replay.ShotNamed("resumed.png"), 160 - 2 * 19, 105, true, false));
+  EXPECT_TRUE(P().ShowsHeroine(replay.ShotNamed("later.png"), 160 - 2 * 23, 105, true, false));
 }
 
 TEST_F(PlayReplay, ItemTwoRefillsManaEvery72Frames) {
@@ -309,9 +309,9 @@ TEST_F(PlayReplay, ItemTwoRefillsManaEvery72Frames) {
     Replay replay(start + ScriptKeys(plan) + Shot(ShotTick(72), "f72") + Shot(ShotTick(73), "f73") +
                   Shot(ShotTick(121), "f121") + Quit(ShotTick(121) + 1));
     ASSERT_EQ(replay.Run().status, 0);
-    EXPECT_EQ(P().FilledMana(replay.ShotNamed("f72")), 5);
-    EXPECT_EQ(P().FilledMana(replay.ShotNamed("f73")), 6);
-    EXPECT_EQ(P().FilledMana(replay.ShotNamed("f121")), at120);
+    EXPECT_EQ(P().FilledMana(replay.ShotNamed("f72.png")), 5);
+    EXPECT_EQ(P().FilledMana(replay.ShotNamed("f73.png")), 6);
+    EXPECT_EQ(P().FilledMana(replay.ShotNamed("f121.png")), at120);
   }
 }
 

@@ -39,24 +39,24 @@ TEST(PlayWon, FifteenBonusesWinAndShowTheWonPanel) {
     }
   }
   const int panel = ShotTick(last);
-  script += std::to_string(panel - 1) + " shot {dir}/before\n" + std::to_string(panel) +
-            " shot {dir}/panel\n" + std::to_string(panel + 2) + " key space\n" +
-            std::to_string(panel + 4) + " shot {dir}/menu\n" + std::to_string(panel + 5) + " quit\n";
+  script += std::to_string(panel - 1) + " shot before.png\n" + std::to_string(panel) +
+            " shot panel.png\n" + std::to_string(panel + 2) + " key space\n" +
+            std::to_string(panel + 4) + " shot menu.png\n" + std::to_string(panel + 5) + " quit\n";
   Replay replay(script);
   const RunResult result = replay.Run();
   ASSERT_EQ(result.status, 0) << result.errors;
 
-  const testing::Shot before = replay.ShotNamed("before");
+  const testing::Shot before = replay.ShotNamed("before.png");
   EXPECT_EQ(pictures.FilledBonuses(before), 15);
   EXPECT_GT(TextMismatches(before, 155, FieldRow(65), TextLine(4), 19, 10), 0);
-  const testing::Shot shot = replay.ShotNamed("panel");
+  const testing::Shot shot = replay.ShotNamed("panel.png");
   EXPECT_EQ(TextMismatches(shot, 155, FieldRow(65), TextLine(4), 19, 10), 0);
   EXPECT_EQ(TextMismatches(shot, 155, FieldRow(90), TextLine(2), 19, 10), 0);
   EXPECT_EQ(TextMismatches(shot, 155, FieldRow(100), TextLine(3), 19, 10), 0);
   EXPECT_TRUE(Shows(shot, pictures.win, 80, FieldRow(50)));
   EXPECT_EQ(pictures.FilledBonuses(shot), 15);
   EXPECT_GT(pictures.FilledHearts(shot), 0);
-  const testing::Shot menu = replay.ShotNamed("menu");
+  const testing::Shot menu = replay.ShotNamed("menu.png");
   EXPECT_GT(TextMismatches(menu, 155, FieldRow(65), TextLine(4), 19, 10), 0);
 }
 

@@ -18,11 +18,11 @@ using testing::RunHeadless;
 using testing::TempDir;
 
 // A run through the start-up, the menu and a short game, with a shot every
-// 20 ticks into `dir`.
-std::string Script(const std::filesystem::path& dir) {
+// 20 ticks.
+std::string Script() {
   std::string script;
   for (int tick = 0; tick <= 1200; tick += 20) {
-    script += std::to_string(tick) + " shot " + (dir / ("shot" + std::to_string(tick) + ".png")).string() + "\n";
+    script += std::to_string(tick) + " shot shot" + std::to_string(tick) + ".png\n";
   }
   script += "300 key space\n400 key enter\n";
   for (int tick = 420; tick < 1200; tick += 30) {
@@ -36,8 +36,8 @@ TEST(RealReplay, BothProgramsWriteIdenticalShots) {
   for (const char* start : {"12:00:00", "23:59:58", "07:31:12"}) {
     TempDir hw;
     TempDir emu;
-    const auto a = RunHeadless("beluna", Script(hw.path()), {"--start", start});
-    const auto b = RunHeadless("beluna-emu", Script(emu.path()), {"--start", start});
+    const auto a = RunHeadless("beluna", Script(), {"--start", start, "--shots", hw.path()});
+    const auto b = RunHeadless("beluna-emu", Script(), {"--start", start, "--shots", emu.path()});
     EXPECT_EQ(a.status, b.status) << start;
     EXPECT_EQ(a.output, b.output) << start;
     int shots = 0;

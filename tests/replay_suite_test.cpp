@@ -50,9 +50,9 @@ std::string ShotHash(const Shot& shot) {
   return hash.HexDigest();
 }
 
-// The shot files a script names, as {dir}/NAME.png, in file order.
+// The shot files a script names, in file order.
 std::vector<std::string> ShotNames(const std::string& script) {
-  static const std::regex shot(R"(^\d+ shot \{dir\}/(\S+\.png)\s*$)");
+  static const std::regex shot(R"(^\d+ shot (\S+\.png)\s*$)");
   std::vector<std::string> names;
   std::istringstream lines(script);
   for (std::string line; std::getline(lines, line);) {

@@ -131,14 +131,14 @@ std::string PlanWonScript(const std::string& start) {
     if (!playShot && BonusesTaken == 8) {
       playShot = true;
       script += "# A play frame half way: eight bonuses in the strip.\n" +
-                Line(ShotTick(n + 1), "shot {dir}/play.png");
+                Line(ShotTick(n + 1), "shot play.png");
     }
   }
   script += "# The loop ends in frame " + std::to_string(last) +
             "; the won panel shows in the next tick and waits for Space.\n" +
-            Line(ShotTick(last), "shot {dir}/panel.png") + Line(ShotTick(last) + 1, "key space") +
-            "# A fresh menu; Esc ends the program.\n" +
-            Line(ShotTick(last) + 3, "shot {dir}/menu.png") + Line(ShotTick(last) + 4, "key esc");
+            Line(ShotTick(last), "shot panel.png") + Line(ShotTick(last) + 1, "key space") +
+            "# A fresh menu; Esc ends the program.\n" + Line(ShotTick(last) + 3, "shot menu.png") +
+            Line(ShotTick(last) + 4, "key esc");
   return script;
 }
 

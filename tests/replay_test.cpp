@@ -105,7 +105,8 @@ TEST(HeadlessMachine, KeysArriveAtTheirTickAndQuitEndsTheRun) {
 }
 
 TEST(HeadlessMachine, ShotsGoToTheSinkAtTheirTickAndAFailingSinkEndsTheRun) {
-  HeadlessOptions options = WithScript("0 shot first\n2 key a\n4 shot \"the second\"\n6 quit\n");
+  HeadlessOptions options =
+      WithScript("0 shot first.png\n2 key a\n4 shot \"the second.png\"\n6 quit\n");
   std::vector<std::string> shots;
   options.shot = [&shots](const std::string& name, const Screen& screen, std::string&) {
     shots.push_back(name + "@" + std::to_string(screen.pixels.size()));
@@ -114,10 +115,10 @@ TEST(HeadlessMachine, ShotsGoToTheSinkAtTheirTickAndAFailingSinkEndsTheRun) {
   HeadlessMachine machine(std::move(options));
   g_machine = &machine;
   EXPECT_EQ(RunProgram(machine, &RecordKeysForever), 0);
-  EXPECT_EQ(shots, (std::vector<std::string>{"first@64000", "the second@64000"}));
+  EXPECT_EQ(shots, (std::vector<std::string>{"first.png@64000", "the second.png@64000"}));
 
   for (const bool withSink : {true, false}) {
-    HeadlessOptions failing = WithScript("3 shot x\n9 quit\n");
+    HeadlessOptions failing = WithScript("3 shot x.png\n9 quit\n");
     if (withSink) {
       failing.shot = [](const std::string&, const Screen&, std::string& error) {
         error = "no room";
@@ -169,7 +170,7 @@ TEST(HeadlessProgram, ShotIsIndexedPngWithTheWholePalette) {
   TempDir dir;
   const auto shot = dir / "start.png";
   // The program now runs on into the intro; the run ends at tick 1.
-  const auto result = RunHeadless("beluna", "0 shot " + shot.string() + "\n1 quit\n");
+  const auto result = RunHeadless("beluna", "0 shot start.png\n1 quit\n", {"--shots", dir.path()});
   EXPECT_EQ(result.status, 0) << result.errors;
   const testing::Shot png = ReadShot(shot);
   ASSERT_EQ(png.width, 320);
@@ -193,9 +194,12 @@ TEST(HeadlessProgram, BadInvocationsEndWithStatus2) {
     EXPECT_EQ(result.status, 2) << args[0];
     EXPECT_FALSE(result.errors.empty());
   }
-  const auto shotInMissingDir = RunHeadless("beluna", "0 shot " + (dir / "no/such/dir.png").string());
+  const auto shotInMissingDir =
+      RunHeadless("beluna", "0 shot no/such/dir.png\n", {"--shots", dir.path()});
   EXPECT_EQ(shotInMissingDir.status, 2);
-  EXPECT_NE(shotInMissingDir.errors.find("dir.png"), std::string::npos);
+  EXPECT_NE(shotInMissingDir.errors.find("line 1: the shot cannot be written: 'no' is missing"),
+            std::string::npos)
+      << shotInMissingDir.errors;
 }
 
 }  // namespace

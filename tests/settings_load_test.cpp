@@ -13,6 +13,8 @@
 #include <string>
 
 #include "hosts/common/keys/key_names.hpp"
+#include "hosts/common/keys/machine_actions.hpp"
+#include "hosts/sdl/input/sdl_key_names.hpp"
 #include "hosts/sdl/settings/settings.hpp"
 #include "platform/services/keyboard.hpp"
 #include "replay_support.hpp"
@@ -33,9 +35,9 @@ std::string Describe(const Settings& s) {
                      " scaling=" + (s.scaling == Scaling::Sharp ? "sharp" : "whole") +
                      " volume=" + std::to_string(s.volume) + " mute=" + (s.mute ? "yes" : "no") +
                      " pause=" + (s.pauseOnFocusLoss ? "yes" : "no") + " keys:";
-  for (const Binding& b : s.keys) text += " " + b.input + "=" + b.key + "@" + std::to_string(b.line);
+  for (const Binding& b : s.keys) text += " " + b.input + "=" + b.key;
   text += " buttons:";
-  for (const Binding& b : s.buttons) text += " " + b.input + "=" + b.key + "@" + std::to_string(b.line);
+  for (const Binding& b : s.buttons) text += " " + b.input + "=" + b.key;
   return text;
 }
 
@@ -46,7 +48,7 @@ struct Read {
 
 Read ReadSettings(const std::filesystem::path& path) {
   ::testing::internal::CaptureStderr();
-  Read read{LoadSettings(path.string()), ""};
+  Read read{LoadSettings(path.string(), &IsSdlKeyName), ""};
   read.errors = ::testing::internal::GetCapturedStderr();
   for (std::size_t at; (at = read.errors.find(path.string())) != std::string::npos;) {
     read.errors.replace(at, path.string().size(), "{path}");
@@ -59,7 +61,7 @@ TEST(SettingsFile, ReadsEntriesAndNamesEachDamagedOne) {
     const char* name;
     std::string text;
     std::function<void(Settings&)> expect;  // what differs from the defaults
-    const char* errors;
+    std::string errors;
   } cases[] = {
       {"every entry",
        "[window]\nfullscreen = yes            ; yes / no\nwidth = 1280\nheight = 960\n"
@@ -75,8 +77,8 @@ TEST(SettingsFile, ReadsEntriesAndNamesEachDamagedOne) {
          s.pauseOnFocusLoss = false;
          s.volume = 35;
          s.mute = true;
-         s.keys = {{"Left Ctrl", "space", 13}, {"Keypad 5", "f10", 14}};
-         s.buttons = {{"a", "space", 16}, {"leftx-", "left", 17}, {"start", "enter", 18}};
+         s.keys = {{"Left Ctrl", "space"}, {"Keypad 5", "f10"}};
+         s.buttons = {{"a", "space"}, {"leftx-", "left"}, {"start", "enter"}};
        },
        ""},
       {"names and words in any letter case, ':' for '=', other words for yes and no",
@@ -128,13 +130,34 @@ TEST(SettingsFile, ReadsEntriesAndNamesEachDamagedOne) {
          s.windowHeight = 600;
        },
        "beluna: {path}:5: height wants a number of pixels from 240 to 16384, not 'big'\n"},
-      {"sections and names this version does not know",
-       "volume = 50\n[video]\nmode = x\n[window]\ncolour = red\nwidth = 800\n[video]\n",
+      {"sections and names this version does not know: a section named once, at its heading",
+       "volume = 50\n[video]\nmode = x\nwidth = 800\n[window]\ncolour = red\nwidth = 800\n"
+       "[video]\n",
        [](Settings& s) { s.windowWidth = 800; },
        "beluna: {path}:1: 'volume' stands before any [section]\n"
-       "beluna: {path}:3: [video] is not a section of the settings (window, sound, keys, "
+       "beluna: {path}:2: [video] is not a section of the settings (window, sound, keys, "
        "gamepad)\n"
-       "beluna: {path}:5: [window] has no entry 'colour'\n"},
+       "beluna: {path}:6: [window] has no entry 'colour'\n"
+       "beluna: {path}:8: [video] is not a section of the settings (window, sound, keys, "
+       "gamepad)\n"},
+      {"every message in the file's order, the names of keys and inputs too",
+       "[keys]\nHyper Drive = esc\n[window]\nwidth = 1\n[gamepad]\ntrigger = space\n"
+       "[sound]\nvolume = loud\n[keys]\nF5 = louder\n",
+       [](Settings& s) {
+         s.keys = {{"F5", "louder"}};
+       },
+       "beluna: {path}:2: no key named 'Hyper Drive' (SDL's key names, such as Left Ctrl, "
+       "Keypad 5 or Q)\n"
+       "beluna: {path}:4: width wants a number of pixels from 320 to 16384, not '1'\n"
+       "beluna: {path}:6: no gamepad input 'trigger' (the inputs are a, b, x, y, back, guide, "
+       "start, leftstick, rightstick, leftshoulder, rightshoulder, dpup, dpdown, dpleft, "
+       "dpright, leftx-, leftx+, lefty-, lefty+)\n"
+       "beluna: {path}:8: volume wants a number from 0 to 100, not 'loud'\n"},
+      {"control characters and long values shown escaped and cut",
+       "[window]\nwidth = \x1b[2J\x07\naspect = " + std::string(150, 'w') + "\n", [](Settings&) {},
+       "beluna: {path}:2: width wants a number of pixels from 320 to 16384, not '\\e[2J\\x07'\n"
+       "beluna: {path}:3: aspect wants 4:3 or square, not '" +
+           std::string(120, 'w') + "... (150 bytes)'\n"},
       {"lines that are neither sections nor entries",
        "[window\nwidth 800\n[sound] ; the sound\nvolume = 20\n[sound ; unclosed]\n",
        [](Settings& s) { s.volume = 20; },
@@ -171,7 +194,8 @@ TEST(SettingsFile, ReadsEntriesAndNamesEachDamagedOne) {
        "beluna: {path}:2: neither a [section] nor a 'name = value' entry\n"},
       {"the first '=' or ':' ends the name; a last line without a line end",
        "[keys]\nA:B = space\n[sound]\nvolume=40", [](Settings& s) { s.volume = 40; },
-       "beluna: {path}:2: 'A' wants a game key ({keys}), not 'B = space'\n"},
+       "beluna: {path}:2: 'A' wants a game key ({keys}) or one of the machine's own ({actions}), "
+       "not 'B = space'\n"},
       {"200 bytes is the longest line, its line end not counted",
        "[window]\r\nwidth = 800 ;" + std::string(187, 'x') + "\r\nheight = 600 ;" +
            std::string(187, 'x') + "\r\n",
@@ -181,12 +205,24 @@ TEST(SettingsFile, ReadsEntriesAndNamesEachDamagedOne) {
        "[keys]\nLeft Ctrl = space\nRight Alt = spc\n= enter\nleft ctrl = 1\nKeypad 5 = #\n"
        "[gamepad]\nb = f11\nback = esc\n",
        [](Settings& s) {
-         s.keys = {{"left ctrl", "1", 5}, {"Keypad 5", "#", 6}};
-         s.buttons = {{"back", "esc", 9}};
+         s.keys = {{"left ctrl", "1"}, {"Keypad 5", "#"}};
+         s.buttons = {{"back", "esc"}};
        },
-       "beluna: {path}:3: 'Right Alt' wants a game key ({keys}), not 'spc'\n"
+       "beluna: {path}:3: 'Right Alt' wants a game key ({keys}) or one of the machine's own "
+       "({actions}), not 'spc'\n"
        "beluna: {path}:4: a binding without an input name\n"
        "beluna: {path}:8: 'b' wants a game key ({keys}), not 'f11'\n"},
+      {"keys bound to the machine's own actions and to every kind of game key; a gamepad "
+       "input only to game keys",
+       "[keys]\nF5 = Screenshot\nPrintScreen = mute\nF12 = char:7\nPause = scan:68\n"
+       "[gamepad]\nback = screenshot\n",
+       [](Settings& s) {
+         s.keys = {{"F5", "Screenshot"},
+                   {"PrintScreen", "mute"},
+                   {"F12", "char:7"},
+                   {"Pause", "scan:68"}};
+       },
+       "beluna: {path}:7: 'back' wants a game key ({keys}), not 'screenshot'\n"},
   };
   TempDir dir;
   const auto path = dir / "settings.ini";
@@ -200,6 +236,9 @@ TEST(SettingsFile, ReadsEntriesAndNamesEachDamagedOne) {
     std::string errors = c.errors;
     for (std::size_t at; (at = errors.find("{keys}")) != std::string::npos;) {
       errors.replace(at, 6, KnownKeyNames());
+    }
+    for (std::size_t at; (at = errors.find("{actions}")) != std::string::npos;) {
+      errors.replace(at, 9, KnownMachineActions());
     }
     EXPECT_EQ(read.errors, errors);
     EXPECT_EQ(testing::ReadFile(path), c.text) << "reading changed the file";
@@ -217,7 +256,9 @@ TEST(SettingsFile, AFileThatCannotBeReadGivesTheDefaults) {
   } cases[] = {
       {"missing.ini", ""},
       {"folder.ini", "beluna: {path}: not a plain file; the settings are the defaults\n"},
-      {"large.ini", "beluna: {path}: larger than 64 KiB; the settings are the defaults\n"},
+      {"large.ini",
+       "beluna: {path}: larger than 64 KiB, the most a settings file may be; the settings are "
+       "the defaults\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -14,6 +14,7 @@
 #include <set>
 #include <string>
 
+#include "hosts/sdl/input/sdl_key_names.hpp"
 #include "hosts/sdl/settings/settings.hpp"
 #include "replay_support.hpp"
 
@@ -24,6 +25,12 @@ namespace fs = std::filesystem;
 using namespace std::string_literals;
 using testing::ReadFile;
 using testing::TempDir;
+
+bool SaveSetting(const std::string& path, std::string_view section, std::string_view name,
+                 std::string value) {
+  const SettingChange change{section, name, std::move(value)};
+  return SaveSettings(path, {&change, 1});
+}
 
 void Write(const fs::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
@@ -89,7 +96,7 @@ TEST(SaveSetting, CreatesTheFileAndItsFolders) {
   const auto path = dir / "config/beluna/settings.ini";
   ASSERT_TRUE(SaveSetting(path.string(), "sound", "volume", "50"));
   EXPECT_EQ(ReadFile(path), "[sound]\nvolume = 50\n");
-  EXPECT_EQ(LoadSettings(path.string()).volume, 50);
+  EXPECT_EQ(LoadSettings(path.string(), &IsSdlKeyName).volume, 50);
 }
 
 // A settings file kept elsewhere behind a symbolic link stays there; the
@@ -173,7 +180,8 @@ TEST(SaveSetting, ASaveThatCannotBeDoneLeavesTheOldFile) {
     Write(dir / "beluna", "not a folder");
     ::testing::internal::CaptureStderr();
     EXPECT_FALSE(SaveSetting((dir / "beluna/settings.ini").string(), "sound", "volume", "20"));
-    EXPECT_NE(::testing::internal::GetCapturedStderr().find("settings.ini: Not a directory"),
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find(
+                  "cannot make the folder " + (dir / "beluna").string() + ": Not a directory"),
               std::string::npos);
     EXPECT_EQ(ReadFile(dir / "beluna"), "not a folder");
   }

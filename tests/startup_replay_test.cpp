@@ -67,10 +67,9 @@ TEST_F(StartupReplay, IntroFadesInAndPrompts) {
   ASSERT_LE(intro.highest, 235);
   std::string script;
   for (int tick : {1, 5, 21, 41, 76, 77})
-    script +=
-        std::to_string(tick) + " shot " + (shots / (std::to_string(tick) + ".png")).string() + "\n";
+    script += std::to_string(tick) + " shot " + std::to_string(tick) + ".png\n";
   script += "80 key space\n200 quit\n";
-  const RunResult run = RunHeadless("beluna", script);
+  const RunResult run = RunHeadless("beluna", script, {"--shots", shots.path().string()});
   ASSERT_EQ(run.status, 0) << run.output << run.errors;
 
   const Shot black = ReadShot(shots / "1.png");
@@ -170,6 +169,30 @@ TEST_F(StartupReplay, DamagedDataEndsWithItsReport) {
     EXPECT_NE(run.errors.find(c.file), std::string::npos) << run.errors;
     EXPECT_EQ(game.Listing(), before);
   }
+}
+
+// With show_log the loader's lines are drawn, and the intro covers them at
+// once: they go to standard error too, in the order drawn, as does the
+// report after the intro; a fatal error's report is not doubled there.
+TEST_F(StartupReplay, TheLoaderLogIsOnStandardErrorToo) {
+  GameFolder logged;
+  logged.Write("options", "show_log\r\n");
+  const RunResult run = logged.Run("1 key space\n3 key space\n5 key space\n60 quit\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.errors.rfind("beluna: Start loader\nbeluna: Load data\\gnd_mid.pcx\n", 0), 0u)
+      << run.errors;
+  for (const char* line : {"beluna: Direct load data\\intro.pcx\n", "beluna: Press any key\n"}) {
+    EXPECT_NE(run.errors.find(line), std::string::npos) << line;
+  }
+  EXPECT_LT(run.errors.find("intro.pcx"), run.errors.find("Press any key"));
+
+  GameFolder failing;
+  failing.Write("options", "show_log\r\n");
+  fs::remove(failing.Data("sky2.pcx"));
+  const RunResult failed = failing.Run();
+  EXPECT_EQ(failed.status, 1);
+  EXPECT_NE(failed.errors.find("beluna: Load data\\sky1.pcx\n"), std::string::npos);
+  EXPECT_EQ(failed.errors.find("in module"), std::string::npos) << failed.errors;
 }
 
 }  // namespace

@@ -20,35 +20,35 @@ namespace {
 const char* const kScript = R"(
 # Leave the intro, go down to item 3 and open the story pages.
 1 key space
-3 shot {dir}/menu
+3 shot menu.png
 10 key down
 13 key down
 16 key enter
-18 shot {dir}/p1
+18 shot p1.png
 # Down to page 5; Down there is refused, F10 ignored.
 20 key down
-22 shot {dir}/p2
+22 shot p2.png
 24 key down
-26 shot {dir}/p3
+26 shot p3.png
 28 key down
-30 shot {dir}/p4
+30 shot p4.png
 32 key down
-34 shot {dir}/p5
+34 shot p5.png
 36 key down
-38 shot {dir}/p5_down
+38 shot p5_down.png
 40 key f10
-42 shot {dir}/p5_f10
+42 shot p5_f10.png
 # Back up to page 1; Up there is refused.
 44 key up
-46 shot {dir}/p4_up
+46 shot p4_up.png
 48 key up
-50 shot {dir}/p3_up
+50 shot p3_up.png
 52 key up
-54 shot {dir}/p2_up
+54 shot p2_up.png
 56 key up
-58 shot {dir}/p1_up
+58 shot p1_up.png
 60 key up
-62 shot {dir}/p1_refused
+62 shot p1_refused.png
 # Keys of the menu and of play do nothing here.
 64 key left
 66 key right
@@ -56,15 +56,15 @@ const char* const kScript = R"(
 70 key space
 72 key a
 74 key 2
-76 shot {dir}/p1_ignored
+76 shot p1_ignored.png
 # Esc goes back to a fresh menu.
 80 key esc
-82 shot {dir}/menu_after
+82 shot menu_after.png
 # Opened again, the pages start at page 1.
 90 key down
 93 key down
 96 key enter
-98 shot {dir}/p1_again
+98 shot p1_again.png
 99 quit
 )";
 
@@ -89,7 +89,7 @@ class StoryPages : public ::testing::Test {
     delete replay_;
     replay_ = nullptr;
   }
-  static Shot Named(const std::string& name) { return replay_->ShotNamed(name); }
+  static Shot Named(const std::string& name) { return replay_->ShotNamed(name + ".png"); }
   static Shot Page(int page) { return Named("p" + std::to_string(page)); }
 
   static Replay* replay_;
@@ -198,17 +198,17 @@ TEST(StoryPageThree, MonstersAlwaysShowTheirFirstFrame) {
       "1 key space\n"
       "# item 3, then down to page 3\n"
       "10 key down\n13 key down\n16 key enter\n20 key down\n24 key down\n"
-      "26 shot {dir}/page3\n27 quit\n");
+      "26 shot page3.png\n27 quit\n");
   Replay later(
       "1 key space\n"
       "# a game of 80 frames, left with Esc and Space\n"
       "10 key enter\n90 key esc\n100 key space\n"
       "# 23 menu frames, then item 3 and down to page 3\n"
       "120 key down\n123 key down\n126 key enter\n130 key down\n134 key down\n"
-      "136 shot {dir}/page3\n137 quit\n");
+      "136 shot page3.png\n137 quit\n");
   ASSERT_EQ(direct.Run().status, 0);
   ASSERT_EQ(later.Run().status, 0);
-  EXPECT_TRUE(SameScreen(direct.ShotNamed("page3"), later.ShotNamed("page3")));
+  EXPECT_TRUE(SameScreen(direct.ShotNamed("page3.png"), later.ShotNamed("page3.png")));
 }
 
 }  // namespace

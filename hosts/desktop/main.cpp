@@ -5,8 +5,10 @@
 //
 //   beluna [--fullscreen | --window] [--volume N] [--mute] [--record FILE]
 //          [--data DIR]   the game in a window, with the player's settings
-//   beluna --headless [--script FILE] [--audio FILE.wav] [--start HH:MM:SS]
-//          [--max-ticks N] [--data DIR]   a scripted run without a window
+//   beluna --play FILE [--start HH:MM:SS] ...   a record watched in the window
+//   beluna --headless [--script FILE] [--shots DIR] [--audio FILE.wav]
+//          [--start HH:MM:SS] [--max-ticks N] [--data DIR]   a scripted run
+//          without a window
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -15,11 +17,14 @@
 #include "game/program.hpp"
 #include "hosts/common/command_line/command_line.hpp"
 #include "hosts/common/command_line/help_text.hpp"
-#include "hosts/common/shots/png_shot.hpp"
+#include "hosts/common/messages/printable.hpp"
+#include "hosts/common/shots/shot_folder.hpp"
 #include "hosts/headless/headless_machine.hpp"
 #include "hosts/headless/run_options.hpp"
+#include "hosts/headless/script_file.hpp"
 #include "hosts/os/console.hpp"
 #include "hosts/os/places.hpp"
+#include "hosts/sdl/input/sdl_key_names.hpp"
 #include "hosts/sdl/sdl_machine.hpp"
 #include "hosts/sdl/settings/settings.hpp"
 #include "platform/files/data_directory.hpp"
@@ -50,12 +55,54 @@ std::vector<std::string> DataSearchDirectories() {
 beluna::WindowOptions WindowRun(const beluna::CommandLine& command) {
   beluna::WindowOptions window;
   window.settingsPath = beluna::SettingsPath();
-  window.settings = beluna::LoadSettings(window.settingsPath);
+  window.settings = beluna::LoadSettings(window.settingsPath, &beluna::IsSdlKeyName);
   if (command.fullscreen) window.settings.fullscreen = *command.fullscreen;
   if (command.volume) window.settings.volume = *command.volume;
   if (command.mute) window.settings.mute = true;
   window.recordPath = command.recordPath;
+  window.dataDirectory = command.dataDirectory;
   return window;
+}
+
+// The script --play names, and the time of day it starts at: --start, else
+// the one its record's first line gives; false, with the reason on
+// standard error, when it cannot be read.
+bool PlayedScript(const beluna::CommandLine& command, beluna::WindowOptions& window) {
+  if (command.playPath.empty()) return true;
+  beluna::ReplayScript script = beluna::ReadScriptFile(command.playPath);
+  if (!script.ok()) {
+    std::fprintf(stderr, "beluna: %s\n", script.error.c_str());
+    return false;
+  }
+  if (command.startSeconds) {
+    window.playStart = *command.startSeconds;
+  } else if (script.recordStart) {
+    window.playStart = *script.recordStart;
+  }
+  window.play = std::move(script);
+  return true;
+}
+
+// Opens the folder the script's shots go in and checks that every shot can
+// be written there, before the run starts; false, with the reason on
+// standard error, when one cannot.
+bool OpenShotFolder(const beluna::CommandLine& command, const beluna::ReplayScript& script,
+                    beluna::ShotFolder& folder) {
+  std::string error;
+  if (!folder.Open(command.shotsDirectory, error)) {
+    std::fprintf(stderr, "beluna: %s\n", error.c_str());
+    return false;
+  }
+  for (const beluna::ReplayCommand& step : script.commands) {
+    if (step.kind != beluna::ReplayCommand::Kind::Shot) continue;
+    if (const std::string problem = folder.Check(step.argument); !problem.empty()) {
+      std::fprintf(stderr, "beluna: %s: line %llu: the shot cannot be written: %s\n",
+                   beluna::Printable(command.scriptPath).c_str(),
+                   static_cast<unsigned long long>(step.line), problem.c_str());
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace
@@ -79,11 +126,19 @@ int main(int argc, char** argv) {
   }
   SetFilePlaces(ChooseFilePlaces(command.dataDirectory, DataSearchDirectories()));
 
-  if (!command.headless) return PlayInWindow(WindowRun(command), &ProgramEntry);
+  if (!command.headless) {
+    WindowOptions window = WindowRun(command);
+    if (!PlayedScript(command, window)) return kReplayErrorStatus;
+    return PlayInWindow(std::move(window), &ProgramEntry);
+  }
 
   HeadlessOptions options;
   if (!HeadlessRunOptions(command, options)) return kReplayErrorStatus;
-  options.shot = &WritePngShot;
+  ShotFolder shots;
+  if (!OpenShotFolder(command, options.script, shots)) return kReplayErrorStatus;
+  options.shot = [&shots](const std::string& name, const Screen& screen, std::string& error) {
+    return shots.Write(name, screen, error);
+  };
   HeadlessMachine machine(std::move(options));
   const int status = RunProgram(machine, &ProgramEntry);
   return machine.FinishAudio() || status != 0 ? status : kReplayErrorStatus;

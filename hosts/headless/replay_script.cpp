@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <charconv>
 
+#include "hosts/common/command_line/option_values.hpp"
 #include "hosts/common/keys/key_names.hpp"
+#include "hosts/common/messages/printable.hpp"
 #include "platform/services/keyboard.hpp"
 
 namespace beluna {
@@ -33,6 +35,22 @@ std::string_view NextWord(std::string_view& s) {
 
 bool IsComment(std::string_view rest) { return !rest.empty() && rest.front() == '#'; }
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// The --start of a record's first line, which says how to replay it.
+std::optional<std::uint32_t> RecordStart(std::string_view line) {
+  constexpr std::string_view kReplay = "# replay: beluna --headless ";
+  constexpr std::string_view kStart = " --start ";
+  const std::size_t at = line.find(kStart);
+  if (!line.starts_with(kReplay) || at == std::string_view::npos) return std::nullopt;
+  const std::string_view time = line.substr(at + kStart.size(), 8);
+  const std::string_view after = line.substr(std::min(line.size(), at + kStart.size() + 8));
+  std::uint32_t seconds = 0;
+  if (!ParseTimeOfDay(time, seconds) || !(after.empty() || IsBlank(after.front())))
+    return std::nullopt;
+  return seconds;
+}
+
 // A shot's file name: a word, or everything between two double quotes.
 // False when the quote is never closed.
 bool NextFileName(std::string_view& s, std::string_view& name) {
@@ -48,13 +66,36 @@ bool NextFileName(std::string_view& s, std::string_view& name) {
   return true;
 }
 
+// Why a shot may not be written under `name`, or "" when it may: the name
+// is relative, ends in .png, has no ".." folder and no control character
+// (a zero byte would end the name the system sees before its .png).
+std::string ShotNameProblem(std::string_view name) {
+  const std::string shown = "the shot " + Quoted(name);
+  if (std::any_of(name.begin(), name.end(),
+                  [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; })) {
+    return shown + " holds a control character";
+  }
+  if (name.front() == '/') {
+    return shown +
+           " is not a relative name: shots are written in the working directory or "
+           "in --shots DIR";
+  }
+  if (!name.ends_with(".png")) return shown + " does not end in .png";
+  for (std::size_t begin = 0; begin <= name.size();) {
+    const std::size_t end = std::min(name.find('/', begin), name.size());
+    if (name.substr(begin, end - begin) == "..") return shown + " climbs out of its folder with ..";
+    begin = end + 1;
+  }
+  return {};
+}
+
 // What a line says, or why it is malformed.
 std::string ParseLine(std::string_view line, ReplayCommand& command) {
   const std::string_view tickWord = NextWord(line);
   const auto [ptr, ec] =
       std::from_chars(tickWord.data(), tickWord.data() + tickWord.size(), command.tick);
   if (ec != std::errc() || ptr != tickWord.data() + tickWord.size()) {
-    return "expected a tick number, found '" + std::string(tickWord) + "'";
+    return "expected a tick number, found " + Quoted(tickWord);
   }
   const std::string_view verb = IsComment(line) ? std::string_view() : NextWord(line);
   std::string after;  // what the line has said, for a message about what follows
@@ -62,56 +103,74 @@ std::string ParseLine(std::string_view line, ReplayCommand& command) {
     const std::string_view name = NextWord(line);
     if (name.empty()) return "key needs a key name: " + KnownKeyNames();
     const auto key = KeyFromName(name);
-    if (!key) return "unknown key '" + std::string(name) + "': the keys are " + KnownKeyNames();
+    if (!key) return "unknown key " + Quoted(name) + ": the keys are " + KnownKeyNames();
     command.kind = ReplayCommand::Kind::Key;
     command.argument = *key;
-    after = "the key '" + std::string(name) + "'";
+    after = "the key " + Quoted(name);
   } else if (verb == "shot") {
     std::string_view name;
     if (!NextFileName(line, name)) return "the shot's file name has no closing quote";
     if (name.empty()) return "shot needs a file name";
+    if (std::string problem = ShotNameProblem(name); !problem.empty()) return problem;
     command.kind = ReplayCommand::Kind::Shot;
     command.argument = std::string(name);
-    after = "the file name '" + std::string(name) + "'";
+    after = "the file name " + Quoted(name);
   } else if (verb == "quit") {
     command.kind = ReplayCommand::Kind::Quit;
     after = "quit";
   } else if (verb.empty()) {
     return "expected a command after the tick: key, shot or quit";
   } else {
-    return "unknown command '" + std::string(verb) + "': the commands are key, shot and quit";
+    return "unknown command " + Quoted(verb) + ": the commands are key, shot and quit";
   }
   if (!line.empty() && !IsComment(line)) {
-    return "unexpected text after " + after + ": '" + std::string(line) + "'";
+    return "unexpected text after " + after + ": " + Quoted(line);
   }
   return {};
 }
 
 }  // namespace
 
-ReplayScript ParseReplayScript(std::string_view text) {
-  ReplayScript script;
-  int lineNumber = 0;
-  for (std::size_t pos = 0; pos <= text.size();) {
-    std::size_t end = text.find('\n', pos);
-    if (end == std::string_view::npos) end = text.size();
-    const std::string_view line = Trim(text.substr(pos, end - pos));
-    pos = end + 1;
-    ++lineNumber;
-    if (line.empty() || IsComment(line)) continue;
-    ReplayCommand command;
-    command.line = lineNumber;
-    const std::string problem = ParseLine(line, command);
-    if (!problem.empty()) {
-      script.commands.clear();
-      script.error = "line " + std::to_string(lineNumber) + ": " + problem;
-      return script;
-    }
-    script.commands.push_back(std::move(command));
+bool ReplayScriptReader::Add(std::string_view text) {
+  if (!script_.ok()) return false;
+  ++lineNumber_;
+  if (lineNumber_ == 1) {
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    script_.recordStart = RecordStart(text);
   }
-  std::stable_sort(script.commands.begin(), script.commands.end(),
+  std::string problem;
+  if (text.size() > kMaxScriptLine) {
+    problem = "the line is longer than " + std::to_string(kMaxScriptLine) + " bytes";
+  } else {
+    const std::string_view line = Trim(text);
+    if (line.empty() || IsComment(line)) return true;
+    ReplayCommand command;
+    command.line = lineNumber_;
+    problem = ParseLine(line, command);
+    if (problem.empty()) {
+      script_.commands.push_back(std::move(command));
+      return true;
+    }
+  }
+  script_.commands.clear();
+  script_.error = "line " + std::to_string(lineNumber_) + ": " + problem;
+  return false;
+}
+
+ReplayScript ReplayScriptReader::Finish() {
+  std::stable_sort(script_.commands.begin(), script_.commands.end(),
                    [](const ReplayCommand& a, const ReplayCommand& b) { return a.tick < b.tick; });
-  return script;
+  return std::move(script_);
+}
+
+ReplayScript ParseReplayScript(std::string_view text) {
+  ReplayScriptReader reader;
+  for (std::size_t pos = 0; pos <= text.size();) {
+    const std::size_t end = std::min(text.find('\n', pos), text.size());
+    if (!reader.Add(text.substr(pos, end - pos))) break;
+    pos = end + 1;
+  }
+  return reader.Finish();
 }
 
 }  // namespace beluna

@@ -3,10 +3,15 @@
 // The replay script of a headless run: one command per line,
 //   T key NAME   T shot FILE   T quit
 // with blank lines ignored and '#' starting a comment, on a line of its own
-// or after a command.
+// or after a command; a UTF-8 byte order mark before the first line is
+// skipped. Scripts and records are shared with strangers, so a shot's FILE
+// is a relative name ending in .png that never climbs out of its folder
+// with "..": the shot is written in the working directory or --shots DIR.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,15 +23,38 @@ struct ReplayCommand {
   std::uint64_t tick = 0;
   Kind kind = Kind::Quit;
   std::string argument;  // the key string, or the shot's file name
-  int line = 0;
+  std::uint64_t line = 0;
 };
 
 struct ReplayScript {
   std::vector<ReplayCommand> commands;  // ordered by tick, file order within a tick
   std::string error;                    // "line N: ..." when the script is malformed
+  // The time of day a record's first line starts its replay at
+  // ("# replay: beluna --headless ... --start HH:MM:SS ..."), in seconds
+  // since midnight; none when the script starts with no such line.
+  std::optional<std::uint32_t> recordStart;
   bool ok() const { return error.empty(); }
 };
 
+// The longest line a script may have, in bytes without its line end.
+inline constexpr std::size_t kMaxScriptLine = 4096;
+
+// Reads a script a line at a time, as a file gives them.
+class ReplayScriptReader {
+ public:
+  // Takes the next line, without its '\n' (a longer line than
+  // kMaxScriptLine may come cut to any length past it). False once a line is
+  // malformed: the script then holds no commands and its error says why.
+  bool Add(std::string_view line);
+  // The script read, its commands in tick order.
+  ReplayScript Finish();
+
+ private:
+  ReplayScript script_;
+  std::uint64_t lineNumber_ = 0;
+};
+
+// Reads the whole `text` of a script.
 ReplayScript ParseReplayScript(std::string_view text);
 
 }  // namespace beluna

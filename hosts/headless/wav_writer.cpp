@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "hosts/common/messages/printable.hpp"
 #include "hosts/os/files.hpp"
 #include "platform/sound/speaker_voice.hpp"
 
@@ -53,7 +54,8 @@ WavWriter::~WavWriter() { Finish(); }
 
 bool WavWriter::Check(bool done) {
   if (!done && error_.empty()) {
-    error_ = "cannot write the audio file " + path_ + ": " + std::strerror(errno);
+    const int reason = errno;
+    error_ = "cannot write the audio file " + Printable(path_) + ": " + std::strerror(reason);
   }
   return error_.empty();
 }

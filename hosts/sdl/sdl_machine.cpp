@@ -7,7 +7,8 @@
 // screenshots enter the game at that moment, so a session plays exactly as
 // its record replays headless, with the same samples. While the window is
 // unfocused or minimised the clock, the speaker and the game hold, dimmed
-// under "Paused".
+// under "Paused". A played script's keys enter at their ticks instead of the
+// player's, as its headless replay takes them.
 #include "hosts/sdl/sdl_machine.hpp"
 
 #include <SDL.h>
@@ -15,17 +16,19 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 
 #include "hosts/common/pacing/tick_pacer.hpp"
 #include "hosts/common/pacing/time_of_day.hpp"
-#include "hosts/common/shots/png_shot.hpp"
+#include "hosts/common/messages/printable.hpp"
+#include "hosts/headless/script_feed.hpp"
 #include "hosts/sdl/audio/audio.hpp"
 #include "hosts/sdl/display_check.hpp"
 #include "hosts/sdl/input/gamepad.hpp"
 #include "hosts/sdl/input/keyboard_input.hpp"
-#include "hosts/sdl/recording/screenshot_path.hpp"
+#include "hosts/sdl/recording/screenshot_file.hpp"
 #include "hosts/sdl/recording/session_record.hpp"
 #include "hosts/sdl/video/video.hpp"
 #include "platform/services/errors.hpp"
@@ -58,10 +61,31 @@ struct SdlLibrary {
 
 class SdlMachine final : public Machine {
  public:
-  explicit SdlMachine(const WindowOptions& options)
-      : options_(options),
-        settings_(options.settings),
-        gamepads_(PadMappingOf(options)) {}
+  explicit SdlMachine(WindowOptions options)
+      : options_(std::move(options)),
+        settings_(options_.settings),
+        gamepads_(PadMappingOf(options_)),
+        startSeconds_(options_.play ? options_.playStart : LocalTimeOfDaySeconds()) {
+    // A played script's shots are its replay's business, not the window's.
+    if (options_.play) feed_.emplace(std::move(*options_.play), &IgnoreShot);
+  }
+
+  // Starts the record --record asks for; false, with the reason in `error`,
+  // when it cannot be written.
+  bool OpenRecord(std::string& error) {
+    if (options_.recordPath.empty()) return true;
+    return record_.Open(options_.recordPath, RecordedRun{startSeconds_, options_.dataDirectory},
+                        error);
+  }
+
+  // After the run: the window's size saved when the player changed it, and
+  // the record's end marked. Why the record stopped, "" when it did not.
+  std::string Finish() {
+    SaveOwnSize();
+    if (pacer_) record_.End(pacer_->Ticks());
+    SayIfTheRecordStopped();
+    return record_.Failure();
+  }
 
   bool Open(std::string& error) {
     const std::string_view requested = Environment("SDL_VIDEODRIVER");
@@ -82,14 +106,10 @@ class SdlMachine final : public Machine {
     const VideoOptions video{settings_.windowWidth, settings_.windowHeight, settings_.fullscreen,
                              settings_.aspect, settings_.scaling};
     if (!video_.Open(video, error)) return false;
-    keyboard_.Bind(settings_.keys, options_.settingsPath);
+    keyboard_.Bind(settings_.keys);
     gamepads_.Open();
     SDL_StartTextInput();
-    startSeconds_ = LocalTimeOfDaySeconds();
     startTicks_ = TicksAtTime(static_cast<std::int64_t>(startSeconds_) * 1000);
-    if (!options_.recordPath.empty() && !record_.Open(options_.recordPath, startSeconds_, error)) {
-      return false;
-    }
     return true;
   }
 
@@ -101,6 +121,7 @@ class SdlMachine final : public Machine {
     audio_.Open();
     audio_.SetLevel(settings_.volume, settings_.mute);
     pacer_.emplace(SDL_GetPerformanceFrequency(), SDL_GetPerformanceCounter());
+    if (feed_) feed_->RunUpTo(0, TheKeys());
   }
 
   void Idle() override {
@@ -149,9 +170,11 @@ class SdlMachine final : public Machine {
   bool InteractiveConsole() override { return true; }
 
  private:
+  static bool IgnoreShot(const std::string&, const Screen&, std::string&) { return true; }
+
   static PadMapping PadMappingOf(const WindowOptions& options) {
     PadMapping mapping;
-    mapping.Apply(options.settings.buttons, options.settingsPath);
+    mapping.Apply(options.settings.buttons);
     return mapping;
   }
 
@@ -183,27 +206,59 @@ class SdlMachine final : public Machine {
   }
 
   // The keys typed since the last tick enter the game's buffer, each
-  // written to the record with the tick it entered at.
+  // written to the record with the tick it entered at; while a script
+  // plays, its keys of this tick enter instead.
   void DeliverInput() {
     keyboard_.Flush(pending_);
+    if (feed_) {
+      pending_.Clear();
+      feed_->RunUpTo(pacer_->Ticks(), TheKeys());
+      return;
+    }
     for (std::string key = pending_.Pop(); !key.empty(); key = pending_.Pop()) {
       TheKeys().Push(key);
       record_.Key(pacer_->Ticks(), key);
     }
+    SayIfTheRecordStopped();
   }
 
   void TakeScreenshot() {
     if (!screenshotWanted_) return;
     screenshotWanted_ = false;
+    const std::string folder = PicturesDirectory();
     std::string error;
-    const std::string path = NewScreenshotPath(PicturesDirectory(), error);
-    if (path.empty() || !WritePngShot(path, TheScreen(), error)) {
-      std::fprintf(stderr, "beluna: no screenshot: %s\n", error.c_str());
+    NewFile file = CreateScreenshotFile(folder, ScreenshotStamp(), error);
+    if (file.fd < 0 || !WriteScreenshot(file, TheScreen(), ScreenshotScale(settings_.aspect), error)) {
+      std::fprintf(stderr, "beluna: no screenshot in %s: %s\n", Printable(folder).c_str(),
+                   error.c_str());
+      ShowNote("No screenshot: " + error);
       return;
     }
-    std::fprintf(stderr, "beluna: screenshot %s\n", path.c_str());
-    record_.Shot(pacer_->Ticks(), path.substr(path.find_last_of('/') + 1));
+    std::fprintf(stderr, "beluna: screenshot %s\n", Printable(file.path).c_str());
+    record_.Shot(pacer_->Ticks(), file.path.substr(file.path.find_last_of('/') + 1));
     ShowNote("Screenshot saved");
+    SayIfTheRecordStopped();
+  }
+
+  // A record the disk stopped taking is said once, on standard error and in
+  // the window; the game plays on.
+  void SayIfTheRecordStopped() {
+    if (recordStopSaid_ || record_.Failure().empty()) return;
+    recordStopSaid_ = true;
+    std::fprintf(stderr, "beluna: %s\n", record_.Failure().c_str());
+    ShowNote("Recording stopped");
+  }
+
+  // The size the player gave the window, saved as it closes rather than at
+  // every step of a drag.
+  void SaveOwnSize() {
+    if (!resized_) return;
+    int width = settings_.windowWidth, height = settings_.windowHeight;
+    video_.OwnSize(width, height);
+    if (width == settings_.windowWidth && height == settings_.windowHeight) return;
+    settings_.windowWidth = width;
+    settings_.windowHeight = height;
+    Save({{"window", "width", std::to_string(width)}, {"window", "height", std::to_string(height)}});
   }
 
   void ShowNote(std::string text) {
@@ -212,7 +267,7 @@ class SdlMachine final : public Machine {
   }
 
   void UpdateHold() {
-    const bool hold = settings_.pauseOnFocusLoss && (!focused_ || minimised_);
+    const bool hold = watchHeld_ || (settings_.pauseOnFocusLoss && (!focused_ || minimised_));
     if (hold == pacer_->Held()) return;
     const std::uint64_t now = SDL_GetPerformanceCounter();
     if (hold) {
@@ -224,24 +279,23 @@ class SdlMachine final : public Machine {
     video_.SetPaused(hold);
   }
 
-  void SaveSetting(std::string_view section, std::string_view name, const std::string& value) {
-    if (!options_.settingsPath.empty()) beluna::SaveSetting(options_.settingsPath, section, name, value);
+  void Save(std::initializer_list<SettingChange> changes) {
+    if (!options_.settingsPath.empty()) SaveSettings(options_.settingsPath, {changes.begin(), changes.size()});
   }
 
   void ToggleFullscreen() {
     video_.ToggleFullscreen();
-    SaveSetting("window", "fullscreen", video_.Fullscreen() ? "yes" : "no");
+    Save({{"window", "fullscreen", video_.Fullscreen() ? "yes" : "no"}});
   }
 
   void ChangeVolume(int step, bool toggleMute) {
     if (toggleMute) {
       settings_.mute = !settings_.mute;
-      SaveSetting("sound", "mute", settings_.mute ? "yes" : "no");
+      Save({{"sound", "mute", settings_.mute ? "yes" : "no"}});
     } else {
       settings_.volume = std::clamp(settings_.volume + step, 0, 100);
       settings_.mute = false;
-      SaveSetting("sound", "volume", std::to_string(settings_.volume));
-      SaveSetting("sound", "mute", "no");
+      Save({{"sound", "volume", std::to_string(settings_.volume)}, {"sound", "mute", "no"}});
     }
     audio_.SetLevel(settings_.volume, settings_.mute);
     ShowNote(settings_.mute ? "Sound off" : "Volume " + std::to_string(settings_.volume) + "%");
@@ -249,35 +303,33 @@ class SdlMachine final : public Machine {
 
   // Keys the machine keeps for itself; they never reach the game.
   bool MachineKey(const SDL_Keysym& key, bool repeat) {
-    const bool alt = (key.mod & KMOD_ALT) != 0;
-    switch (key.scancode) {
-      case SDL_SCANCODE_F11:
+    const std::optional<MachineAction> action = keyboard_.ActionOf(key);
+    if (!action) return false;
+    switch (*action) {
+      case MachineAction::Fullscreen:
         if (!repeat) ToggleFullscreen();
-        return true;
-      case SDL_SCANCODE_RETURN:
-      case SDL_SCANCODE_KP_ENTER:
-        if (!alt) return false;
-        if (!repeat) ToggleFullscreen();
-        return true;
-      case SDL_SCANCODE_F7:
-      case SDL_SCANCODE_MUTE:
-      case SDL_SCANCODE_AUDIOMUTE:
+        break;
+      case MachineAction::Mute:
         if (!repeat) ChangeVolume(0, true);
-        return true;
-      case SDL_SCANCODE_F8:
-      case SDL_SCANCODE_VOLUMEDOWN:
-        ChangeVolume(-kVolumeStep, false);
-        return true;
-      case SDL_SCANCODE_F9:
-      case SDL_SCANCODE_VOLUMEUP:
-        ChangeVolume(kVolumeStep, false);
-        return true;
-      case SDL_SCANCODE_PRINTSCREEN:
+        break;
+      case MachineAction::Quieter: ChangeVolume(-kVolumeStep, false); break;
+      case MachineAction::Louder: ChangeVolume(kVolumeStep, false); break;
+      case MachineAction::Screenshot:
         if (!repeat) screenshotWanted_ = true;
-        return true;
-      default:
-        return false;
+        break;
     }
+    return true;
+  }
+
+  // While a script plays, the keys that are not the machine's own do not
+  // reach the game: Esc stops the watching and F10 holds it or lets it go
+  // on.
+  void WatcherKey(const SDL_Keysym& key, bool repeat) {
+    if (repeat) return;
+    if (key.scancode == SDL_SCANCODE_ESCAPE) throw ProgramExit{0};
+    if (key.scancode != SDL_SCANCODE_F10) return;
+    watchHeld_ = !watchHeld_;
+    UpdateHold();
   }
 
   void Handle(const SDL_Event& event) {
@@ -287,6 +339,7 @@ class SdlMachine final : public Machine {
         throw ProgramExit{0};
       case SDL_WINDOWEVENT:
         switch (event.window.event) {
+          case SDL_WINDOWEVENT_RESIZED: resized_ = true; [[fallthrough]];
           case SDL_WINDOWEVENT_EXPOSED:
           case SDL_WINDOWEVENT_SIZE_CHANGED: video_.Refresh(); break;
           case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
@@ -300,7 +353,10 @@ class SdlMachine final : public Machine {
         UpdateHold();
         return;
       case SDL_KEYDOWN:
-        if (!MachineKey(event.key.keysym, event.key.repeat != 0)) {
+        if (MachineKey(event.key.keysym, event.key.repeat != 0)) return;
+        if (feed_) {
+          WatcherKey(event.key.keysym, event.key.repeat != 0);
+        } else {
           keyboard_.KeyDown(event.key.keysym, pending_);
         }
         return;
@@ -322,6 +378,7 @@ class SdlMachine final : public Machine {
   KeyboardInput keyboard_;
   KeyBuffer pending_;  // typed since the last tick
   SessionRecord record_;
+  std::optional<ScriptFeed> feed_;  // the script --play plays
   std::optional<TickPacer> pacer_;
   std::uint32_t startSeconds_ = 0;
   std::uint32_t startTicks_ = 0;
@@ -329,6 +386,9 @@ class SdlMachine final : public Machine {
   bool focused_ = true;
   bool minimised_ = false;
   bool screenshotWanted_ = false;
+  bool watchHeld_ = false;  // F10 holds a played script
+  bool resized_ = false;    // by the player, since the window opened
+  bool recordStopSaid_ = false;
   SDL_Rect mouseRange_{0, 0, 639, 199};
 };
 
@@ -340,14 +400,21 @@ std::unique_ptr<Machine> CreateSdlMachine(const WindowOptions& options, std::str
   return machine;
 }
 
-int PlayInWindow(const WindowOptions& options, void (*entry)()) {
+int PlayInWindow(WindowOptions options, void (*entry)()) {
+  SdlMachine machine(std::move(options));
   std::string error;
-  const std::unique_ptr<Machine> machine = CreateSdlMachine(options, error);
-  if (!machine) {
+  if (!machine.OpenRecord(error)) {
+    std::fprintf(stderr, "beluna: %s\n", error.c_str());
+    return kReplayErrorStatus;
+  }
+  if (!machine.Open(error)) {
     std::fprintf(stderr, "beluna: cannot open the game window: %s\n", error.c_str());
     return 1;
   }
-  return RunProgram(*machine, entry);
+  const int status = RunProgram(machine, entry);
+  const std::string recordFailure = machine.Finish();
+  if (!recordFailure.empty() && status == 0) return kReplayErrorStatus;
+  return status;
 }
 
 }  // namespace beluna

@@ -1,28 +1,42 @@
 // SPDX-FileCopyrightText: 2026 The BELUNA developers
 // SPDX-License-Identifier: MIT
 // The real machine: an SDL2 window showing the 320 x 200 screen at 4:3, the
-// keyboard, and a clock paced by the monotonic timer.
+// keyboard, and a clock paced by the monotonic timer; the player's session,
+// recorded with --record, or a record or script played with --play.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "hosts/headless/replay_script.hpp"
 #include "hosts/sdl/settings/settings.hpp"
 #include "platform/services/machine.hpp"
 
 namespace beluna {
 
 struct WindowOptions {
-  Settings settings;         // the file's, with the command line's options applied
-  std::string settingsPath;  // where changes made in the game are saved ("" : nowhere)
-  std::string recordPath;    // --record: the replay script to write ("" : none)
+  Settings settings;          // the file's, with the command line's options applied
+  std::string settingsPath;   // where changes made in the game are saved ("" : nowhere)
+  std::string recordPath;     // --record: the replay script to write ("" : none)
+  std::string dataDirectory;  // --data as given, for the record's first line
+  // --play: the script the window plays at the game's pace, keys typed
+  // meanwhile ignored but Esc (which stops it) and F10 (which holds it and
+  // lets it go on); its shots are not written. None for the player's own
+  // session.
+  std::optional<ReplayScript> play;
+  std::uint32_t playStart = 12 * 3600;  // the time of day the played script starts at
 };
 
 // Opens the window; returns null (with `error` set) when that fails.
 std::unique_ptr<Machine> CreateSdlMachine(const WindowOptions& options, std::string& error);
 
-// Plays `entry` in a window; the exit status. When the window cannot open,
-// says so on standard error and returns 1.
-int PlayInWindow(const WindowOptions& options, void (*entry)());
+// Plays `entry` in a window; the exit status. A record that cannot be
+// written ends it with status 2 before any window opens, and one that stops
+// as the session goes (a full disk) ends a session that would end with 0
+// with 2; a window that cannot open ends it with status 1. Each is said on
+// standard error.
+int PlayInWindow(WindowOptions options, void (*entry)());
 
 }  // namespace beluna

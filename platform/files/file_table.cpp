@@ -77,7 +77,9 @@ system::Handle OpenForReading(const LookupResult& found, std::string_view name, 
     NotAPlainFile(name);
   }
   const system::Opened opened = system::OpenPlainFile(Utf8(found.path));
-  if (opened.refusal == system::Refusal::NotPlain) NotAPlainFile(name);
+  if (opened.refusal == system::Refusal::NotPlain || opened.refusal == system::Refusal::Directory) {
+    NotAPlainFile(name);
+  }
   if (opened.refusal != system::Refusal::None) {
     Fail(OpenFailure(opened.refusal, mode), kSiteSystemRefused, Cause(name, "cannot be opened"));
   }

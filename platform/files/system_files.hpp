@@ -17,19 +17,21 @@ using Handle = std::intptr_t;
 inline constexpr Handle kNoFile = -1;
 
 // Why the system refused.
-enum class Refusal { None, NotFound, NotPlain, NoRoom, Denied, Other };
+enum class Refusal { None, NotFound, Directory, NotPlain, NoRoom, Denied, Other };
 
 struct Opened {
   Handle handle = kNoFile;
   std::int64_t length = 0;
   Refusal refusal = Refusal::None;
+  int error = 0;  // the refusal as errno tells it, for its text (std::strerror)
 };
 
-// Opens the plain file at `path` for reading. Anything else (a directory, a
-// pipe, a device) is NotPlain and the open never waits for one.
+// Opens the plain file at `path` for reading. A directory is Directory,
+// anything else (a pipe, a device) NotPlain, and the open never waits for
+// one.
 Opened OpenPlainFile(const std::string& path);
 // Up to `size` bytes from the current position, or from `offset`: the count
-// read, 0 at the end, -1 on an error.
+// read, 0 at the end, -1 on an error (errno telling which).
 std::int64_t Read(Handle file, std::uint8_t* target, std::size_t size);
 std::int64_t ReadAt(Handle file, std::uint8_t* target, std::size_t size, std::int64_t offset);
 void Close(Handle file);

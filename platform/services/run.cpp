@@ -36,6 +36,8 @@ void WaitForReportKey(Machine& machine) {
 }
 
 void Report(Machine& machine, const RuntimeError& error) {
+  // The report has standard output and the cause line of its own.
+  EchoPrintedLines(false);
   const std::string text = FatalReportText(error);
   std::fputs(text.c_str(), stdout);
   std::fflush(stdout);

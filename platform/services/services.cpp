@@ -22,6 +22,8 @@ Machine* g_machine = nullptr;
 Screen g_screen;
 KeyBuffer g_keys;
 TextConsole g_console;
+bool g_echo = false;
+std::string g_echoLine;  // printed since the last line end, while echoing
 
 constexpr std::uint32_t kSeedAtStart = 0x50000;
 std::uint32_t g_seed = kSeedAtStart;
@@ -44,6 +46,7 @@ void ResetServices() {
   g_keys.Clear();
   g_console.Home();
   g_seed = kSeedAtStart;
+  EchoPrintedLines(false);
 }
 
 void SetDisplayMode() {
@@ -128,6 +131,11 @@ std::int32_t FreeMemory() {
 void PrintText(std::string_view text, bool lineEnd) {
   g_console.Print(g_screen, text);
   if (lineEnd) g_console.LineEnd(g_screen);
+  if (!g_echo) return;
+  g_echoLine += text;
+  if (!lineEnd) return;
+  Warn(g_echoLine);
+  g_echoLine.clear();
 }
 
 void PrintNumber(std::int32_t value, bool lineEnd) {
@@ -138,6 +146,11 @@ void PrintNumber(Double value, bool lineEnd) { PrintText(NumberText(value) + " "
 
 void Warn(std::string_view message) {
   std::fprintf(stderr, "beluna: %.*s\n", static_cast<int>(message.size()), message.data());
+}
+
+void EchoPrintedLines(bool on) {
+  g_echo = on;
+  g_echoLine.clear();
 }
 
 void ExitProgram() { throw ProgramExit{0}; }

@@ -51,6 +51,11 @@ void PrintNumber(Double value, bool lineEnd);
 // should know that does not end the run (a damaged font, a full palette).
 void Warn(std::string_view message);
 
+// While on, each line printed is also written to standard error as Warn
+// writes it: the loader's log, which the screen shows only until the intro
+// covers it. Off as a run begins.
+void EchoPrintedLines(bool on);
+
 // Ends the program with exit status 0.
 [[noreturn]] void ExitProgram();
 

@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: MIT
 # Each layer includes only headers of its own folder and of the layers below
 # it: game -> gfx -> platform; a host -> hosts/common and everything below;
-# the page's machine also builds on the headless one; the programs take any
-# of them. Nothing below a host names SDL, the browser or a host folder.
+# the page's machine and the window (which plays scripts with --play) also
+# build on the headless one; the programs take any of them. Nothing below a host names SDL, the browser or a host folder.
 #
 #   include_direction.sh SOURCE-DIR
 set -euo pipefail
@@ -15,10 +15,10 @@ rules=(
   "platform: platform"
   "gfx: gfx platform"
   "game: game gfx platform"
-  "hosts/os: hosts/os platform"
+  "hosts/os: hosts platform"
   "hosts/common: hosts/common hosts/os platform"
   "hosts/headless: hosts/headless hosts/common hosts/os platform"
-  "hosts/sdl: hosts/sdl hosts/common hosts/os platform"
+  "hosts/sdl: hosts/sdl hosts/headless hosts/common hosts/os platform"
   "hosts/web: hosts/web hosts/headless hosts/common hosts/os game platform"
   "hosts/desktop: hosts game platform"
 )

@@ -70,7 +70,10 @@ cp "$work/menu.txt" "$root/tmp/"
 
 for program in beluna beluna-emu; do
   mkdir -p "$root/tmp/empty"
-  run "$program" --help | grep -qE '^ +/usr/share/beluna$' ||
+  # Read whole first: grep -q stops at its match, and the rest of the help
+  # would meet a closed pipe.
+  help="$(run "$program" --help)"
+  grep -qE '^ +/usr/share/beluna$' <<<"$help" ||
     fail "the packaged $program does not look for its data in /usr/share/beluna"
   run "$program" --headless --script ../menu.txt || fail "the packaged $program ended with status $? in the $mode root"
   [ "$(ls "$root/tmp/empty")" = menu.png ] || fail "the packaged $program left $(ls "$root/tmp/empty") in its working directory"

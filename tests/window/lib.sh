@@ -31,6 +31,8 @@ fail() {
 # the user's.
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
 mkdir -p "$HOME"
+settings="$XDG_CONFIG_HOME/beluna/settings.ini"
+mkdir -p "$(dirname "$settings")"
 
 # Starts the X server, with any further Xvfb options given, and exports
 # DISPLAY.
@@ -100,4 +102,38 @@ within() {
 white_share() {
   shoot "$1"
   convert "$1" -fill black +opaque white -fill white -opaque white -format '%[fx:mean]' info:
+}
+
+# Sets `shots` to the screenshots in the pictures folder; fails unless there
+# are $1 of them, each of $2 pixels (WIDTHxHEIGHT).
+expect_screenshots() {
+  shots=()
+  local shot size
+  for shot in "$HOME"/Pictures/beluna-*.png; do [ -e "$shot" ] && shots+=("$shot"); done
+  [ "${#shots[@]}" = "$1" ] || fail "${#shots[@]} screenshots, not $1"
+  for shot in "${shots[@]}"; do
+    size="$(identify -format '%wx%h' "$shot")"
+    [ "$size" = "$2" ] || fail "$(basename "$shot") is $size, not $2"
+  done
+}
+
+# Fails unless the screenshot $1, one pixel of each block sampled back to
+# 320 x 200, is the headless shot $2 pixel for pixel.
+expect_sampled() {
+  convert "$1" -sample 320x200! "$work/sampled.png"
+  local differing
+  differing="$(compare -metric AE "$work/sampled.png" "$2" null: 2>&1 || true)"
+  [ "$differing" = 0 ] || fail "$(basename "$1") sampled back differs from $(basename "$2") in $differing pixels"
+}
+
+# Runs the command a record's first line gives, as a shell reads it, with
+# the program $2 in place of beluna, from the working directory; sets
+# replay_status.
+replay_record() {
+  local first
+  first="$(head -1 "$1")"
+  local -a command
+  eval "command=(${first#\# replay: beluna })"
+  replay_status=0
+  "$2" "${command[@]}" 2>"$work/replay.err" || replay_status=$?
 }

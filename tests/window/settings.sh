@@ -10,8 +10,6 @@ source "$(dirname "$0")/lib.sh"
 program="$(realpath "$1")"
 data="$(realpath "$2")"
 
-settings="$XDG_CONFIG_HOME/beluna/settings.ini"
-mkdir -p "$(dirname "$settings")"
 cat >"$settings" <<'INI'
 ; my settings
 [window]

@@ -11,6 +11,7 @@
 
 #include "hosts/common/command_line/help_text.hpp"
 #include "hosts/common/command_line/option_table.hpp"
+#include "hosts/common/messages/printable.hpp"
 
 namespace beluna {
 namespace {
@@ -51,22 +52,28 @@ class Reader {
   // Reads the next word, and its value when the option takes one.
   std::string ReadOne() {
     const std::string_view word = argv_[next_++];
-    if (word.size() < 2 || word.front() != '-') return Say({"unexpected argument '", word, "'"});
+    if (word.size() < 2 || word.front() != '-') return Say({"unexpected argument ", Quoted(word)});
     const std::size_t equals = word.starts_with("--") ? word.find('=') : std::string_view::npos;
     const std::string_view name = word.substr(0, equals);
     const Option* option = Find(name);
-    if (option == nullptr) return Say({"unknown option '", word, "'"});
+    if (option == nullptr) return Say({"unknown option ", Quoted(word)});
     if (option->runs == Runs::Window && firstWindowOption_ == nullptr) firstWindowOption_ = option;
+    // --headless itself, and --start, which --play takes too, are judged
+    // once every word is read.
+    if (option->runs == Runs::Headless && option->name != "--headless" &&
+        option->name != "--start" && firstHeadlessOption_ == nullptr) {
+      firstHeadlessOption_ = option;
+    }
     const bool takesValue = !option->valueName.empty();
     std::string_view value;
     if (equals != std::string_view::npos) {
       value = word.substr(equals + 1);
-      if (!takesValue) return Say({name, " takes no value, not '", value, "'"});
+      if (!takesValue) return Say({name, " takes no value, not ", Quoted(value)});
     } else if (takesValue && next_ < argc_ && !std::string_view(argv_[next_]).starts_with("--")) {
       value = argv_[next_++];
     }
     if (takesValue && value.empty()) return Say({name, " needs ", option->wants});
-    if (!option->take(value, read_)) return Say({name, " wants ", option->wants, ", not '", value, "'"});
+    if (!option->take(value, read_)) return Say({name, " wants ", option->wants, ", not ", Quoted(value)});
     return "";
   }
 
@@ -78,10 +85,15 @@ class Reader {
                  ? ""
                  : Say({firstWindowOption_->name, " belongs to window runs, not to --headless ones"});
     }
-    if (!line.scriptPath.empty() || !line.audioPath.empty()) {
-      return "--script and --audio belong to --headless runs";
+    if (firstHeadlessOption_ != nullptr) {
+      return Say({firstHeadlessOption_->name, " belongs to --headless runs, not to window ones"});
     }
-    if (line.startSeconds || line.maxTicks) return "--start and --max-ticks belong to --headless runs";
+    if (!line.playPath.empty() && !line.recordPath.empty()) {
+      return "--record belongs to the player's own sessions, not to --play ones";
+    }
+    if (line.startSeconds && line.playPath.empty()) {
+      return "--start belongs to --headless and --play runs, not to the player's own sessions";
+    }
     return "";
   }
 
@@ -90,6 +102,7 @@ class Reader {
   int next_ = 1;
   OptionsRead read_;
   const Option* firstWindowOption_ = nullptr;
+  const Option* firstHeadlessOption_ = nullptr;  // but --headless and --start
 };
 
 }  // namespace

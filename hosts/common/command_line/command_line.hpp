@@ -19,7 +19,8 @@ struct CommandLine {
   // --headless runs; what is not given keeps the headless machine's default.
   std::string scriptPath;
   std::string audioPath;
-  std::optional<std::uint32_t> startSeconds;  // --start, as seconds since midnight
+  std::string shotsDirectory;                 // --shots: "" for the working directory
+  std::optional<std::uint32_t> startSeconds;  // --start, as seconds since midnight (--play's too)
   std::optional<std::uint64_t> maxTicks;
 
   // Window runs: what this run takes instead of the settings file's.
@@ -27,6 +28,7 @@ struct CommandLine {
   bool mute = false;               // --mute
   std::optional<int> volume;
   std::string recordPath;  // --record
+  std::string playPath;    // --play: a record or script the window plays
 };
 
 // Reads the options of `argv` into `options`. Returns the status to end with

@@ -6,7 +6,6 @@
 #include "hosts/common/keys/key_names.hpp"
 #include "platform/services/ascii.hpp"
 #include "platform/services/keyboard.hpp"
-#include "platform/services/services.hpp"
 
 namespace beluna {
 namespace {
@@ -58,19 +57,18 @@ PadMapping::PadMapping() {
   }
 }
 
-void PadMapping::Apply(const std::vector<Binding>& bindings, const std::string& file) {
+void PadMapping::Apply(const std::vector<Binding>& bindings) {
   for (const Binding& binding : bindings) {
     const auto input = PadInputFromName(binding.input);
     const auto key = KeyFromName(binding.key);
-    if (!input || !key) {
-      Warn(file + ":" + std::to_string(binding.line) + ": no gamepad input '" + binding.input +
-           "' (the inputs are a, b, x, y, back, guide, start, leftstick, rightstick, "
-           "leftshoulder, rightshoulder, dpup, dpdown, dpleft, dpright, leftx-, leftx+, "
-           "lefty-, lefty+)");
-      continue;
-    }
-    keys_[static_cast<std::size_t>(*input)] = *key;
+    if (input && key) keys_[static_cast<std::size_t>(*input)] = *key;
   }
+}
+
+std::string KnownPadInputs() {
+  std::string names;
+  for (const Input& entry : kInputs) names += (names.empty() ? "" : ", ") + std::string(entry.name);
+  return names;
 }
 
 }  // namespace beluna

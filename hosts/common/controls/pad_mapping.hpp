@@ -30,15 +30,17 @@ inline constexpr int kPadInputs = static_cast<int>(PadInput::LeftStickDown) + 1;
 // lefty-, lefty+).
 std::string_view PadInputName(PadInput input);
 std::optional<PadInput> PadInputFromName(std::string_view name);
+// The names above as a list for messages.
+std::string KnownPadInputs();
 
 class PadMapping {
  public:
   // The default mapping: D-pad and left stick the cursor keys, A Space, Y X B
   // the lanes 1 2 3, Start Enter, Back Esc, the right shoulder F10.
   PadMapping();
-  // Applies the [gamepad] bindings of the settings file `file`; an input name
-  // that is not known gives one line on standard error and is skipped.
-  void Apply(const std::vector<Binding>& bindings, const std::string& file);
+  // Applies the [gamepad] bindings of the settings file; an input or a key
+  // it does not know (which the settings reader has named) is skipped.
+  void Apply(const std::vector<Binding>& bindings);
   // The key string the input types, "" for none.
   const std::string& KeyFor(PadInput input) const {
     return keys_[static_cast<std::size_t>(input)];

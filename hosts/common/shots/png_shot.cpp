@@ -4,41 +4,45 @@
 #include "hosts/common/shots/png_shot.hpp"
 
 #include <png.h>
+#include <unistd.h>
 
+#include <array>
+#include <cerrno>
 #include <cstdio>
-#include <memory>
-
-#include "hosts/os/files.hpp"
+#include <cstring>
 
 namespace beluna {
+namespace {
 
-bool WritePngShot(const std::string& path, const Screen& screen, std::string& error) {
-  return WritePngShotAtLevel(path, screen, kShotDeflateLevel, error);
-}
+// The widest row a screenshot has: eight columns a pixel.
+constexpr int kMostColumns = 8;
 
-bool WritePngShotAtLevel(const std::string& path, const Screen& screen, int deflateLevel,
-                         std::string& error) {
-  std::unique_ptr<FILE, int (*)(FILE*)> file(OpenStream(path, "wb"), &std::fclose);
-  if (!file) {
-    error = "cannot write shot " + path;
+// Writes the PNG to `file`, flushed.
+bool WritePng(std::FILE* file, const Screen& screen, ShotScale scale, int deflateLevel,
+              std::string& error) {
+  if (scale.columns < 1 || scale.columns > kMostColumns || scale.rows < 1) {
+    error = "no such scale of a shot";
     return false;
   }
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (!info) {
     png_destroy_write_struct(&png, nullptr);
-    error = "out of memory writing shot " + path;
+    error = "out of memory";
     return false;
   }
+  std::array<png_byte, kScreenWidth * kMostColumns> row;
   if (setjmp(png_jmpbuf(png))) {
+    error = errno != 0 ? std::strerror(errno) : "the PNG could not be made";
     png_destroy_write_struct(&png, &info);
-    error = "cannot write shot " + path;
     return false;
   }
-  png_init_io(png, file.get());
+  errno = 0;
+  png_init_io(png, file);
   png_set_compression_level(png, deflateLevel);
-  png_set_IHDR(png, info, kScreenWidth, kScreenHeight, 8, PNG_COLOR_TYPE_PALETTE,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_IHDR(png, info, kScreenWidth * scale.columns, kScreenHeight * scale.rows, 8,
+               PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
   png_color palette[256];
   for (int i = 0; i < 256; ++i) {
     palette[i].red = WidenComponent(screen.palette[i][0]);
@@ -48,15 +52,38 @@ bool WritePngShotAtLevel(const std::string& path, const Screen& screen, int defl
   png_set_PLTE(png, info, palette, 256);
   png_write_info(png, info);
   for (int y = 0; y < kScreenHeight; ++y) {
-    png_write_row(png, const_cast<png_bytep>(&screen.pixels[y * kScreenWidth]));
+    const std::uint8_t* pixels = &screen.pixels[static_cast<std::size_t>(y) * kScreenWidth];
+    for (int x = 0; x < kScreenWidth; ++x) {
+      for (int c = 0; c < scale.columns; ++c)
+        row[static_cast<std::size_t>(x * scale.columns + c)] = pixels[x];
+    }
+    for (int r = 0; r < scale.rows; ++r) png_write_row(png, row.data());
   }
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
-  if (std::fflush(file.get()) != 0) {
-    error = "cannot write shot " + path;
+  if (std::fflush(file) != 0 || std::ferror(file) != 0) {
+    error = std::strerror(errno);
     return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool WritePngFile(int fd, const Screen& screen, ShotScale scale, int deflateLevel,
+                  std::string& error) {
+  std::FILE* file = ::fdopen(fd, "wb");
+  if (file == nullptr) {
+    error = std::strerror(errno);
+    ::close(fd);
+    return false;
+  }
+  const bool written = WritePng(file, screen, scale, deflateLevel, error);
+  if (std::fclose(file) != 0 && written) {
+    error = std::strerror(errno);
+    return false;
+  }
+  return written;
 }
 
 }  // namespace beluna

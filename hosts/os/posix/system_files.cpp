@@ -36,13 +36,15 @@ Opened OpenPlainFile(const std::string& path) {
   do {
     fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   } while (fd < 0 && errno == EINTR);
-  if (fd < 0) return {kNoFile, 0, RefusalOf(errno)};
+  if (fd < 0) return {kNoFile, 0, RefusalOf(errno), errno};
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    const int error = errno;
     ::close(fd);
-    return {kNoFile, 0, Refusal::NotPlain};
+    if (S_ISDIR(info.st_mode)) return {kNoFile, 0, Refusal::Directory, EISDIR};
+    return {kNoFile, 0, Refusal::NotPlain, error};
   }
-  return {fd, info.st_size, Refusal::None};
+  return {fd, info.st_size, Refusal::None, 0};
 }
 
 std::int64_t Read(Handle file, std::uint8_t* target, std::size_t size) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cerrno>
 
 #include "hosts/os/windows/wide.hpp"
 #include "platform/files/system_files.hpp"
@@ -31,6 +32,18 @@ Refusal RefusalOf(DWORD error) {
   }
 }
 
+int ErrnoOf(Refusal refusal) {
+  switch (refusal) {
+    case Refusal::NotFound: return ENOENT;
+    case Refusal::Directory: return EISDIR;
+    case Refusal::NoRoom: return EMFILE;
+    case Refusal::Denied: return EACCES;
+    default: return EIO;
+  }
+}
+
+Opened Refused(Refusal refusal) { return {kNoFile, 0, refusal, ErrnoOf(refusal)}; }
+
 HANDLE Native(Handle file) { return reinterpret_cast<HANDLE>(file); }
 
 // The last part of a path, either separator.
@@ -48,27 +61,30 @@ std::int64_t Transfer(Handle file, std::uint8_t* target, std::size_t size, OVERL
   DWORD got = 0;
   const DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(size, 1u << 30));
   if (ReadFile(Native(file), target, wanted, &got, at)) return got;
-  return GetLastError() == ERROR_HANDLE_EOF ? 0 : -1;
+  if (GetLastError() == ERROR_HANDLE_EOF) return 0;
+  errno = EIO;
+  return -1;
 }
 
 }  // namespace
 
 Opened OpenPlainFile(const std::string& path) {
-  if (IsDeviceName(LastPart(path))) return {kNoFile, 0, Refusal::NotPlain};
+  if (IsDeviceName(LastPart(path))) return Refused(Refusal::NotPlain);
   const std::wstring wide = windows::Wide(path);
   const DWORD attributes = GetFileAttributesW(wide.c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES) return {kNoFile, 0, RefusalOf(GetLastError())};
-  if (!Ordinary(attributes)) return {kNoFile, 0, Refusal::NotPlain};
+  if (attributes == INVALID_FILE_ATTRIBUTES) return Refused(RefusalOf(GetLastError()));
+  if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return Refused(Refusal::Directory);
+  if (!Ordinary(attributes)) return Refused(Refusal::NotPlain);
   const HANDLE file =
       CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                   nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return {kNoFile, 0, RefusalOf(GetLastError())};
+  if (file == INVALID_HANDLE_VALUE) return Refused(RefusalOf(GetLastError()));
   LARGE_INTEGER size{};
   if (GetFileType(file) != FILE_TYPE_DISK || !GetFileSizeEx(file, &size)) {
     CloseHandle(file);
-    return {kNoFile, 0, Refusal::NotPlain};
+    return Refused(Refusal::NotPlain);
   }
-  return {reinterpret_cast<Handle>(file), size.QuadPart, Refusal::None};
+  return {reinterpret_cast<Handle>(file), size.QuadPart, Refusal::None, 0};
 }
 
 std::int64_t Read(Handle file, std::uint8_t* target, std::size_t size) {

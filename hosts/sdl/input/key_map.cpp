@@ -47,7 +47,6 @@ std::string KeyStringForKeyDown(const SDL_Keysym& key) {
   if (key.scancode >= SDL_SCANCODE_F1 && key.scancode <= SDL_SCANCODE_F10) {
     return ExtendedKey(static_cast<char>(scan::kF1 + (key.scancode - SDL_SCANCODE_F1)));
   }
-  if (key.scancode == SDL_SCANCODE_F12) return ExtendedKey(scan::kF12);
   switch (key.sym) {
     case SDLK_ESCAPE: return "\x1b";
     case SDLK_RETURN:

@@ -3,9 +3,10 @@
 // Bound keys, top-row digits and the key map.
 #include "hosts/sdl/input/keyboard_input.hpp"
 
+#include <utility>
+
 #include "hosts/common/keys/key_names.hpp"
 #include "hosts/sdl/input/key_map.hpp"
-#include "platform/services/services.hpp"
 
 namespace beluna {
 namespace {
@@ -23,17 +24,43 @@ bool IsDigit(const std::string& key) { return key.size() == 1 && key[0] >= '0' &
 
 }  // namespace
 
-void KeyboardInput::Bind(const std::vector<Binding>& bindings, const std::string& file) {
+KeyboardInput::KeyboardInput() {
+  constexpr std::pair<SDL_Scancode, MachineAction> kOwnKeys[] = {
+      {SDL_SCANCODE_F11, MachineAction::Fullscreen},
+      {SDL_SCANCODE_F7, MachineAction::Mute},
+      {SDL_SCANCODE_MUTE, MachineAction::Mute},
+      {SDL_SCANCODE_AUDIOMUTE, MachineAction::Mute},
+      {SDL_SCANCODE_F8, MachineAction::Quieter},
+      {SDL_SCANCODE_VOLUMEDOWN, MachineAction::Quieter},
+      {SDL_SCANCODE_F9, MachineAction::Louder},
+      {SDL_SCANCODE_VOLUMEUP, MachineAction::Louder},
+      {SDL_SCANCODE_PRINTSCREEN, MachineAction::Screenshot},
+      {SDL_SCANCODE_F12, MachineAction::Screenshot},
+  };
+  for (const auto& [code, action] : kOwnKeys) actions_[code] = action;
+}
+
+void KeyboardInput::Bind(const std::vector<Binding>& bindings) {
   for (const Binding& binding : bindings) {
     const SDL_Scancode code = SDL_GetScancodeFromName(binding.input.c_str());
-    const auto key = KeyFromName(binding.key);
-    if (code == SDL_SCANCODE_UNKNOWN || !key) {
-      Warn(file + ":" + std::to_string(binding.line) + ": no key named '" + binding.input +
-           "' (SDL's key names, such as Left Ctrl, Keypad 5 or Q)");
-      continue;
+    if (code == SDL_SCANCODE_UNKNOWN) continue;
+    if (const auto key = KeyFromName(binding.key)) {
+      bound_[code] = *key;
+      actions_[code].reset();
+    } else if (const auto action = MachineActionFromName(binding.key)) {
+      actions_[code] = action;
+      bound_[code].clear();
     }
-    bound_[code] = *key;
   }
+}
+
+std::optional<MachineAction> KeyboardInput::ActionOf(const SDL_Keysym& key) const {
+  if (actions_[key.scancode]) return actions_[key.scancode];
+  const bool enter = key.scancode == SDL_SCANCODE_RETURN || key.scancode == SDL_SCANCODE_KP_ENTER;
+  if (enter && (key.mod & KMOD_ALT) != 0 && bound_[key.scancode].empty()) {
+    return MachineAction::Fullscreen;
+  }
+  return std::nullopt;
 }
 
 void KeyboardInput::KeyDown(const SDL_Keysym& key, KeyBuffer& out) {

@@ -1,17 +1,32 @@
 // SPDX-FileCopyrightText: 2026 The BELUNA developers
 // SPDX-License-Identifier: MIT
-// Writing the record line by line, flushed at once, so that a session that
-// ends badly still leaves its record behind.
+// Writing the record a whole line at a time; a line the disk takes only in
+// part is cut off again, so the file never ends inside a line.
 #include "hosts/sdl/recording/session_record.hpp"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "hosts/common/keys/key_names.hpp"
-#include "hosts/os/files.hpp"
+#include "hosts/common/messages/printable.hpp"
+#include "hosts/os/descriptors.hpp"
 #include "platform/services/keyboard.hpp"
 
 namespace beluna {
+namespace {
+
+// The --max-ticks value is rewritten in place, in a field of this many
+// characters, padded with blanks at the line's end.
+constexpr std::size_t kTicksWidth = 12;
+
+bool HasControl(std::string_view text) {
+  return std::any_of(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+}
+
+}  // namespace
 
 std::string TimeOfDayText(std::uint32_t seconds) {
   char text[16];
@@ -20,26 +35,73 @@ std::string TimeOfDayText(std::uint32_t seconds) {
   return text;
 }
 
-SessionRecord::~SessionRecord() {
-  if (file_ != nullptr) std::fclose(file_);
+std::string ShellWord(std::string_view text) {
+  constexpr std::string_view kPlain =
+      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_@%+=:,./-";
+  if (!text.empty() && text.find_first_not_of(kPlain) == std::string_view::npos) {
+    return std::string(text);
+  }
+  std::string word = "'";
+  for (const char c : text) word += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return word + "'";
 }
 
-bool SessionRecord::Open(const std::string& path, std::uint32_t startSeconds, std::string& error) {
-  file_ = OpenStream(path, "wb");
-  if (file_ == nullptr) {
-    error = "cannot write the record " + path + ": " + std::strerror(errno);
-    return false;
+SessionRecord::~SessionRecord() {
+  if (fd_ >= 0) CloseDescriptor(fd_);
+}
+
+bool SessionRecord::Open(const std::string& path, const RecordedRun& run, std::string& error) {
+  const std::string cannot = "cannot write the record " + Printable(path) + ": ";
+  for (const std::string& name : {path, run.dataDirectory}) {
+    if (HasControl(name)) {
+      error = cannot + Quoted(name) + " holds a control character, which its first line cannot say";
+      return false;
+    }
   }
-  std::fprintf(file_, "# replay: beluna --headless --script %s --start %s\n", path.c_str(),
-               TimeOfDayText(startSeconds).c_str());
-  std::fflush(file_);
-  return true;
+  fd_ = OpenPlainForWriting(path);
+  std::string problem;
+  if (fd_ < 0) problem = errno == ENXIO ? "it is not a plain file" : std::strerror(errno);
+  if (problem.empty()) {
+    path_ = path;
+    std::string first = "# replay: beluna --headless --start " + TimeOfDayText(run.startSeconds);
+    if (!run.dataDirectory.empty()) first += " --data " + ShellWord(run.dataDirectory);
+    first += " --script " + ShellWord(path) + " --max-ticks ";
+    ticksField_ = first.size();
+    first += std::string(kTicksWidth, ' ') + "\n";
+    if (WriteAt(fd_, first, 0) && MarkTicks(1)) {
+      size_ = first.size();
+      return true;
+    }
+    problem = std::strerror(errno);
+  }
+  if (fd_ >= 0) CloseDescriptor(fd_);
+  fd_ = -1;
+  error = cannot + problem;
+  return false;
+}
+
+bool SessionRecord::MarkTicks(std::uint64_t ticks) {
+  std::string field = std::to_string(ticks);
+  // Past the field's width (centuries of ticks) the value stays as it was.
+  if (field.size() > kTicksWidth) return true;
+  field.resize(kTicksWidth, ' ');
+  return WriteAt(fd_, field, ticksField_);
+}
+
+void SessionRecord::Stop(const std::string& reason) {
+  failure_ = "the record " + Printable(path_) + " stopped: " + reason;
+  // What a line left half written is cut off.
+  if (!CutFile(fd_, size_)) failure_ += " (its last line is cut)";
+  CloseDescriptor(fd_);
+  fd_ = -1;
 }
 
 void SessionRecord::Line(std::uint64_t tick, const std::string& command) {
-  if (file_ == nullptr) return;
-  std::fprintf(file_, "%llu %s\n", static_cast<unsigned long long>(tick), command.c_str());
-  std::fflush(file_);
+  if (fd_ < 0) return;
+  const std::string line = std::to_string(tick) + " " + command + "\n";
+  if (!WriteAt(fd_, line, size_)) return Stop(std::strerror(errno));
+  size_ += line.size();
+  if (!MarkTicks(tick + 1)) Stop(std::strerror(errno));
 }
 
 void SessionRecord::Key(std::uint64_t tick, std::string_view keyString) {
@@ -53,5 +115,9 @@ void SessionRecord::Shot(std::uint64_t tick, std::string_view fileName) {
 }
 
 void SessionRecord::Quit(std::uint64_t tick) { Line(tick, "quit"); }
+
+void SessionRecord::End(std::uint64_t tick) {
+  if (fd_ >= 0 && !MarkTicks(tick + 1)) Stop(std::strerror(errno));
+}
 
 }  // namespace beluna

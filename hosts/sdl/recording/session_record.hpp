@@ -4,15 +4,22 @@
 // replay script format: a first line that says how to replay it, then every
 // key with the clock tick at which it entered the game's key buffer, every
 // screenshot as a shot line, and a quit where the window was closed.
-// Replayed headless from the same start, it gives the same screens.
+// Replayed headless with the first line's command, it gives the same
+// screens. Every write is checked and whole lines only stay in the file, so
+// a record cut short by a full disk still replays as far as it goes.
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <string_view>
 
 namespace beluna {
+
+// What the first line needs to replay the session as it was.
+struct RecordedRun {
+  std::uint32_t startSeconds = 0;  // the clock's time of day at tick 0
+  std::string dataDirectory;       // --data as given, "" when the game searched
+};
 
 class SessionRecord {
  public:
@@ -21,22 +28,42 @@ class SessionRecord {
   SessionRecord(const SessionRecord&) = delete;
   SessionRecord& operator=(const SessionRecord&) = delete;
 
-  // Starts the record at `path` for a clock that starts at `startSeconds`
-  // past midnight; false (with `error` set) when it cannot be written.
-  bool Open(const std::string& path, std::uint32_t startSeconds, std::string& error);
-  bool IsOpen() const { return file_ != nullptr; }
+  // Creates the record at `path` (or empties the plain file there) and
+  // writes its first line, `# replay: beluna --headless --start HH:MM:SS
+  // [--data DIR] --script FILE --max-ticks N`, the names shell-quoted. A name
+  // with a control character, and anything but a plain file (a pipe is
+  // refused without waiting for a reader), give false with `error` set.
+  bool Open(const std::string& path, const RecordedRun& run, std::string& error);
+  bool IsOpen() const { return fd_ >= 0; }
   // `tick` counts clock ticks since the run began.
   void Key(std::uint64_t tick, std::string_view keyString);
   void Shot(std::uint64_t tick, std::string_view fileName);
   void Quit(std::uint64_t tick);
+  // The session ended at `tick`.
+  void End(std::uint64_t tick);
+  // Why the record stopped, "" while every line has reached the file. A
+  // stopped record ends with its last whole line, and its --max-ticks says
+  // one past that line's tick.
+  const std::string& Failure() const { return failure_; }
 
  private:
   void Line(std::uint64_t tick, const std::string& command);
+  // Sets the first line's --max-ticks to `ticks`; false when it cannot.
+  bool MarkTicks(std::uint64_t ticks);
+  void Stop(const std::string& reason);
 
-  std::FILE* file_ = nullptr;
+  int fd_ = -1;
+  std::uint64_t size_ = 0;        // the bytes of the whole lines written
+  std::uint64_t ticksField_ = 0;  // where the --max-ticks value stands
+  std::string path_;
+  std::string failure_;
 };
 
 // "HH:MM:SS" of a time of day in seconds.
 std::string TimeOfDayText(std::uint32_t seconds);
+
+// `text` as one word of a POSIX shell: as it stands when it is made of
+// letters, digits and _@%+=:,./- only, else in single quotes.
+std::string ShellWord(std::string_view text);
 
 }  // namespace beluna

@@ -6,6 +6,7 @@
 // changes what the game does for a given sequence of keys and clock ticks.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +16,7 @@
 
 namespace beluna {
 
-enum class Aspect { FourThree, Square };      // "4:3" (the default), "square"
+enum class Aspect { FourThree, Square };       // "4:3" (the default), "square"
 enum class Scaling { Sharp, WholeMultiples };  // "sharp" (the default), "whole"
 
 struct Settings {
@@ -27,8 +28,18 @@ struct Settings {
   int volume = 100;  // per cent, 0 to 100
   bool mute = false;
   bool pauseOnFocusLoss = true;
-  std::vector<Binding> keys;     // [keys]: physical key name = game key
+  std::vector<Binding> keys;     // [keys]: physical key name = game key or machine action
   std::vector<Binding> buttons;  // [gamepad]: button or stick direction = game key
+};
+
+// Whether the window machine knows a physical key by `name` (SDL's names).
+using KeyNameCheck = bool (*)(std::string_view name);
+
+// One entry to set: `name` in `section` to `value`.
+struct SettingChange {
+  std::string_view section;
+  std::string_view name;
+  std::string value;
 };
 
 // $XDG_CONFIG_HOME/beluna/settings.ini, or ~/.config/beluna/settings.ini;
@@ -37,16 +48,16 @@ inline std::string SettingsPath() { return SettingsFilePlace().path; }
 
 // Reads the file at `path`; a missing file gives the defaults. Each damaged
 // or unknown entry gives one line on standard error naming the file and the
-// line, and that entry keeps its default.
-Settings LoadSettings(const std::string& path);
+// line, in the file's order (a section it does not know once, at its
+// heading), and that entry keeps its default. `isKeyName` tells the
+// physical keys of [keys] the window knows.
+Settings LoadSettings(const std::string& path, KeyNameCheck isKeyName);
 
-// Sets `name` in `section` to `value` in the file at `path`, keeping every
+// Sets each of `changes` in the file at `path`, all or none, keeping every
 // other line as it stands (comments and entries this version does not know
-// included), creating the file and its directory when missing. The new file
-// is written beside the old one and renamed over it, so it is never lost or
-// left half written. False, with a line on standard error, when it cannot be
-// written.
-bool SaveSetting(const std::string& path, std::string_view section, std::string_view name,
-                 std::string_view value);
+// included), creating the file and its directory when missing; see
+// settings_file.hpp for how the file is replaced. False, with a line on
+// standard error, when it cannot be saved.
+bool SaveSettings(const std::string& path, std::span<const SettingChange> changes);
 
 }  // namespace beluna

@@ -72,15 +72,16 @@ std::string Edited(std::string text, std::string_view section, std::string_view 
 
 }  // namespace
 
-std::optional<std::string> WithSetting(std::string text, std::string_view section,
-                                       std::string_view name, std::string_view value) {
-  if (section.empty() || name.empty()) return std::nullopt;
-  std::string edited = Edited(std::move(text), section, name, value);
-  if (edited.size() > kSettingsFileLimit) return std::nullopt;
+std::string SetInText(std::string& text, std::string_view section, std::string_view name,
+                      std::string_view value) {
+  if (section.empty() || name.empty()) return "an entry needs a section and a name";
+  std::string edited = Edited(text, section, name, value);
+  if (edited.size() > kSettingsFileLimit) return "the file would grow " + TooLargeForSettings();
   const std::vector<IniLine> lines = ScanIni(edited);
   const std::size_t entry = FindLast(lines, section, name);
-  if (entry == lines.size() || lines[entry].value != value) return std::nullopt;
-  return edited;
+  if (entry == lines.size() || lines[entry].value != value) return "it would not read back";
+  text = std::move(edited);
+  return "";
 }
 
 }  // namespace beluna

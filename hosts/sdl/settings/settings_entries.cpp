@@ -10,7 +10,10 @@
 #include <utility>
 #include <vector>
 
+#include "hosts/common/controls/pad_mapping.hpp"
 #include "hosts/common/keys/key_names.hpp"
+#include "hosts/common/keys/machine_actions.hpp"
+#include "hosts/common/messages/printable.hpp"
 #include "platform/services/ascii.hpp"
 #include "platform/services/keyboard.hpp"
 
@@ -97,47 +100,63 @@ constexpr Entry kEntries[] = {
     {"sound", "mute", "yes or no", &SetYesNo<&Settings::mute>},
 };
 
-// [keys] and [gamepad]: any input name, checked later by the window
-// machine, bound to a game key. A later binding of the same input replaces
-// the earlier one.
+// [keys] and [gamepad]: an input the window knows bound to a game key (or,
+// for a key, to a machine action). A later binding of the same input
+// replaces the earlier one.
 std::string Bind(std::vector<Binding>& bindings, std::string_view input, std::string_view key,
-                 int line) {
+                 bool isKey, KeyNameCheck isKeyName) {
   if (input.empty()) return "a binding without an input name";
-  if (!KeyFromName(key)) {
-    return "'" + std::string(input) + "' wants a game key (" + KnownKeyNames() + "), not '" +
-           std::string(key) + "'";
+  if (isKey && !isKeyName(input)) {
+    return "no key named " + Quoted(input) + " (SDL's key names, such as Left Ctrl, Keypad 5 or Q)";
+  }
+  if (!isKey && !PadInputFromName(input)) {
+    return "no gamepad input " + Quoted(input) + " (the inputs are " + KnownPadInputs() + ")";
+  }
+  if (!KeyFromName(key) && !(isKey && MachineActionFromName(key))) {
+    return Quoted(input) + " wants a game key (" + KnownKeyNames() + ")" +
+           (isKey ? " or one of the machine's own (" + KnownMachineActions() + ")" : "") +
+           ", not " + Quoted(key);
   }
   for (Binding& binding : bindings) {
     if (SameIgnoringCase(binding.input, input)) {
-      binding = Binding{std::string(input), std::string(key), line};
+      binding = Binding{std::string(input), std::string(key)};
       return "";
     }
   }
-  bindings.push_back(Binding{std::string(input), std::string(key), line});
+  bindings.push_back(Binding{std::string(input), std::string(key)});
   return "";
 }
 
+constexpr std::string_view kSections[] = {"window", "sound", "keys", "gamepad"};
+
 }  // namespace
 
+bool KnownSection(std::string_view section) {
+  for (const std::string_view known : kSections) {
+    if (SameIgnoringCase(section, known)) return true;
+  }
+  return false;
+}
+
+std::string UnknownSection(std::string_view section) {
+  return "[" + Printable(section) +
+         "] is not a section of the settings (window, sound, keys, gamepad)";
+}
+
 std::string ApplyEntry(Settings& settings, std::string_view section, std::string_view name,
-                       std::string_view value, int line) {
-  if (SameIgnoringCase(section, "keys")) return Bind(settings.keys, name, value, line);
-  if (SameIgnoringCase(section, "gamepad")) return Bind(settings.buttons, name, value, line);
-  bool knownSection = false;
+                       std::string_view value, KeyNameCheck isKeyName) {
+  if (section.empty()) return Quoted(name) + " stands before any [section]";
+  if (SameIgnoringCase(section, "keys")) return Bind(settings.keys, name, value, true, isKeyName);
+  if (SameIgnoringCase(section, "gamepad")) {
+    return Bind(settings.buttons, name, value, false, isKeyName);
+  }
   for (const Entry& entry : kEntries) {
-    if (!SameIgnoringCase(section, entry.section)) continue;
-    knownSection = true;
-    if (!SameIgnoringCase(name, entry.name)) continue;
+    if (!SameIgnoringCase(section, entry.section) || !SameIgnoringCase(name, entry.name)) continue;
     if (entry.set(settings, value)) return "";
-    return std::string(entry.name) + " wants " + std::string(entry.wants) + ", not '" +
-           std::string(value) + "'";
+    return std::string(entry.name) + " wants " + std::string(entry.wants) + ", not " +
+           Quoted(value);
   }
-  if (section.empty()) return "'" + std::string(name) + "' stands before any [section]";
-  if (!knownSection) {
-    return "[" + std::string(section) + "] is not a section of the settings (window, sound, keys, "
-           "gamepad)";
-  }
-  return "[" + std::string(section) + "] has no entry '" + std::string(name) + "'";
+  return "[" + Printable(section) + "] has no entry " + Quoted(name);
 }
 
 }  // namespace beluna

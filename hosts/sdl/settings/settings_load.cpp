@@ -1,10 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The BELUNA developers
 // SPDX-License-Identifier: MIT
 // Reading the settings file: every entry that is taken sets its setting;
-// every other line that is not blank, a comment or a section is named on
-// standard error, and its setting keeps its default.
+// every other line that is not blank, a comment or a known section is named
+// on standard error as it comes, and its setting keeps its default. The
+// entries under a section the settings do not have are passed over, the
+// section named once at its heading.
 #include <cstdio>
 
+#include "hosts/common/messages/printable.hpp"
 #include "hosts/sdl/settings/ini_lines.hpp"
 #include "hosts/sdl/settings/settings.hpp"
 #include "hosts/sdl/settings/settings_entries.hpp"
@@ -14,14 +17,16 @@ namespace beluna {
 namespace {
 
 // What is wrong with a line, or "" when nothing is.
-std::string Problem(const IniLine& line, int number, Settings& settings) {
+std::string Problem(const IniLine& line, Settings& settings, KeyNameCheck isKeyName) {
   switch (line.kind) {
     case IniLine::Kind::Blank:
     case IniLine::Kind::Comment:
-    case IniLine::Kind::Section:
       return "";
+    case IniLine::Kind::Section:
+      return KnownSection(line.section) ? "" : UnknownSection(line.section);
     case IniLine::Kind::Entry:
-      return ApplyEntry(settings, line.section, line.name, line.value, number);
+      if (!line.section.empty() && !KnownSection(line.section)) return "";
+      return ApplyEntry(settings, line.section, line.name, line.value, isKeyName);
     case IniLine::Kind::Malformed:
       return "neither a [section] nor a 'name = value' entry";
     case IniLine::Kind::TooLong:
@@ -34,15 +39,16 @@ std::string Problem(const IniLine& line, int number, Settings& settings) {
 
 }  // namespace
 
-Settings LoadSettings(const std::string& path) {
+Settings LoadSettings(const std::string& path, KeyNameCheck isKeyName) {
   Settings settings;
   if (path.empty()) return settings;
+  const std::string shown = Printable(path);
   std::string text, problem;
   switch (ReadSettingsFile(path, text, problem)) {
     case FileRead::Missing:
       return settings;
     case FileRead::Failed:
-      std::fprintf(stderr, "beluna: %s: %s; the settings are the defaults\n", path.c_str(),
+      std::fprintf(stderr, "beluna: %s: %s; the settings are the defaults\n", shown.c_str(),
                    problem.c_str());
       return settings;
     case FileRead::Read:
@@ -50,9 +56,9 @@ Settings LoadSettings(const std::string& path) {
   }
   const std::vector<IniLine> lines = ScanIni(text);
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    const int number = static_cast<int>(i) + 1;
-    const std::string wrong = Problem(lines[i], number, settings);
-    if (!wrong.empty()) std::fprintf(stderr, "beluna: %s:%d: %s\n", path.c_str(), number, wrong.c_str());
+    const std::string wrong = Problem(lines[i], settings, isKeyName);
+    if (!wrong.empty())
+      std::fprintf(stderr, "beluna: %s:%zu: %s\n", shown.c_str(), i + 1, wrong.c_str());
   }
   return settings;
 }

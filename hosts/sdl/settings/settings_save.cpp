@@ -1,38 +1,41 @@
 // SPDX-FileCopyrightText: 2026 The BELUNA developers
 // SPDX-License-Identifier: MIT
-// Saving one setting: the file as it stands, with that one value put in
-// place, replaces the old one whole.
+// Saving settings: the file as it stands, with the values put in place,
+// replaces the old one whole, all of them or none.
 #include <cstdio>
 
+#include "hosts/common/messages/printable.hpp"
 #include "hosts/sdl/settings/settings.hpp"
 #include "hosts/sdl/settings/settings_edit.hpp"
 #include "hosts/sdl/settings/settings_file.hpp"
 
 namespace beluna {
 
-bool SaveSetting(const std::string& path, std::string_view section, std::string_view name,
-                 std::string_view value) {
-  const std::string what = "[" + std::string(section) + "] " + std::string(name);
+bool SaveSettings(const std::string& path, std::span<const SettingChange> changes) {
+  std::string what;
+  for (const SettingChange& change : changes) {
+    what += (what.empty() ? "[" : " and [") + std::string(change.section) + "] " +
+            std::string(change.name);
+  }
   if (path.empty()) {
     std::fprintf(stderr, "beluna: cannot save %s: there is no place for the settings file\n",
                  what.c_str());
     return false;
   }
-  std::string text, problem;
-  if (ReadSettingsFile(path, text, problem) == FileRead::Failed) {
-    std::fprintf(stderr, "beluna: cannot save %s in %s: %s\n", what.c_str(), path.c_str(),
-                 problem.c_str());
-    return false;
-  }
-  const std::optional<std::string> edited = WithSetting(std::move(text), section, name, value);
-  if (!edited) {
-    std::fprintf(stderr, "beluna: cannot save %s = '%.*s' in %s: it would not read back\n",
-                 what.c_str(), static_cast<int>(value.size()), value.data(), path.c_str());
-    return false;
-  }
-  if (!ReplaceWholeFile(path, *edited, problem)) {
-    std::fprintf(stderr, "beluna: cannot save %s in %s: %s\n", what.c_str(), path.c_str(),
-                 problem.c_str());
+  std::string problem;
+  const auto edit = [changes](std::string& text, std::string& why) {
+    for (const SettingChange& change : changes) {
+      why = SetInText(text, change.section, change.name, change.value);
+      if (!why.empty()) {
+        why = Printable(change.name) + " = " + Quoted(change.value) + ": " + why;
+        return false;
+      }
+    }
+    return true;
+  };
+  if (!EditSettingsFile(path, edit, problem)) {
+    std::fprintf(stderr, "beluna: cannot save %s in %s: %s\n", what.c_str(),
+                 Printable(path).c_str(), problem.c_str());
     return false;
   }
   return true;

@@ -147,7 +147,11 @@ void Video::DrawOverlay(std::uint32_t* pixels, int pitch, int w, int h) const {
     DrawLabel(pixels, pitch, w, h, (w - LabelWidth(kPaused, scale)) / 2,
               (h - LabelHeight(scale)) / 2, scale, kPaused);
   }
-  if (!note_.empty()) DrawLabel(pixels, pitch, w, h, 4 * scale, 4 * scale, scale, note_);
+  if (note_.empty()) return;
+  // A long note (a screenshot's reason) drawn smaller until it fits.
+  int noteScale = scale;
+  while (noteScale > 1 && LabelWidth(note_, noteScale) + 8 * noteScale > w) --noteScale;
+  DrawLabel(pixels, pitch, w, h, 4 * noteScale, 4 * noteScale, noteScale, note_);
 }
 
 void Video::PresentWithRenderer() {
@@ -240,6 +244,11 @@ void Video::ToScreen(int windowX, int windowY, int& x, int& y) const {
   const int py = windowY * outH / std::max(winH, 1) - picture_.y;
   x = std::clamp(px * kScreenWidth / std::max(picture_.w, 1), 0, kScreenWidth - 1);
   y = std::clamp(py * kScreenHeight / std::max(picture_.h, 1), 0, kScreenHeight - 1);
+}
+
+void Video::OwnSize(int& width, int& height) const {
+  if ((SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED)) != 0) return;
+  SDL_GetWindowSize(window_, &width, &height);
 }
 
 bool Video::Fullscreen() const {

@@ -54,6 +54,10 @@ class Video {
   void Refresh();
   void ToggleFullscreen();
   bool Fullscreen() const;
+  // The window's size in SDL's window units, as it was made or last
+  // resized by the player; not fullscreen or maximised sizes, which are
+  // the screen's.
+  void OwnSize(int& width, int& height) const;
   // A held game shows dimmed, with "Paused".
   void SetPaused(bool paused);
   // A short note in a corner ("" for none), such as the volume.

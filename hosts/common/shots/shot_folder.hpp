@@ -1,0 +1,45 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
+// The folder a headless run writes its shots in: the working directory, or
+// the one --shots names. A script may come from a stranger, so a shot is
+// written only below that folder, never through a symbolic link and only
+// into a plain file: the name is looked up a folder at a time from the
+// folder's own descriptor, each step refusing to follow a link.
+#pragma once
+
+#include <string>
+
+#include "platform/services/machine.hpp"
+
+namespace beluna {
+
+class ShotFolder {
+ public:
+  ShotFolder() = default;
+  ~ShotFolder();
+  ShotFolder(const ShotFolder&) = delete;
+  ShotFolder& operator=(const ShotFolder&) = delete;
+
+  // Opens `directory` ("" for the working directory); false, with the reason
+  // in `error`, when it is not a folder that can be opened.
+  bool Open(const std::string& directory, std::string& error);
+  // Why the shot `name` (a relative name the script reader took) cannot be
+  // written here: a folder on its way is missing, is a symbolic link or is
+  // not a folder, or the name is a link or something else than a plain
+  // file. "" when it can.
+  std::string Check(const std::string& name) const;
+  // Writes the screen to the shot `name` at the screen's size, replacing a
+  // plain file of that name; false, with the reason in `error`, when it
+  // cannot (a shot half written is removed).
+  bool Write(const std::string& name, const Screen& screen, std::string& error) const;
+
+ private:
+  // The folder that holds the last part of `name`, opened without following
+  // a link, and that part; -1 with the reason in `problem` when there is
+  // none.
+  int OpenParent(const std::string& name, std::string& leaf, std::string& problem) const;
+
+  int fd_ = -1;
+};
+
+}  // namespace beluna

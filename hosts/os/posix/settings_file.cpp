@@ -1,0 +1,252 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
+// Reading the settings file within its bound, and changing it under a lock
+// on its folder.
+#include "hosts/sdl/settings/settings_file.hpp"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <random>
+#include <string_view>
+#include <system_error>
+
+namespace beluna {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Links followed before a loop is assumed, as the system's own limit.
+constexpr int kMostLinks = 40;
+// The letters of a new file's random name: .NAME.XXXXXX.
+constexpr std::string_view kNameLetters =
+    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr std::size_t kRandomLetters = 6;
+
+std::string Reason() { return std::strerror(errno); }
+
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+  // Closes now, as a failing close can mean the data never reached the disk.
+  bool Close() {
+    const int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0;
+  }
+
+ private:
+  int fd_;
+};
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+// The file that `path` names once every symbolic link on the way to it is
+// followed (a link to a missing file names that missing file); false when
+// the links go round.
+bool FollowLinks(fs::path path, fs::path& target) {
+  for (int hop = 0; hop < kMostLinks; ++hop) {
+    std::error_code error;
+    const fs::path folder =
+        fs::weakly_canonical(path.parent_path().empty() ? "." : path.parent_path(), error);
+    if (!error) path = folder / path.filename();
+    if (!fs::is_symlink(path, error)) {
+      target = path;
+      return true;
+    }
+    const fs::path next = fs::read_symlink(path, error);
+    if (error) return false;
+    path = next.is_absolute() ? next : path.parent_path() / next;
+  }
+  errno = ELOOP;
+  return false;
+}
+
+// The name a killed save leaves behind: .NAME.XXXXXX.
+bool IsLeftOver(std::string_view entry, std::string_view prefix) {
+  if (entry.size() != prefix.size() + kRandomLetters || !entry.starts_with(prefix)) return false;
+  return entry.substr(prefix.size()).find_first_not_of(kNameLetters) == std::string_view::npos;
+}
+
+// Removes what earlier saves, killed before their rename, left in the
+// folder: no other save runs while the lock is held.
+void RemoveLeftOvers(int folder, const std::string& prefix) {
+  const int listing = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  DIR* entries = listing >= 0 ? ::fdopendir(listing) : nullptr;
+  if (entries == nullptr) {
+    if (listing >= 0) ::close(listing);
+    return;
+  }
+  while (const dirent* entry = ::readdir(entries)) {
+    struct stat status {};
+    if (IsLeftOver(entry->d_name, prefix) &&
+        ::fstatat(folder, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISREG(status.st_mode) && status.st_uid == ::geteuid()) {
+      ::unlinkat(folder, entry->d_name, 0);
+    }
+  }
+  ::closedir(entries);
+}
+
+// Writes `bytes` into the open file `fd` as its whole content, flushed.
+bool WriteContent(int fd, std::string_view bytes) {
+  return ::lseek(fd, 0, SEEK_SET) == 0 && WriteAll(fd, bytes) &&
+         ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && ::fsync(fd) == 0;
+}
+
+// A new file in `folder` named `prefix` and random letters, open for
+// writing, its mode as the umask leaves it; its name in `made`.
+int MakeNewFile(int folder, const std::string& prefix, std::string& made) {
+  std::random_device random;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    made = prefix;
+    for (std::size_t i = 0; i < kRandomLetters; ++i)
+      made += kNameLetters[random() % kNameLetters.size()];
+    const int fd =
+        ::openat(folder, made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+// Puts `bytes` in place of the file `name` of `folder` (`old` its state,
+// null when there is none) by a new file renamed over it. Sets `ownerKept`
+// to false, and does nothing, when the new file cannot carry the old one's
+// owner and group.
+bool Replace(int folder, const std::string& name, const struct stat* old, std::string_view bytes,
+             bool& ownerKept, std::string& problem) {
+  std::string made;
+  Descriptor file(MakeNewFile(folder, "." + name + ".", made));
+  if (file.get() < 0) {
+    problem = Reason();
+    return false;
+  }
+  const auto abandon = [&] {
+    problem = Reason();
+    ::unlinkat(folder, made.c_str(), 0);
+    return false;
+  };
+  if (old != nullptr) {
+    if (::fchown(file.get(), old->st_uid, old->st_gid) != 0) {
+      ownerKept = false;
+      ::unlinkat(folder, made.c_str(), 0);
+      return false;
+    }
+    if (::fchmod(file.get(), old->st_mode & 07777) != 0) return abandon();
+  }
+  if (!WriteContent(file.get(), bytes) || !file.Close()) return abandon();
+  if (::renameat(folder, made.c_str(), folder, name.c_str()) != 0) return abandon();
+  // Makes the rename itself last; a folder that cannot be synced loses
+  // nothing but that promise.
+  ::fsync(folder);
+  return true;
+}
+
+// Writes `bytes` into the file `name` of `folder` itself.
+bool Overwrite(int folder, const std::string& name, std::string_view bytes, std::string& problem) {
+  Descriptor file(::openat(folder, name.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC));
+  if (file.get() < 0 || !WriteContent(file.get(), bytes) || !file.Close()) {
+    problem = Reason();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+FileRead ReadSettingsFile(const std::string& path, std::string& text, std::string& problem) {
+  // Not blocking keeps a pipe named like the file from holding up the start.
+  Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (file.get() < 0) {
+    if (errno == ENOENT) return FileRead::Missing;
+    problem = Reason();
+    return FileRead::Failed;
+  }
+  struct stat status {};
+  if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+    problem = "not a plain file";
+    return FileRead::Failed;
+  }
+  text.clear();
+  char chunk[4096];
+  for (;;) {
+    const ssize_t count = ::read(file.get(), chunk, sizeof chunk);
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) {
+      problem = Reason();
+      return FileRead::Failed;
+    }
+    if (count == 0) return FileRead::Read;
+    text.append(chunk, static_cast<std::size_t>(count));
+    if (text.size() > kSettingsFileLimit) {
+      problem = TooLargeForSettings();
+      return FileRead::Failed;
+    }
+  }
+}
+
+bool EditSettingsFile(const std::string& path, const TextEdit& edit, std::string& problem) {
+  fs::path target;
+  if (!FollowLinks(path, target)) {
+    problem = Reason();
+    return false;
+  }
+  const fs::path folderPath = target.parent_path();
+  std::error_code error;
+  fs::create_directories(folderPath, error);
+  if (error) {
+    problem = "cannot make the folder " + folderPath.string() + ": " + error.message();
+    return false;
+  }
+  Descriptor folder(::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  // A file system without locks still saves; only two saves at once could
+  // then lose one.
+  if (folder.get() < 0 ||
+      (::flock(folder.get(), LOCK_EX) != 0 && errno != ENOLCK && errno != EOPNOTSUPP)) {
+    problem = Reason();
+    return false;
+  }
+  const std::string name = target.filename().string();
+  RemoveLeftOvers(folder.get(), "." + name + ".");
+
+  std::string text;
+  if (ReadSettingsFile(target.string(), text, problem) == FileRead::Failed) return false;
+  if (!edit(text, problem)) return false;
+
+  struct stat old {};
+  bool ownerKept = true;
+  if (::fstatat(folder.get(), name.c_str(), &old, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (errno == ENOENT) return Replace(folder.get(), name, nullptr, text, ownerKept, problem);
+    problem = Reason();
+    return false;
+  }
+  if ((old.st_mode & 0222) == 0 || ::faccessat(folder.get(), name.c_str(), W_OK, 0) != 0) {
+    problem = "the file is read-only";
+    return false;
+  }
+  if (old.st_nlink == 1 && Replace(folder.get(), name, &old, text, ownerKept, problem)) return true;
+  if (old.st_nlink == 1 && ownerKept) return false;
+  return Overwrite(folder.get(), name, text, problem);
+}
+
+}  // namespace beluna

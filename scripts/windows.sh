@@ -126,6 +126,86 @@ programs() {
   log "built $out/programs/beluna.exe and beluna-emu.exe"
 }
 
+# The DLLs a program or DLL needs that Windows itself does not bring, found
+# in the prefix or the MinGW runtime, and theirs in turn.
+needed_dlls() {
+  local file dll
+  for file in "$@"; do
+    x86_64-w64-mingw32-objdump -p "$file" | sed -n 's/^\s*DLL Name: //p' | while read -r dll; do
+      for place in "$prefix/bin" /usr/x86_64-w64-mingw32/lib; do
+        if [ -f "$place/$dll" ]; then
+          echo "$place/$dll"
+          needed_dlls "$place/$dll"
+        fi
+      done
+    done
+  done | sort -u
+}
+
+# The folder both packs hold, in build-win/stage/BELUNA: the stripped
+# programs, their DLLs, the data, the read-me, the licences; every file's
+# time SOURCE_DATE_EPOCH (the last commit's, by default).
+stage() {
+  local version="$1" folder="$out/stage/BELUNA"
+  rm -rf "$out/stage"
+  mkdir -p "$folder/licences"
+  for program in beluna beluna-emu; do
+    x86_64-w64-mingw32-strip -o "$folder/$program.exe" "$out/programs/$program.exe"
+  done
+  cp $(needed_dlls "$folder/beluna.exe" "$folder/beluna-emu.exe") "$folder/"
+  cp -r "$out/native/data" "$folder/data"
+  sed "s/@VERSION@/$version/" packaging/windows/README.txt | sed 's/$/\r/' >"$folder/README.txt"
+  sed 's/$/\r/' LICENSE >"$folder/LICENSE.txt"
+  for licence in LICENSES/*.txt; do sed 's/$/\r/' "$licence" >"$folder/licences/$(basename "$licence")"; done
+  cp "$deps/src/libsdl2/LICENSE.txt" "$folder/licences/SDL2.txt"
+  cp "$deps/src/libpng1.6/LICENSE" "$folder/licences/libpng.txt"
+  cp "$deps/src/zlib/LICENSE" "$folder/licences/zlib.txt"
+  cp /usr/share/doc/mingw-w64-x86-64-dev/copyright "$folder/licences/mingw-w64.txt"
+  find "$out/stage" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
+}
+
+# The portable zip: its members in name order, with fixed times and no
+# owner, so that the same sources make the same bytes.
+portable_zip() {
+  local zip="$1"
+  rm -f "$zip"
+  (cd "$out/stage" && find BELUNA -print | LC_ALL=C sort |
+    TZ=UTC zip -q -X -D -9 "$zip" -@)
+  log "wrote $zip"
+}
+
+# The installer, from the staged files: the lists of what it installs and
+# removes, made here.
+installer() {
+  local version="$1" exe="$2" lists="$out/stage/files.nsh" file
+  {
+    echo '!macro InstallFiles'
+    (cd "$out/stage/BELUNA" && find . -type d -printf '%P\n' | LC_ALL=C sort) | while read -r file; do
+      [ -n "$file" ] && echo "  CreateDirectory \"\$INSTDIR\\${file//\//\\}\""
+    done
+    (cd "$out/stage/BELUNA" && find . -type f -printf '%P\n' | LC_ALL=C sort) | while read -r file; do
+      echo "  File \"/oname=${file//\//\\}\" \"$out/stage/BELUNA/$file\""
+    done
+    echo '!macroend'
+    echo '!macro RemoveFiles'
+    (cd "$out/stage/BELUNA" && find . -type f -printf '%P\n' | LC_ALL=C sort) | while read -r file; do
+      echo "  Delete \"\$INSTDIR\\${file//\//\\}\""
+    done
+    (cd "$out/stage/BELUNA" && find . -mindepth 1 -type d -printf '%P\n' | LC_ALL=C sort -r) | while read -r file; do
+      echo "  RMDir \"\$INSTDIR\\${file//\//\\}\""
+    done
+    echo '!macroend'
+  } >"$lists"
+  quiet makensis makensis -V2 -DVERSION="$version" -DSTAGE="$out/stage/BELUNA" \
+    -DICON="$out/programs/beluna.ico" -DFILES="$lists" -DOUTFILE="$exe" packaging/windows/beluna.nsi
+  log "wrote $exe"
+}
+
 libraries
 content
 programs
+version="$(sed -n 's/^project(beluna VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)"
+export SOURCE_DATE_EPOCH="${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || date +%s)}"
+stage "$version"
+portable_zip "$out/beluna-$version-windows-x86_64.zip"
+installer "$version" "$out/beluna-$version-windows-x86_64-setup.exe"

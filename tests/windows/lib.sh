@@ -11,9 +11,14 @@ command -v wine >/dev/null || { echo "skipped: wine is missing"; exit 77; }
 [ -f "${BELUNA_ZIP:-}" ] || fail "no portable zip at '${BELUNA_ZIP:-}' (scripts/windows.sh makes it)"
 
 export WINEPREFIX="$work/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
-# The prefix is made by the first program run (a minute at most).
+export SDL_AUDIODRIVER=dummy
+# Wine's desktop process lives as long as the prefix's server: the display
+# comes first. The prefix is made by the first program run (a minute at
+# most), and its server ends with the test.
+start_display
 timeout 120 wine cmd /c exit >/dev/null 2>&1 ||
   { echo "skipped: wine cannot run programs here"; exit 77; }
+trap 'wineserver -k 2>/dev/null || true; cleanup' EXIT
 
 # The folder of the unpacked game.
 game="$work/Spiele für Ann & Bo/BELUNA"

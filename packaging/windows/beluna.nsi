@@ -10,7 +10,8 @@
 #   makensis -DVERSION=V -DSTAGE=DIR -DICON=FILE -DFILES=NSH -DOUTFILE=EXE beluna.nsi
 # FILES names the generated lists of the staged files: files.nsh defines
 # the macros InstallFiles and RemoveFiles.
-Unicode true
+# A 64-bit installer for the 64-bit programs (and Wine without its 32-bit half).
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 

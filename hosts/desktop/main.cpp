@@ -47,7 +47,9 @@ std::vector<std::string> DataSearchDirectories() {
     // An installed tree moved elsewhere keeps its data at ../share/beluna.
     directories.push_back(beluna::Utf8(folder.parent_path() / "share" / "beluna"));
   }
-  directories.push_back(BELUNA_INSTALLED_DATA_PARENT);
+  if (const std::string installed = BELUNA_INSTALLED_DATA_PARENT; !installed.empty()) {
+    directories.push_back(installed);
+  }
   return directories;
 }
 

@@ -14,7 +14,7 @@ std::vector<std::string> Utf8Arguments(int argc, char** argv);
 
 // A windowed program started from a console writes its --help, its
 // headless runs and its error lines there (Windows: the parent's console,
-// when the output is not already redirected).
+// when the output is not already redirected), each line ended as on Linux.
 void UseParentConsole();
 
 }  // namespace beluna

@@ -99,26 +99,14 @@ int ShotFolder::OpenParent(const std::string& name, std::string& leaf, std::stri
   return folder;
 }
 
-std::string ShotFolder::Check(const std::string& name) const {
-  std::string leaf, problem;
-  const int folder = OpenParent(name, leaf, problem);
-  if (folder < 0) return problem;
-  problem = Unfit(folder, leaf, S_IFREG, true);
-  ::close(folder);
-  return problem;
+std::string ShotFolder::UnfitShot(int folder, const std::string& leaf) {
+  return Unfit(folder, leaf, S_IFREG, true);
 }
 
-bool ShotFolder::Write(const std::string& name, const Screen& screen, std::string& error) const {
-  std::string leaf, problem;
-  const int folder = OpenParent(name, leaf, problem);
-  if (folder >= 0) {
-    problem = Unfit(folder, leaf, S_IFREG, true);
-    if (problem.empty()) problem = WriteIn(folder, leaf, screen);
-    ::close(folder);
-  }
-  if (problem.empty()) return true;
-  error = "cannot write the shot " + Printable(name) + ": " + problem;
-  return false;
+std::string ShotFolder::WriteShot(int folder, const std::string& leaf, const Screen& screen) {
+  return WriteIn(folder, leaf, screen);
 }
+
+void ShotFolder::CloseFolder(int folder) { ::close(folder); }
 
 }  // namespace beluna

@@ -4,6 +4,8 @@
 // console of the program that started it.
 #include "hosts/os/console.hpp"
 
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 #include <shellapi.h>
 
@@ -35,11 +37,14 @@ void UseParentConsole() {
   // Output already sent to a file or a pipe stays there; a program started
   // from a console's prompt has none and writes to that console.
   const bool output = Redirected(STD_OUTPUT_HANDLE), errors = Redirected(STD_ERROR_HANDLE);
-  if (output && errors) return;
-  if (!AttachConsole(ATTACH_PARENT_PROCESS)) return;
-  SetConsoleOutputCP(CP_UTF8);
-  if (!output) std::freopen("CONOUT$", "w", stdout);
-  if (!errors) std::freopen("CONOUT$", "w", stderr);
+  if ((!output || !errors) && AttachConsole(ATTACH_PARENT_PROCESS)) {
+    SetConsoleOutputCP(CP_UTF8);
+    if (!output) std::freopen("CONOUT$", "w", stdout);
+    if (!errors) std::freopen("CONOUT$", "w", stderr);
+  }
+  // The same bytes as on Linux: every line ends in a line feed alone.
+  _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stderr), _O_BINARY);
 }
 
 }  // namespace beluna

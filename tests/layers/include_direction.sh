@@ -4,7 +4,9 @@
 # Each layer includes only headers of its own folder and of the layers below
 # it: game -> gfx -> platform; a host -> hosts/common and everything below;
 # the page's machine and the window (which plays scripts with --play) also
-# build on the headless one; the programs take any of them. Nothing below a host names SDL, the browser or a host folder.
+# build on the headless one; the programs take any of them; the system
+# layer hosts/os implements what the others declare. Nothing below a host
+# names SDL, the browser, a host folder or a system header.
 #
 #   include_direction.sh SOURCE-DIR
 set -euo pipefail

@@ -10,6 +10,10 @@ set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
 set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
 set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
+# No link time in the programs' and DLLs' headers: the same sources make the
+# same files.
+set(CMAKE_EXE_LINKER_FLAGS_INIT -Wl,--no-insert-timestamp)
+set(CMAKE_SHARED_LINKER_FLAGS_INIT -Wl,--no-insert-timestamp)
 
 if(NOT BELUNA_WINDOWS_PREFIX AND DEFINED ENV{BELUNA_WINDOWS_PREFIX})
   set(BELUNA_WINDOWS_PREFIX $ENV{BELUNA_WINDOWS_PREFIX})

@@ -67,12 +67,16 @@ fetch() {
   log "fetched $(basename "$dsc" .dsc), checked against its .dsc"
 }
 
+# What a library was built with: its options and the toolchain file. A
+# library whose stamp says otherwise is built again.
+recipe() { echo "$* $(sha256sum cmake/mingw-w64.cmake | cut -c1-16)"; }
+
 # Cross-builds one library with CMake into the prefix, once.
 cross_build() {
   local name="$1"
   shift
   local stamp="$prefix/.built-$name"
-  [ -f "$stamp" ] && return
+  [ "$(cat "$stamp" 2>/dev/null)" = "$(recipe "$@")" ] && return
   log "cross-building $name"
   rm -rf "$deps/build-$name"
   quiet "configure-$name" cmake -S "$deps/src/$name" -B "$deps/build-$name" \
@@ -80,14 +84,14 @@ cross_build() {
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" "$@"
   quiet "build-$name" cmake --build "$deps/build-$name" -j"$jobs"
   quiet "install-$name" cmake --install "$deps/build-$name"
-  touch "$stamp"
+  recipe "$@" >"$stamp"
 }
 
 # zlib's static library alone (Debian's source leaves out the DLL's
 # resource file).
 zlib_static() {
   local stamp="$prefix/.built-zlib"
-  [ -f "$stamp" ] && return
+  [ "$(cat "$stamp" 2>/dev/null)" = "$(recipe zlibstatic)" ] && return
   log "cross-building zlib"
   rm -rf "$deps/build-zlib"
   quiet configure-zlib cmake -S "$deps/src/zlib" -B "$deps/build-zlib" \
@@ -97,7 +101,7 @@ zlib_static() {
   mkdir -p "$prefix/include" "$prefix/lib"
   cp "$deps/src/zlib/zlib.h" "$deps/build-zlib/zconf.h" "$prefix/include/"
   cp "$deps/build-zlib/libzlibstatic.a" "$prefix/lib/libz.a"
-  touch "$stamp"
+  recipe zlibstatic >"$stamp"
 }
 
 libraries() {

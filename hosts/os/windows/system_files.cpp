@@ -6,10 +6,9 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <array>
-#include <cctype>
 #include <cerrno>
 
+#include "hosts/os/device_names.hpp"
 #include "hosts/os/windows/wide.hpp"
 #include "platform/files/system_files.hpp"
 
@@ -116,19 +115,6 @@ Refusal CreationRefusal(const std::string& directory) {
   return Refusal::None;
 }
 
-bool IsDeviceName(std::string_view part) {
-  // The device is named by what comes before any extension, trailing
-  // blanks and dots ignored, in any letter case.
-  part = part.substr(0, part.find('.'));
-  while (!part.empty() && part.back() == ' ') part.remove_suffix(1);
-  std::string name(part);
-  std::transform(name.begin(), name.end(), name.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  static constexpr std::array<std::string_view, 6> kNames = {"CON",    "PRN",     "AUX",
-                                                             "NUL",    "CONIN$",  "CONOUT$"};
-  if (std::find(kNames.begin(), kNames.end(), name) != kNames.end()) return true;
-  return name.size() == 4 && (name.starts_with("COM") || name.starts_with("LPT")) &&
-         name[3] >= '1' && name[3] <= '9';
-}
+bool IsDeviceName(std::string_view part) { return IsWindowsDeviceName(part); }
 
 }  // namespace beluna::system

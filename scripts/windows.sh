@@ -54,12 +54,12 @@ apt_private() {
 # Fetches and unpacks one source package into deps/src; apt checks the files
 # against the signed index, dpkg-source against the .dsc.
 fetch() {
-  local spec="$1" name="${1%%=*}"
+  local package="$1" name="${1%%=*}"
   local unpacked="$deps/src/$name"
   [ -d "$unpacked" ] && return
   [ -n "${apt_updated:-}" ] || { quiet apt-update apt-get "${apt_options[@]}" update; apt_updated=yes; }
   mkdir -p "$deps/download/$name"
-  (cd "$deps/download/$name" && quiet "fetch-$name" apt-get "${apt_options[@]}" source --download-only "$spec")
+  (cd "$deps/download/$name" && quiet "fetch-$name" apt-get "${apt_options[@]}" source --download-only "$package")
   local dsc
   dsc="$(ls "$deps/download/$name"/*.dsc)"
   quiet "unpack-$name" dpkg-source --require-strong-checksums -x "$dsc" "$unpacked.tmp"
@@ -107,7 +107,7 @@ zlib_static() {
 libraries() {
   mkdir -p "$deps/src"
   apt_private
-  for spec in "${sources[@]}"; do fetch "$spec"; done
+  for package in "${sources[@]}"; do fetch "$package"; done
   # zlib and libpng linked into the programs; SDL2 as its DLL.
   zlib_static
   cross_build libpng1.6 -DPNG_SHARED=OFF -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF \

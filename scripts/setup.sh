@@ -7,6 +7,7 @@
 #   scripts/setup.sh play       to build and play the game (scripts/play.sh)
 #   scripts/setup.sh web        to build the page (scripts/web.sh)
 #   scripts/setup.sh packaging  to build and check the Debian package (scripts/deb.sh)
+#   scripts/setup.sh windows    to build the Windows programs and packs (scripts/windows.sh)
 #   scripts/setup.sh test       to build and run every test (scripts/test.sh)
 #   scripts/setup.sh            everything
 set -euo pipefail
@@ -24,17 +25,26 @@ tests=(
   chromium
 )
 packaging=(debhelper dpkg-dev fakeroot lintian debootstrap)
+# The Windows build: the posix-thread MinGW-w64 compilers, apt's source
+# tools, the installer's compiler, the icon's converter, the zip; Wine to
+# run the programs in the tests.
+windows=(
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+  dpkg-dev debian-archive-keyring nsis imagemagick zip unzip
+  wine wine64
+)
 
 commands=("$@")
-[ ${#commands[@]} -eq 0 ] && commands=(play web packaging test)
+[ ${#commands[@]} -eq 0 ] && commands=(play web packaging windows test)
 packages=()
 for command in "${commands[@]}"; do
   case "$command" in
     play) packages+=("${build[@]}") ;;
     web) packages+=("${build[@]}" "${web[@]}") ;;
     packaging) packages+=("${build[@]}" "${packaging[@]}") ;;
-    test) packages+=("${build[@]}" "${web[@]}" "${tests[@]}") ;;
-    *) echo "setup: no command '$command' (play, web, packaging or test)" >&2; exit 2 ;;
+    windows) packages+=("${build[@]}" "${windows[@]}") ;;
+    test) packages+=("${build[@]}" "${web[@]}" "${tests[@]}" "${windows[@]}") ;;
+    *) echo "setup: no command '$command' (play, web, packaging, windows or test)" >&2; exit 2 ;;
   esac
 done
 # The page's tools run on Node.js, and the browser tests install their

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/program.hpp"
@@ -116,7 +117,10 @@ int main(int argc, char** argv) {
   std::vector<const char*> words;
   for (const std::string& argument : arguments) words.push_back(argument.c_str());
   CommandLine command;
-  const auto helpFooter = [] { return HelpFooter(DataSearchDirectories(), SettingsFilePlace()); };
+  const auto helpFooter = [] {
+    return HelpFooter(DataSearchDirectories(), !std::string_view(BELUNA_INSTALLED_DATA_PARENT).empty(),
+                      SettingsFilePlace());
+  };
   if (const auto status = ParseCommandLine(static_cast<int>(words.size()), words.data(), helpFooter,
                                            command)) {
     return *status;

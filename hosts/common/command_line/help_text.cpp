@@ -146,7 +146,8 @@ std::string OptionsHelp(std::string_view program) {
   return out;
 }
 
-std::string HelpFooter(const std::vector<std::string>& dataSearch, const SettingsPlace& settings) {
+std::string HelpFooter(const std::vector<std::string>& dataSearch, bool installFolder,
+                       const SettingsPlace& settings) {
   std::string out = "Keys:\n";
   for (const KeyRow& row : kKeys) {
     AppendRow(out, {{row.where, kIndent}, {row.key, kKeyColumn}, {row.what, kWhatColumn}});
@@ -164,10 +165,11 @@ std::string HelpFooter(const std::vector<std::string>& dataSearch, const Setting
 
   AppendHeading(out, "Files");
   AppendParagraph(out,
-                  "The data directory: DIR of --data, or else the first folder named data (in "
-                  "any letter case) that holds the file options, in the working directory, beside "
-                  "the program, in ../share/beluna beside it, then where this build installs the "
-                  "game:");
+                  std::string("The data directory: DIR of --data, or else the first folder "
+                              "named data (in any letter case) that holds the file options, in "
+                              "the working directory, beside the program, in ../share/beluna "
+                              "beside it") +
+                      (installFolder ? ", then where this build installs the game:" : ":"));
   for (auto folder = dataSearch.begin(); folder != dataSearch.end(); ++folder) {
     if (std::find(dataSearch.begin(), folder, *folder) == folder) out += "    " + *folder + "\n";
   }

@@ -7,6 +7,7 @@
 #   scripts/setup.sh play       to build and play the game (scripts/play.sh)
 #   scripts/setup.sh web        to build the page (scripts/web.sh)
 #   scripts/setup.sh packaging  to build and check the Debian package (scripts/deb.sh)
+#   scripts/setup.sh windows    to build the Windows programs and packs (scripts/windows.sh)
 #   scripts/setup.sh release    to build a release and compare two (scripts/release.sh)
 #   scripts/setup.sh test       to build and run every test (scripts/test.sh)
 #   scripts/setup.sh            everything
@@ -27,18 +28,27 @@ tests=(
 packaging=(debhelper dpkg-dev fakeroot lintian debootstrap)
 # diffoscope shows what differs between two releases that should be alike.
 release=(diffoscope)
+# The Windows build: the posix-thread MinGW-w64 compilers, apt's source
+# tools, the installer's compiler, the icon's converter, the zip; Wine to
+# run the programs in the tests.
+windows=(
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+  dpkg-dev debian-archive-keyring nsis imagemagick zip unzip
+  wine wine64
+)
 
 commands=("$@")
-[ ${#commands[@]} -eq 0 ] && commands=(play web packaging release test)
+[ ${#commands[@]} -eq 0 ] && commands=(play web packaging windows release test)
 packages=()
 for command in "${commands[@]}"; do
   case "$command" in
     play) packages+=("${build[@]}") ;;
     web) packages+=("${build[@]}" "${web[@]}") ;;
     packaging) packages+=("${build[@]}" "${packaging[@]}") ;;
+    windows) packages+=("${build[@]}" "${windows[@]}") ;;
     release) packages+=("${build[@]}" "${web[@]}" "${packaging[@]}" "${release[@]}") ;;
-    test) packages+=("${build[@]}" "${web[@]}" "${tests[@]}") ;;
-    *) echo "setup: no command '$command' (play, web, packaging, release or test)" >&2; exit 2 ;;
+    test) packages+=("${build[@]}" "${web[@]}" "${tests[@]}" "${windows[@]}") ;;
+    *) echo "setup: no command '$command' (play, web, packaging, windows, release or test)" >&2; exit 2 ;;
   esac
 done
 # The page's tools run on Node.js, and the browser tests install their

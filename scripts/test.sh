@@ -18,6 +18,12 @@ bash tests/web/setup.sh
 node --test tests/web/
 # A short smoke run of every fuzz target.
 bash scripts/fuzz.sh 10
+# The Windows programs, cross-built (the libraries cached in build-win/),
+# and tested under Wine; skipped, saying why, only where Wine cannot run.
+bash scripts/windows.sh
+status=0
+bash tests/windows/run.sh build || status=$?
+[ "$status" = 0 ] || [ "$status" = 77 ] || exit "$status"
 # Two releases from two clean clones, checked and compared byte for byte
 # (about two and a half minutes).
 bash tests/release/reproducible.sh build

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -26,13 +27,13 @@ class DataDirectory : public GameDataTest {};
 // An installed game and a home folder to start it from.
 struct Layout {
   TempDir top;
-  fs::path program = top / "install/bin/beluna";
+  fs::path program;
   fs::path installedData = top / "install/share/beluna/data";
   fs::path home = top / "home";
 
   Layout() {
-    fs::create_directories(program.parent_path());
-    fs::copy_file(ProgramPath("beluna"), program);
+    fs::create_directories(top / "install/bin");
+    program = CopyProgram("beluna", top / "install/bin");
     fs::create_directories(installedData.parent_path());
     fs::copy(DataDir(), installedData, fs::copy_options::recursive);
     fs::create_directories(home);
@@ -73,6 +74,8 @@ TEST_F(DataDirectory, OnePerRunChosenAtStart) {
          l.Write(l.home / "data/texts.dat", "");
        },
        nullptr, 0, ""},
+      // Under Wine the pipes of these two cases are a Linux program's, not
+      // a Windows one's: skipped there.
       {"a data folder whose options is a pipe does not count",
        [](const Layout& l) {
          fs::create_directories(l.home / "data");
@@ -100,27 +103,33 @@ TEST_F(DataDirectory, OnePerRunChosenAtStart) {
          fs::remove(l.home / "data/logo.pcx");
          l.CopyData(l.top / "My Data");
        },
-       [](const Layout& l) { return std::vector<std::string>{"--data", (l.top / "My Data").string()}; },
+       [](const Layout& l) { return std::vector<std::string>{"--data", ProgramsName(l.top / "My Data")}; },
        0, ""},
       {"--data to a folder that does not exist",
        [](const Layout&) {},
-       [](const Layout& l) { return std::vector<std::string>{"--data", (l.top / "none").string()}; },
+       [](const Layout& l) { return std::vector<std::string>{"--data", ProgramsName(l.top / "none")}; },
        1, "beluna: DATA\\options: directory not found in {top}/none\n"},
       {"no data directory anywhere",
        [](const Layout& l) { fs::remove_all(l.installedData); }, nullptr, 1,
        "beluna: DATA\\options: directory not found; no data directory in {home}/data, "
-       "{top}/install/bin/data, {top}/install/share/beluna/data, " BELUNA_INSTALLED_DATA_PARENT
-       "/data\n"},
+       "{top}/install/bin/data, {top}/install/share/beluna/data{installed}\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const Layout layout;
     c.arrange(layout);
+    if (WindowsPrograms() && std::string(c.name).find("pipe") != std::string::npos) continue;
     std::string errors = c.errors;
-    for (const auto& [key, value] : {std::pair<std::string, std::string>{"{home}", layout.home},
-                                     {"{top}", layout.top.path()}}) {
+    // The Windows programs name the folders as Windows does, and search no
+    // installed data directory.
+    const std::string installed =
+        WindowsPrograms() ? "" : ", " BELUNA_INSTALLED_DATA_PARENT "/data";
+    for (const auto& [key, value] :
+         {std::pair<std::string, std::string>{"{home}", ProgramsName(layout.home)},
+          {"{top}", ProgramsName(layout.top.path())}, {"{installed}", installed}}) {
       for (std::size_t at; (at = errors.find(key)) != std::string::npos;) errors.replace(at, key.size(), value);
     }
+    if (WindowsPrograms()) std::replace(errors.begin(), errors.end(), '/', '\\');
     if (c.status == 1 && c.errors.find("no data directory") != std::string::npos &&
         fs::exists(fs::path(BELUNA_INSTALLED_DATA_PARENT) / "data")) {
       continue;  // the game is installed on this machine: its data is found there

@@ -454,24 +454,23 @@ TEST(FileErrors, BadNames) {
 }
 
 TEST(FileErrors, SystemRefusals) {
+  using system::Refusal;
   const struct {
-    int systemError;
+    Refusal refusal;
     FileMode mode;
     ErrorCode expected;
   } cases[] = {
-      {EACCES, FileMode::TextInput, ErrorCode::PermissionDenied},
-      {EPERM, FileMode::TextInput, ErrorCode::PermissionDenied},
-      {EACCES, FileMode::Binary, ErrorCode::PathFileAccessError},
-      {EROFS, FileMode::Binary, ErrorCode::PathFileAccessError},
-      {EIO, FileMode::TextInput, ErrorCode::PathFileAccessError},
-      {ENOSPC, FileMode::Binary, ErrorCode::TooManyFiles},
-      {EMFILE, FileMode::Binary, ErrorCode::TooManyFiles},
-      {EMFILE, FileMode::TextInput, ErrorCode::PathFileAccessError},
-      {ENOENT, FileMode::TextInput, ErrorCode::PathNotFound},
-      {ENOTDIR, FileMode::Binary, ErrorCode::PathNotFound},
+      {Refusal::Denied, FileMode::TextInput, ErrorCode::PermissionDenied},
+      {Refusal::Denied, FileMode::Binary, ErrorCode::PathFileAccessError},
+      {Refusal::Other, FileMode::TextInput, ErrorCode::PathFileAccessError},
+      {Refusal::Other, FileMode::Binary, ErrorCode::PathFileAccessError},
+      {Refusal::NoRoom, FileMode::Binary, ErrorCode::TooManyFiles},
+      {Refusal::NoRoom, FileMode::TextInput, ErrorCode::PathFileAccessError},
+      {Refusal::NotFound, FileMode::TextInput, ErrorCode::PathNotFound},
+      {Refusal::NotFound, FileMode::Binary, ErrorCode::PathNotFound},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(OpenFailure(c.systemError, c.mode), c.expected) << c.systemError;
+    EXPECT_EQ(OpenFailure(c.refusal, c.mode), c.expected) << static_cast<int>(c.refusal);
   }
 }
 

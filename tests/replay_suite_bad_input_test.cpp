@@ -74,12 +74,13 @@ TEST_F(ReplaySuiteBadInput, AnEmptyOrMissingFontDrawsBlankText) {
 // A malformed line anywhere stops the run before it starts, so that not
 // even the shot of tick 0 is written.
 TEST_F(ReplaySuiteBadInput, MalformedScriptsAndOptionsEndWithStatus2) {
-  const struct {
+  struct Case {
     const char* name;
     std::string script;
     std::vector<std::string> args;
     const char* message;  // on standard error
-  } cases[] = {
+  };
+  std::vector<Case> cases = {
       {"unknown command", "0 shot start.png\n5 key a\n7 jump\n", kAudio,
        "line 3: unknown command 'jump'"},
       {"bad key name", "0 shot start.png\n5 key f11\n", kAudio, "line 2: unknown key 'f11'"},
@@ -110,6 +111,13 @@ TEST_F(ReplaySuiteBadInput, MalformedScriptsAndOptionsEndWithStatus2) {
       {"audio to a full disk", "", {"--audio", "/dev/full"},
        "cannot write the audio file /dev/full: No space left on device"},
   };
+  // Windows keeps these names for devices in every folder: a script named
+  // so is no file, as a pipe is none on Linux.
+  if (WindowsPrograms()) {
+    for (const char* device : {"CON", "nul", "Com1.txt"}) {
+      cases.push_back({"a device as the script", "", {"--script", device}, "it is not a plain file"});
+    }
+  }
   GameFolder game;
   const std::set<std::string> before = game.Listing();
   for (const auto& c : cases) {

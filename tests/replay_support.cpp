@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -44,8 +46,41 @@ void GameDataTest::SetUp() {
   if (!std::filesystem::exists(DataDir() / "intro.pcx")) GTEST_SKIP() << "the data directory is not built";
 }
 
+namespace {
+
+std::filesystem::path WindowsFolder() {
+  const char* folder = std::getenv("BELUNA_TEST_WINDOWS_PROGRAMS");
+  return folder != nullptr ? std::filesystem::path(folder) : std::filesystem::path();
+}
+
+}  // namespace
+
+bool WindowsPrograms() { return !WindowsFolder().empty(); }
+
 std::filesystem::path ProgramPath(const std::string& program) {
+  if (WindowsPrograms() && !std::filesystem::path(program).is_absolute()) {
+    return WindowsFolder() / (program + ".exe");
+  }
   return std::filesystem::path(BELUNA_BINARY_DIR) / program;
+}
+
+std::filesystem::path CopyProgram(const std::string& program, const std::filesystem::path& folder) {
+  const std::filesystem::path source = ProgramPath(program);
+  const std::filesystem::path copy = folder / source.filename();
+  std::filesystem::copy_file(source, copy);
+  if (WindowsPrograms()) {
+    for (const auto& entry : std::filesystem::directory_iterator(WindowsFolder())) {
+      if (entry.path().extension() == ".dll") std::filesystem::copy_file(entry.path(), folder / entry.path().filename());
+    }
+  }
+  return copy;
+}
+
+std::string ProgramsName(const std::filesystem::path& path) {
+  if (!WindowsPrograms()) return path.string();
+  std::string name = "Z:" + path.string();
+  std::replace(name.begin(), name.end(), '/', '\\');
+  return name;
 }
 
 std::filesystem::path DataDir() { return std::filesystem::path(BELUNA_BINARY_DIR) / "data"; }
@@ -64,6 +99,8 @@ RunResult RunCommand(const std::vector<std::string>& args,
   const auto outPath = scratch / "stdout.txt";
   const auto errPath = scratch / "stderr.txt";
   std::vector<std::string> strings = args;
+  // The Windows programs run under Wine.
+  if (!strings.empty() && strings.front().ends_with(".exe")) strings.insert(strings.begin(), "/usr/bin/wine");
   std::vector<char*> argv;
   for (auto& a : strings) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -138,8 +175,8 @@ Shot ReadShot(const std::filesystem::path& path) {
   return shot;
 }
 
-GameFolder::GameFolder(const std::string& program) : program_(program) {
-  std::filesystem::copy_file(ProgramPath(program), folder_ / program);
+GameFolder::GameFolder(const std::string& program)
+    : program_(CopyProgram(program, folder_.path()).filename().string()) {
   std::filesystem::copy(DataDir(), folder_ / "data", std::filesystem::copy_options::recursive);
 }
 

@@ -46,8 +46,17 @@ class TempDir {
   std::filesystem::path path_;
 };
 
-// The built program ("beluna" or "beluna-emu") beside the test binaries.
+// The built program ("beluna" or "beluna-emu") beside the test binaries;
+// or, when BELUNA_TEST_WINDOWS_PROGRAMS names a folder of the Windows
+// programs (tests/windows/run.sh), PROGRAM.exe there, run under Wine.
 std::filesystem::path ProgramPath(const std::string& program);
+bool WindowsPrograms();
+// Copies the program (and, for Windows, the DLLs beside it) into `folder`;
+// its path there.
+std::filesystem::path CopyProgram(const std::string& program, const std::filesystem::path& folder);
+// A path as the program names it in its reports: under Wine, Windows' name
+// of it (Z:\...).
+std::string ProgramsName(const std::filesystem::path& path);
 // The data directory the build compiled.
 std::filesystem::path DataDir();
 

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/program.hpp"
@@ -22,10 +23,13 @@
 #include "hosts/headless/headless_machine.hpp"
 #include "hosts/headless/run_options.hpp"
 #include "hosts/headless/script_file.hpp"
+#include "hosts/os/console.hpp"
+#include "hosts/os/places.hpp"
 #include "hosts/sdl/input/sdl_key_names.hpp"
 #include "hosts/sdl/sdl_machine.hpp"
 #include "hosts/sdl/settings/settings.hpp"
 #include "platform/files/data_directory.hpp"
+#include "platform/files/utf8_path.hpp"
 #include "platform/services/coprocessor.hpp"
 #include "platform/services/run.hpp"
 
@@ -35,15 +39,18 @@ namespace {
 // program, then where the game is installed.
 std::vector<std::string> DataSearchDirectories() {
   std::error_code error;
-  std::vector<std::string> directories = {std::filesystem::current_path(error).string()};
+  std::vector<std::string> directories = {beluna::Utf8(std::filesystem::current_path(error))};
   if (error) directories = {"."};
-  const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (!error) {
-    directories.push_back(self.parent_path().string());
+  const std::string self = beluna::ProgramFolder();
+  if (!self.empty()) {
+    const std::filesystem::path folder = beluna::PathFromUtf8(self);
+    directories.push_back(self);
     // An installed tree moved elsewhere keeps its data at ../share/beluna.
-    directories.push_back((self.parent_path().parent_path() / "share" / "beluna").string());
+    directories.push_back(beluna::Utf8(folder.parent_path() / "share" / "beluna"));
   }
-  directories.push_back(BELUNA_INSTALLED_DATA_PARENT);
+  if (const std::string installed = BELUNA_INSTALLED_DATA_PARENT; !installed.empty()) {
+    directories.push_back(installed);
+  }
   return directories;
 }
 
@@ -105,9 +112,19 @@ bool OpenShotFolder(const beluna::CommandLine& command, const beluna::ReplayScri
 
 int main(int argc, char** argv) {
   using namespace beluna;
+  UseParentConsole();
+  const std::vector<std::string> arguments = Utf8Arguments(argc, argv);
+  std::vector<const char*> words;
+  for (const std::string& argument : arguments) words.push_back(argument.c_str());
   CommandLine command;
-  const auto helpFooter = [] { return HelpFooter(DataSearchDirectories(), SettingsPath()); };
-  if (const auto status = ParseCommandLine(argc, argv, helpFooter, command)) return *status;
+  const auto helpFooter = [] {
+    return HelpFooter(DataSearchDirectories(), !std::string_view(BELUNA_INSTALLED_DATA_PARENT).empty(),
+                      SettingsFilePlace());
+  };
+  if (const auto status = ParseCommandLine(static_cast<int>(words.size()), words.data(), helpFooter,
+                                           command)) {
+    return *status;
+  }
 
   if (CoprocessorMissing()) {
     std::fputs(kNoCoprocessorReport, stdout);

@@ -3,15 +3,12 @@
 // Reading a script file in chunks, line by line, within its bounds.
 #include "hosts/headless/script_file.hpp"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 #include <string_view>
 
 #include "hosts/common/messages/printable.hpp"
+#include "platform/files/system_files.hpp"
 
 namespace beluna {
 namespace {
@@ -27,19 +24,19 @@ void AppendBounded(std::string& line, std::string_view part) {
   line.append(part.substr(0, kMaxScriptLine + 1 - line.size()));
 }
 
-// The lines of the open file `fd` into `reader`; "" or why reading failed.
-std::string ReadLines(int fd, ReplayScriptReader& reader) {
+// The lines of the open file `file` into `reader`; "" or why reading
+// failed.
+std::string ReadLines(system::Handle file, ReplayScriptReader& reader) {
   std::string line;
-  char chunk[1 << 16];
+  std::uint8_t chunk[1 << 16];
   std::uint64_t total = 0;
   for (;;) {
-    const ssize_t count = ::read(fd, chunk, sizeof chunk);
-    if (count < 0 && errno == EINTR) continue;
+    const std::int64_t count = system::Read(file, chunk, sizeof chunk);
     if (count < 0) return std::strerror(errno);
     if (count == 0) break;
     total += static_cast<std::uint64_t>(count);
     if (total > kMaxScriptBytes) return TooLarge();
-    std::string_view rest(chunk, static_cast<std::size_t>(count));
+    std::string_view rest(reinterpret_cast<const char*>(chunk), static_cast<std::size_t>(count));
     for (std::size_t end; (end = rest.find('\n')) != std::string_view::npos;) {
       AppendBounded(line, rest.substr(0, end));
       if (!reader.Add(line)) return {};
@@ -60,23 +57,16 @@ ReplayScript ReadScriptFile(const std::string& path) {
     failed.error = "cannot read the script " + Printable(path) + ": " + reason;
     return failed;
   };
-  // Not blocking keeps a pipe named as the script from holding up the start.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return cannot(std::strerror(errno));
-  struct stat status {};
+  // The open never waits for a pipe or a device named as the script.
+  const system::Opened file = system::OpenPlainFile(path);
+  if (file.refusal == system::Refusal::Directory) return cannot("it is a directory");
+  if (file.refusal == system::Refusal::NotPlain) return cannot("it is not a plain file");
+  if (file.refusal != system::Refusal::None) return cannot(std::strerror(file.error));
   std::string problem;
-  if (::fstat(fd, &status) != 0) {
-    problem = std::strerror(errno);
-  } else if (S_ISDIR(status.st_mode)) {
-    problem = "it is a directory";
-  } else if (!S_ISREG(status.st_mode)) {
-    problem = "it is not a plain file";
-  } else if (static_cast<std::uint64_t>(status.st_size) > kMaxScriptBytes) {
-    problem = TooLarge();
-  }
+  if (static_cast<std::uint64_t>(file.length) > kMaxScriptBytes) problem = TooLarge();
   ReplayScriptReader reader;
-  if (problem.empty()) problem = ReadLines(fd, reader);
-  ::close(fd);
+  if (problem.empty()) problem = ReadLines(file.handle, reader);
+  system::Close(file.handle);
   if (!problem.empty()) return cannot(problem);
   ReplayScript script = reader.Finish();
   if (!script.ok()) script.error = Printable(path) + ": " + script.error;

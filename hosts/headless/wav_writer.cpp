@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "hosts/common/messages/printable.hpp"
+#include "hosts/os/files.hpp"
 #include "platform/sound/speaker_voice.hpp"
 
 namespace beluna {
@@ -64,7 +65,7 @@ bool WavWriter::Open(const std::string& path) {
   path_ = path;
   samples_ = 0;
   error_.clear();
-  file_ = std::fopen(path.c_str(), "wb");
+  file_ = OpenStream(path, "wb");
   if (!Check(file_ != nullptr)) return false;
   const auto header = Header(0);
   return Check(std::fwrite(header.data(), 1, header.size(), file_) == header.size());

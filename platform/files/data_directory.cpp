@@ -3,13 +3,13 @@
 // Choosing the data directory of a run.
 #include "platform/files/data_directory.hpp"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
 
 #include "platform/files/file_names.hpp"
+#include "platform/files/system_files.hpp"
+#include "platform/files/utf8_path.hpp"
 
 namespace beluna {
 namespace {
@@ -19,10 +19,7 @@ namespace fs = std::filesystem;
 constexpr const char* kDataFolder = "data";
 constexpr const char* kFirstFile = "options";
 
-bool IsPlainFile(const fs::path& path) {
-  struct stat info {};
-  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
+bool IsPlainFile(const fs::path& path) { return system::IsPlainFile(Utf8(path)); }
 
 // The entries of `directory` named `name` without regard to case, the exact
 // name first, then in name order.
@@ -31,11 +28,11 @@ std::vector<fs::path> EntriesNamed(const fs::path& directory, const std::string&
   std::error_code error;
   for (fs::directory_iterator it(directory, error), end; !error && it != end;
        it.increment(error)) {
-    if (SameIgnoringCase(it->path().filename().string(), name)) entries.push_back(it->path());
+    if (SameIgnoringCase(Utf8(it->path().filename()), name)) entries.push_back(it->path());
   }
   std::sort(entries.begin(), entries.end(), [&](const fs::path& a, const fs::path& b) {
-    const bool exactA = a.filename() == name, exactB = b.filename() == name;
-    return exactA != exactB ? exactA : a.filename() < b.filename();
+    const bool exactA = Utf8(a.filename()) == name, exactB = Utf8(b.filename()) == name;
+    return exactA != exactB ? exactA : Utf8(a.filename()) < Utf8(b.filename());
   });
   return entries;
 }
@@ -50,8 +47,8 @@ bool HoldsFirstFile(const fs::path& directory) {
 }  // namespace
 
 std::string DataDirectoryIn(const std::string& searchDirectory) {
-  for (const fs::path& candidate : EntriesNamed(searchDirectory, kDataFolder)) {
-    if (HoldsFirstFile(candidate)) return candidate.string();
+  for (const fs::path& candidate : EntriesNamed(PathFromUtf8(searchDirectory), kDataFolder)) {
+    if (HoldsFirstFile(candidate)) return Utf8(candidate);
   }
   return {};
 }
@@ -67,7 +64,7 @@ FilePlaces ChooseFilePlaces(const std::string& explicitData,
     places.data = DataDirectoryIn(directory);
     if (!places.data.empty()) return places;
     if (!places.searched.empty()) places.searched += ", ";
-    places.searched += (fs::path(directory) / kDataFolder).string();
+    places.searched += Utf8(PathFromUtf8(directory) / kDataFolder);
   }
   return places;
 }

@@ -3,16 +3,11 @@
 // Opening and closing files under their numbers.
 #include "platform/files/file_table.hpp"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <sys/statvfs.h>
-#include <unistd.h>
-
 #include <array>
-#include <cerrno>
 #include <utility>
 
 #include "platform/files/file_names.hpp"
+#include "platform/files/utf8_path.hpp"
 
 namespace beluna {
 namespace {
@@ -39,8 +34,8 @@ bool InDataDirectory(const NameParts& parts) {
 }
 
 LookupResult Find(const NameParts& parts) {
-  if (InDataDirectory(parts)) return FindFile(parts, g_places.data, 1);
-  return FindFile(parts, g_places.root);
+  if (InDataDirectory(parts)) return FindFile(parts, PathFromUtf8(g_places.data), 1);
+  return FindFile(parts, PathFromUtf8(g_places.root));
 }
 
 // What a failed lookup says: the file, what is missing, and the data
@@ -56,13 +51,12 @@ std::string MissingCause(std::string_view name, const NameParts& parts, const ch
 // What a binary open would meet if it had to create the missing file: a
 // directory that refuses new entries, or one with no room for them.
 void CheckCouldCreate(const std::filesystem::path& path, std::string_view name) {
-  const std::string directory = path.parent_path().string();
-  if (::access(directory.c_str(), W_OK) != 0) {
-    Fail(OpenFailure(errno, FileMode::Binary), kSiteCannotCreate, Cause(name, "cannot be created"));
-  }
-  struct statvfs room {};
-  if (::statvfs(directory.c_str(), &room) == 0 && room.f_files != 0 && room.f_favail == 0) {
+  const system::Refusal refusal = system::CreationRefusal(Utf8(path.parent_path()));
+  if (refusal == system::Refusal::NoRoom) {
     Fail(ErrorCode::TooManyFiles, kSiteCannotCreate, Cause(name, "no room in the directory"));
+  }
+  if (refusal != system::Refusal::None) {
+    Fail(OpenFailure(refusal, FileMode::Binary), kSiteCannotCreate, Cause(name, "cannot be created"));
   }
 }
 
@@ -74,42 +68,33 @@ void CheckCouldCreate(const std::filesystem::path& path, std::string_view name) 
 // Anything else (a directory, a pipe, a device) is refused before it is
 // opened, and the open itself never waits, should the entry change in
 // between.
-int OpenForReading(const LookupResult& found, std::string_view name, FileMode mode,
-                   std::int64_t& length) {
+system::Handle OpenForReading(const LookupResult& found, std::string_view name, FileMode mode,
+                              std::int64_t& length) {
   // An entry the system could not tell about (a broken link) is left to the
   // open to report.
   using Type = std::filesystem::file_type;
   if (found.type != Type::regular && found.type != Type::none && found.type != Type::not_found) {
     NotAPlainFile(name);
   }
-  const std::filesystem::path& path = found.path;
-  struct stat info {};
-  int fd;
-  do {
-    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  } while (fd < 0 && errno == EINTR);
-  if (fd < 0) Fail(OpenFailure(errno, mode), kSiteSystemRefused, Cause(name, "cannot be opened"));
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
+  const system::Opened opened = system::OpenPlainFile(Utf8(found.path));
+  if (opened.refusal == system::Refusal::NotPlain || opened.refusal == system::Refusal::Directory) {
     NotAPlainFile(name);
   }
-  length = info.st_size;
-  return fd;
+  if (opened.refusal != system::Refusal::None) {
+    Fail(OpenFailure(opened.refusal, mode), kSiteSystemRefused, Cause(name, "cannot be opened"));
+  }
+  length = opened.length;
+  return opened.handle;
 }
 
 }  // namespace
 
-ErrorCode OpenFailure(int systemError, FileMode mode) {
-  switch (systemError) {
-    case ENOENT:
-    case ENOTDIR: return ErrorCode::PathNotFound;
-    case EMFILE:
-    case ENFILE:
-    case ENOSPC:
-    case EDQUOT:
+ErrorCode OpenFailure(system::Refusal refusal, FileMode mode) {
+  switch (refusal) {
+    case system::Refusal::NotFound: return ErrorCode::PathNotFound;
+    case system::Refusal::NoRoom:
       return mode == FileMode::Binary ? ErrorCode::TooManyFiles : ErrorCode::PathFileAccessError;
-    case EACCES:
-    case EPERM:
+    case system::Refusal::Denied:
       return mode == FileMode::TextInput ? ErrorCode::PermissionDenied
                                          : ErrorCode::PathFileAccessError;
     default: return ErrorCode::PathFileAccessError;
@@ -155,9 +140,9 @@ void OpenFile(std::string_view name, int number, FileMode mode) {
     return;
   }
   std::int64_t length = 0;
-  entry.fd = OpenForReading(found, name, mode, length);
+  entry.file = OpenForReading(found, name, mode, length);
   entry.length = length;
-  if (mode == FileMode::TextInput) entry.text.Attach(entry.fd, entry.name, length);
+  if (mode == FileMode::TextInput) entry.text.Attach(entry.file, entry.name, length);
   entry.open = true;
 }
 
@@ -165,8 +150,8 @@ void CloseFile(int number) {
   if (number < 1 || number > kHighestFileNumber) return;
   OpenFileEntry& entry = g_files[static_cast<std::size_t>(number)];
   if (!entry.open) return;
-  if (entry.fd >= 0) ::close(entry.fd);
-  entry.fd = -1;
+  if (entry.file != system::kNoFile) system::Close(entry.file);
+  entry.file = system::kNoFile;
   entry.text.Detach();
   entry.open = false;
 }

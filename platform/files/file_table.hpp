@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/files/files.hpp"
+#include "platform/files/system_files.hpp"
 #include "platform/files/text_reader.hpp"
 #include "platform/services/errors.hpp"
 
@@ -21,7 +22,7 @@ struct OpenFileEntry {
   bool open = false;
   FileMode mode = FileMode::TextInput;
   std::string name;
-  int fd = -1;  // none for a binary open of a missing file
+  system::Handle file = system::kNoFile;  // none for a binary open of a missing file
   std::int64_t length = 0;  // at open
   bool missing = false;  // a binary open of a file that does not exist
   TextReader text;  // text input only
@@ -30,7 +31,7 @@ struct OpenFileEntry {
 // The entry of an open file; error 52 when the number is not open.
 OpenFileEntry& OpenEntry(int number, std::uint16_t site);
 
-// The error of an open that the system refused with `systemError` (errno).
-ErrorCode OpenFailure(int systemError, FileMode mode);
+// The error of an open that the system refused.
+ErrorCode OpenFailure(system::Refusal refusal, FileMode mode);
 
 }  // namespace beluna

@@ -4,10 +4,7 @@
 // input, positioned bytes and the length of either kind.
 #include "platform/files/files.hpp"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <limits>
 
 #include "platform/files/file_table.hpp"
@@ -70,11 +67,11 @@ void ReadBytes(int number, std::int32_t position, std::span<std::uint8_t> target
   // Bytes past the end of the file, and any a read error withholds, read
   // as 0.
   std::size_t done = 0;
-  if (entry.fd >= 0) {
+  if (entry.file != system::kNoFile) {
     while (done < target.size()) {
-      const ssize_t got = ::pread(entry.fd, target.data() + done, target.size() - done,
-                                  static_cast<off_t>(position - 1) + static_cast<off_t>(done));
-      if (got < 0 && errno == EINTR) continue;
+      const std::int64_t got =
+          system::ReadAt(entry.file, target.data() + done, target.size() - done,
+                         std::int64_t{position - 1} + static_cast<std::int64_t>(done));
       if (got <= 0) break;
       done += static_cast<std::size_t>(got);
     }

@@ -3,10 +3,7 @@
 // The field and line rules of text input.
 #include "platform/files/text_reader.hpp"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <utility>
 
 #include "platform/services/errors.hpp"
@@ -29,8 +26,8 @@ constexpr std::uint16_t kSiteTextTooLong = 0x0343;
 
 }  // namespace
 
-void TextReader::Attach(int fd, std::string name, std::int64_t length) {
-  fd_ = fd;
+void TextReader::Attach(system::Handle file, std::string name, std::int64_t length) {
+  file_ = file;
   name_ = std::move(name);
   next_ = filled_ = 0;
   unread_ = length;
@@ -38,7 +35,7 @@ void TextReader::Attach(int fd, std::string name, std::int64_t length) {
 }
 
 void TextReader::Detach() {
-  fd_ = -1;
+  file_ = system::kNoFile;
   next_ = filled_ = 0;
   exhausted_ = true;
 }
@@ -46,13 +43,10 @@ void TextReader::Detach() {
 int TextReader::Peek() {
   for (;;) {
     if (next_ == filled_) {
-      if (exhausted_ || fd_ < 0 || unread_ <= 0) return kEnd;
+      if (exhausted_ || file_ == system::kNoFile || unread_ <= 0) return kEnd;
       const std::size_t wanted =
           static_cast<std::size_t>(std::min<std::int64_t>(unread_, buffer_.size()));
-      ssize_t got;
-      do {
-        got = ::read(fd_, buffer_.data(), wanted);
-      } while (got < 0 && errno == EINTR);
+      const std::int64_t got = system::Read(file_, buffer_.data(), wanted);
       // A read error ends the data like the end of the file does.
       if (got <= 0) {
         exhausted_ = true;

@@ -13,16 +13,18 @@
 #include <span>
 #include <string>
 
+#include "platform/files/system_files.hpp"
+
 namespace beluna {
 
 class TextReader {
  public:
   static constexpr int kEnd = -1;
 
-  // Starts reading `fd` from its current position, at most `length` bytes
+  // Starts reading `file` from its current position, at most `length` bytes
   // (the file's length at open, so a file that grows meanwhile cannot make a
   // field or line longer); `name` is named in errors.
-  void Attach(int fd, std::string name, std::int64_t length);
+  void Attach(system::Handle file, std::string name, std::int64_t length);
   void Detach();
 
   // The next character without consuming it, or kEnd.
@@ -58,7 +60,7 @@ class TextReader {
   template <typename Put>
   void ReadLineCharacters(Put put);
 
-  int fd_ = -1;
+  system::Handle file_ = system::kNoFile;
   std::string name_;
   std::array<std::uint8_t, kBufferSize> buffer_{};
   std::size_t next_ = 0;

@@ -4,7 +4,9 @@
 # Each layer includes only headers of its own folder and of the layers below
 # it: game -> gfx -> platform; a host -> hosts/common and everything below;
 # the page's machine and the window (which plays scripts with --play) also
-# build on the headless one; the programs take any of them. Nothing below a host names SDL, the browser or a host folder.
+# build on the headless one; the programs take any of them; the system
+# layer hosts/os implements what the others declare. Nothing below a host
+# names SDL, the browser, a host folder or a system header.
 #
 #   include_direction.sh SOURCE-DIR
 set -euo pipefail
@@ -15,10 +17,11 @@ rules=(
   "platform: platform"
   "gfx: gfx platform"
   "game: game gfx platform"
-  "hosts/common: hosts/common platform"
-  "hosts/headless: hosts/headless hosts/common platform"
-  "hosts/sdl: hosts/sdl hosts/headless hosts/common platform"
-  "hosts/web: hosts/web hosts/headless hosts/common game platform"
+  "hosts/os: hosts platform"
+  "hosts/common: hosts/common hosts/os platform"
+  "hosts/headless: hosts/headless hosts/common hosts/os platform"
+  "hosts/sdl: hosts/sdl hosts/headless hosts/common hosts/os platform"
+  "hosts/web: hosts/web hosts/headless hosts/common hosts/os game platform"
   "hosts/desktop: hosts game platform"
 )
 
@@ -40,11 +43,26 @@ for rule in "${rules[@]}"; do
   done < <(grep -rn --include='*.cpp' --include='*.hpp' '^#include "' "$folder" || true)
 done
 
-# The machine-neutral layers know no machine.
+# The machine-neutral layers know no machine and no operating system: what
+# the system does for them is the system layer's (hosts/os).
+os_headers='unistd|fcntl|dirent|pwd|poll|termios|dlfcn|signal|windows|shlobj|shellapi|io|direct|sys/[a-z_]+'
 while IFS= read -r hit; do
-  echo "$hit: a machine's header below the hosts" >&2
+  echo "$hit: a machine's or a system's header below the hosts" >&2
   status=1
-done < <(grep -rnE --include='*.cpp' --include='*.hpp' '^#include <(SDL|emscripten|X11)' game gfx platform || true)
+done < <(grep -rnE --include='*.cpp' --include='*.hpp' \
+  "^#include <(SDL|emscripten|X11|(${os_headers})\.h>)" game gfx platform || true)
+
+# Only the system layer names a system's header among the hosts, each in the
+# folder of its system; its other files name none.
+while IFS= read -r hit; do
+  echo "$hit: Windows' header outside hosts/os/windows" >&2
+  status=1
+done < <(grep -rnE --include='*.cpp' --include='*.hpp' '^#include <(windows|shlobj|shellapi|knownfolders)\.h>' \
+  hosts | grep -v '^hosts/os/windows/' || true)
+while IFS= read -r hit; do
+  echo "$hit: a system's header in hosts/os outside its system's folder" >&2
+  status=1
+done < <(grep -nE "^#include <(${os_headers}|knownfolders)\.h>" hosts/os/*.hpp hosts/os/*.cpp 2>/dev/null || true)
 
 [ "$status" -eq 0 ] && echo "every layer includes only what is below it"
 exit "$status"

@@ -148,7 +148,8 @@ std::string OptionsHelp(std::string_view program) {
   return out;
 }
 
-std::string HelpFooter(const std::vector<std::string>& dataSearch, const std::string& settingsPath) {
+std::string HelpFooter(const std::vector<std::string>& dataSearch, bool installFolder,
+                       const SettingsPlace& settings) {
   std::string out = "Keys:\n";
   for (const KeyRow& row : kKeys) {
     AppendRow(out, {{row.where, kIndent}, {row.key, kKeyColumn}, {row.what, kWhatColumn}});
@@ -166,20 +167,20 @@ std::string HelpFooter(const std::vector<std::string>& dataSearch, const std::st
 
   AppendHeading(out, "Files");
   AppendParagraph(out,
-                  "The data directory: DIR of --data, or else the first folder named data (in "
-                  "any letter case) that holds the file options, in the working directory, beside "
-                  "the program, in ../share/beluna beside it, then where this build installs the "
-                  "game:");
+                  std::string("The data directory: DIR of --data, or else the first folder "
+                              "named data (in any letter case) that holds the file options, in "
+                              "the working directory, beside the program, in ../share/beluna "
+                              "beside it") +
+                      (installFolder ? ", then where this build installs the game:" : ":"));
   for (auto folder = dataSearch.begin(); folder != dataSearch.end(); ++folder) {
     if (std::find(dataSearch.begin(), folder, *folder) == folder) out += "    " + *folder + "\n";
   }
-  const std::string settings =
-      settingsPath.empty() ? "none (neither XDG_CONFIG_HOME nor HOME is set)" : settingsPath;
   AppendParagraph(out,
-                  "The settings: " + settings +
-                      ", from $XDG_CONFIG_HOME/beluna or else ~/.config/beluna; read by window "
-                      "runs as they start, never by headless ones. Fullscreen, volume and mute "
-                      "changed in the game are saved there; the options above are not.");
+                  "The settings: " + (settings.path.empty() ? settings.missing : settings.path) +
+                      ", " + settings.rule +
+                      "; read by window runs as they start, never by headless ones. Fullscreen, "
+                      "volume and mute changed in the game are saved there; the options above "
+                      "are not.");
 
   AppendHeading(out, "Exit status");
   for (const auto& [status, meaning] : kExitRows) {

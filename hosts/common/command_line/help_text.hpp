@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "hosts/os/places.hpp"
+
 namespace beluna {
 
 // What the game is, how `program` is run, and the options by the runs they
@@ -17,8 +19,9 @@ std::string OptionsHelp(std::string_view program);
 
 // `dataSearch`: the folders searched for the data directory, in order (the
 // working directory, the program's folder and ../share/beluna beside it,
-// then where this build installs the game), each listed once;
-// `settingsPath`: the settings file ("" when there is none).
-std::string HelpFooter(const std::vector<std::string>& dataSearch, const std::string& settingsPath);
+// then, when `installFolder`, where this build installs the game), each
+// listed once; `settings`: the settings file and how its place is found.
+std::string HelpFooter(const std::vector<std::string>& dataSearch, bool installFolder,
+                       const SettingsPlace& settings);
 
 }  // namespace beluna

@@ -5,12 +5,13 @@
 
 #include <ctime>
 
+#include "hosts/os/local_time.hpp"
+
 namespace beluna {
 
 std::uint32_t LocalTimeOfDaySeconds() {
   const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
+  const std::tm local = LocalTime(now);
   return static_cast<std::uint32_t>(local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec);
 }
 

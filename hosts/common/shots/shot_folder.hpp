@@ -34,10 +34,17 @@ class ShotFolder {
   bool Write(const std::string& name, const Screen& screen, std::string& error) const;
 
  private:
-  // The folder that holds the last part of `name`, opened without following
-  // a link, and that part; -1 with the reason in `problem` when there is
+  // The system's steps (hosts/os/posix or windows, shot_folder.cpp). The
+  // folder that holds the last part of `name`, opened without following a
+  // link, and that part; -1 with the reason in `problem` when there is
   // none.
   int OpenParent(const std::string& name, std::string& leaf, std::string& problem) const;
+  // Why `leaf` in the open `folder` will not take a shot: "" when it is a
+  // plain file or missing.
+  static std::string UnfitShot(int folder, const std::string& leaf);
+  // Writes the shot; "" or why it failed (a shot half written is removed).
+  static std::string WriteShot(int folder, const std::string& leaf, const Screen& screen);
+  static void CloseFolder(int folder);
 
   int fd_ = -1;
 };

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 // Where the screenshot key writes, and the shape of its pictures: the XDG
 // pictures directory (the XDG_PICTURES_DIR of user-dirs.dirs in the config
-// directory, else ~/Pictures), under a name with the local time,
+// directory, else ~/Pictures; on Windows the Pictures known folder), under a
+// name with the local time,
 // beluna-YYYY-MM-DD-HHMMSS.png, and -2, -3 ... for more than one shot in a
 // second. Each file is made new, never one already there and never through
 // a symbolic link planted under its name, so that two windows shooting in
@@ -16,7 +17,7 @@
 
 namespace beluna {
 
-// The XDG pictures directory, from the environment and the file above.
+// The pictures folder, as above.
 std::string PicturesDirectory();
 
 // beluna-YYYY-MM-DD-HHMMSS of the local time now.

@@ -4,10 +4,6 @@
 // part is cut off again, so the file never ends inside a line.
 #include "hosts/sdl/recording/session_record.hpp"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -15,6 +11,7 @@
 
 #include "hosts/common/keys/key_names.hpp"
 #include "hosts/common/messages/printable.hpp"
+#include "hosts/os/descriptors.hpp"
 #include "platform/services/keyboard.hpp"
 
 namespace beluna {
@@ -27,22 +24,6 @@ constexpr std::size_t kTicksWidth = 12;
 bool HasControl(std::string_view text) {
   return std::any_of(text.begin(), text.end(),
                      [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
-}
-
-// Writes all of `bytes` at `offset`; false (errno set) when the file takes
-// less.
-bool WriteAt(int fd, std::string_view bytes, std::uint64_t offset) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::pwrite(fd, bytes.data(), bytes.size(), static_cast<off_t>(offset));
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) {
-      if (written == 0) errno = ENOSPC;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-    offset += static_cast<std::uint64_t>(written);
-  }
-  return true;
 }
 
 }  // namespace
@@ -66,7 +47,7 @@ std::string ShellWord(std::string_view text) {
 }
 
 SessionRecord::~SessionRecord() {
-  if (fd_ >= 0) ::close(fd_);
+  if (fd_ >= 0) CloseDescriptor(fd_);
 }
 
 bool SessionRecord::Open(const std::string& path, const RecordedRun& run, std::string& error) {
@@ -77,20 +58,9 @@ bool SessionRecord::Open(const std::string& path, const RecordedRun& run, std::s
       return false;
     }
   }
-  // Not blocking: a pipe without a reader fails at once, one with a reader
-  // is refused below.
-  fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
-  struct stat status {};
+  fd_ = OpenPlainForWriting(path);
   std::string problem;
-  if (fd_ < 0) {
-    problem = errno == ENXIO ? "it is not a plain file" : std::strerror(errno);
-  } else if (::fstat(fd_, &status) != 0) {
-    problem = std::strerror(errno);
-  } else if (!S_ISREG(status.st_mode)) {
-    problem = "it is not a plain file";
-  } else if (::ftruncate(fd_, 0) != 0 || ::fcntl(fd_, F_SETFL, 0) != 0) {
-    problem = std::strerror(errno);
-  }
+  if (fd_ < 0) problem = errno == ENXIO ? "it is not a plain file" : std::strerror(errno);
   if (problem.empty()) {
     path_ = path;
     std::string first = "# replay: beluna --headless --start " + TimeOfDayText(run.startSeconds);
@@ -104,7 +74,7 @@ bool SessionRecord::Open(const std::string& path, const RecordedRun& run, std::s
     }
     problem = std::strerror(errno);
   }
-  if (fd_ >= 0) ::close(fd_);
+  if (fd_ >= 0) CloseDescriptor(fd_);
   fd_ = -1;
   error = cannot + problem;
   return false;
@@ -121,8 +91,8 @@ bool SessionRecord::MarkTicks(std::uint64_t ticks) {
 void SessionRecord::Stop(const std::string& reason) {
   failure_ = "the record " + Printable(path_) + " stopped: " + reason;
   // What a line left half written is cut off.
-  if (::ftruncate(fd_, static_cast<off_t>(size_)) != 0) failure_ += " (its last line is cut)";
-  ::close(fd_);
+  if (!CutFile(fd_, size_)) failure_ += " (its last line is cut)";
+  CloseDescriptor(fd_);
   fd_ = -1;
 }
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The BELUNA developers
 // SPDX-License-Identifier: MIT
 // The player's settings: what the window machine reads at start from the
-// settings file in the XDG config directory, and writes back when the
+// settings file in the player's configuration folder, and writes back when the
 // player changes it in the game (fullscreen, volume, mute). Nothing here
 // changes what the game does for a given sequence of keys and clock ticks.
 #pragma once
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "hosts/common/controls/binding.hpp"
+#include "hosts/os/places.hpp"
 
 namespace beluna {
 
@@ -41,8 +42,9 @@ struct SettingChange {
   std::string value;
 };
 
-// $XDG_CONFIG_HOME/beluna/settings.ini, or ~/.config/beluna/settings.ini.
-std::string SettingsPath();
+// $XDG_CONFIG_HOME/beluna/settings.ini, or ~/.config/beluna/settings.ini;
+// %APPDATA%\BELUNA\settings.ini on Windows.
+inline std::string SettingsPath() { return SettingsFilePlace().path; }
 
 // Reads the file at `path`; a missing file gives the defaults. Each damaged
 // or unknown entry gives one line on standard error naming the file and the

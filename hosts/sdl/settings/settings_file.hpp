@@ -25,7 +25,10 @@ namespace beluna {
 inline constexpr std::size_t kSettingsFileLimit = 64 * 1024;
 
 // "larger than 64 KiB, the most a settings file may be"
-std::string TooLargeForSettings();
+inline std::string TooLargeForSettings() {
+  return "larger than " + std::to_string(kSettingsFileLimit / 1024) +
+         " KiB, the most a settings file may be";
+}
 
 enum class FileRead { Missing, Read, Failed };
 

@@ -174,11 +174,6 @@ bool Overwrite(int folder, const std::string& name, std::string_view bytes, std:
 
 }  // namespace
 
-std::string TooLargeForSettings() {
-  return "larger than " + std::to_string(kSettingsFileLimit / 1024) +
-         " KiB, the most a settings file may be";
-}
-
 FileRead ReadSettingsFile(const std::string& path, std::string& text, std::string& problem) {
   // Not blocking keeps a pipe named like the file from holding up the start.
   Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));

@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
+// The player's folders and the program's own, where the system keeps them,
+// as UTF-8 paths.
+#pragma once
+
+#include <string>
+
+namespace beluna {
+
+// The folder of the running program, or "" when the system does not tell.
+std::string ProgramFolder();
+
+// The settings file, and where it is looked for in words, for --help.
+struct SettingsPlace {
+  std::string path;     // "" when the system names no place for it
+  const char* rule;     // how the place is found
+  const char* missing;  // what --help says when there is none
+};
+SettingsPlace SettingsFilePlace();
+
+// Where the screenshot key writes.
+std::string PicturesFolder();
+
+}  // namespace beluna

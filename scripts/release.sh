@@ -32,9 +32,6 @@ fail() { echo "release: $*" >&2; exit 1; }
   fail "$PWD is not a git checkout; a release is built from one"
 [ -z "$(git status --porcelain)" ] ||
   fail "the checkout has changes not committed (git status): a release is built from a commit"
-if [ "$windows" = yes ] && [ ! -f scripts/windows.sh ]; then
-  fail "scripts/windows.sh is missing, so the Windows zip and installer cannot be built: give --no-windows to release without them"
-fi
 
 project="$(sed -n 's/^project(beluna VERSION \([^ ]*\).*/\1/p' CMakeLists.txt)"
 [ "$(dpkg-parsechangelog -l debian/changelog -S Version)" = "$project" ] ||

@@ -22,12 +22,6 @@ work="$(realpath -m "${2:-$build/release-test}")"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 started="$(date +%s)"
 
-# The Windows artifacts need scripts/windows.sh, which this branch does not
-# have yet: until it does, the releases are made without them.
-options=()
-windows=yes
-[ -f "$root/scripts/windows.sh" ] || { options=(--no-windows); windows=no; }
-
 commit="$(git -C "$root" rev-parse HEAD)"
 rm -rf "$work"
 # release FOLDER: a fresh clone of the commit in FOLDER, released there.
@@ -38,14 +32,14 @@ release() {
   git -C "$1" checkout -q --detach "$commit"
   local deps
   for deps in "$root/build-win/deps" ${first:+"$first/build-win/deps"}; do
-    if [ "$windows" = yes ] && [ -d "$deps" ]; then
+    if [ -d "$deps" ]; then
       mkdir -p "$1/build-win"
       cp -a "$deps" "$1/build-win/"
       break
     fi
   done
   echo "reproducible: a release in $1"
-  (cd "$1" && bash scripts/release.sh "${options[@]}") >"$1.log" 2>&1 ||
+  (cd "$1" && bash scripts/release.sh) >"$1.log" 2>&1 ||
     { tail -30 "$1.log" >&2; fail "the release in $1 failed (log: $1.log)"; }
 }
 
@@ -66,10 +60,8 @@ fi
 diff <(cd "$dist" && ls | grep -vx SHA256SUMS) <(cut -c67- "$dist/SHA256SUMS") ||
   fail "SHA256SUMS does not list dist/'s files"
 arch="$(dpkg --print-architecture)"
-names=("beluna-$version.tar.gz" "beluna_${version}_$arch.deb" "beluna-web-$version.tar.gz")
-[ "$windows" = yes ] &&
-  names+=("beluna-$version-windows-x86_64.zip" "beluna-$version-windows-x86_64-setup.exe")
-for name in "${names[@]}"; do
+for name in "beluna-$version.tar.gz" "beluna_${version}_$arch.deb" "beluna-web-$version.tar.gz" \
+  "beluna-$version-windows-x86_64.zip" "beluna-$version-windows-x86_64-setup.exe"; do
   [ -f "$dist/$name" ] || fail "dist/ has no $name"
 done
 
@@ -105,23 +97,19 @@ bash "$root/tests/web/setup.sh" >/dev/null
 
 # The Windows zip: both programs play the replay suite under Wine (skipped
 # where Wine cannot run).
-contents=("$work/package" "$site")
-if [ "$windows" = yes ]; then
-  zip="$dist/beluna-$version-windows-x86_64.zip"
-  mkdir "$work/windows"
-  unzip -q "$zip" -d "$work/windows"
-  contents+=("$work/windows")
-  status=0
-  BELUNA_ZIP="$zip" bash "$root/tests/windows/replays.sh" >"$work/windows.log" 2>&1 || status=$?
-  case "$status" in
-    0) ;;
-    77) echo "reproducible: the Windows zip not started: $(tail -1 "$work/windows.log")" ;;
-    *) cat "$work/windows.log" >&2; fail "the Windows zip's programs do not play the replay suite" ;;
-  esac
-fi
+zip="$dist/beluna-$version-windows-x86_64.zip"
+mkdir "$work/windows"
+unzip -q "$zip" -d "$work/windows"
+status=0
+BELUNA_ZIP="$zip" bash "$root/tests/windows/replays.sh" >"$work/windows.log" 2>&1 || status=$?
+case "$status" in
+  0) ;;
+  77) echo "reproducible: the Windows zip not started: $(tail -1 "$work/windows.log")" ;;
+  *) cat "$work/windows.log" >&2; fail "the Windows zip's programs do not play the replay suite" ;;
+esac
 
 # No file names the folder it was built in.
-if grep -rlF "$first" "${contents[@]}" >&2; then
+if grep -rlF "$first" "$work/package" "$site" "$work/windows" >&2; then
   fail "the files above hold the folder they were built in"
 fi
 

@@ -52,7 +52,15 @@ start_display() {
 start_game() {
   "$@" </dev/null >"$work/stdout" 2>"$work/stderr" &
   game_pid=$!
-  window="$(timeout 20 xdotool search --sync --name '^BELUNA$' 2>/dev/null | head -1 || true)"
+  # Asked again and again rather than with --sync: a search fails at once
+  # when a window it looks at goes away meanwhile, as Wine's do while it
+  # makes its prefix.
+  window=""
+  for _ in $(seq 200); do
+    window="$(xdotool search --name '^BELUNA$' 2>/dev/null | head -1 || true)"
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
   [ -n "$window" ] || fail "the game window did not appear: $(cat "$work/stderr")"
   xdotool windowfocus --sync "$window" 2>/dev/null || true
 }

@@ -20,6 +20,10 @@ source_tree="$(dirname "$0")/../.."
 wine "$game/beluna.exe" --help >"$work/help" || fail "--help failed"
 grep -qF "The settings: C:\\users\\$windows_user\\AppData\\Roaming\\BELUNA\\settings.ini, in the" "$work/help" ||
   fail "--help does not name the settings file in %APPDATA%: $(grep -A1 'The settings' "$work/help")"
+grep -q '^Usage: beluna.exe \[OPTIONS\]' "$work/help" ||
+  fail "--help names the program otherwise: $(grep '^Usage' "$work/help")"
+grep -q 'where this build installs' "$work/help" &&
+  fail "--help names an install folder that Windows does not search"
 status=0
 wine "$game/beluna-emu.exe" --no-such-option 2>"$work/errors" || status=$?
 [ "$status" = 2 ] && grep -q "unknown option '--no-such-option'" "$work/errors" ||

@@ -111,9 +111,10 @@ class Reader {
 std::optional<int> ParseCommandLine(int argc, const char* const* argv,
                                     const std::function<std::string()>& helpFooter,
                                     CommandLine& options) {
-  // The program's name without its folder.
+  // The program's name without its folder (Windows names it with either
+  // separator).
   std::string_view program = argc > 0 ? argv[0] : "beluna";
-  program.remove_prefix(program.rfind('/') + 1);
+  program.remove_prefix(program.find_last_of("/\\") + 1);
   Reader reader(argc, argv);
   const std::string problem = reader.ReadAll();
   if (reader.read().help) {

@@ -8,6 +8,7 @@
 #   scripts/setup.sh web        to build the page (scripts/web.sh)
 #   scripts/setup.sh packaging  to build and check the Debian package (scripts/deb.sh)
 #   scripts/setup.sh windows    to build the Windows programs and packs (scripts/windows.sh)
+#   scripts/setup.sh release    to build a release and compare two (scripts/release.sh)
 #   scripts/setup.sh test       to build and run every test (scripts/test.sh)
 #   scripts/setup.sh            everything
 set -euo pipefail
@@ -25,6 +26,8 @@ tests=(
   chromium
 )
 packaging=(debhelper dpkg-dev fakeroot lintian debootstrap)
+# diffoscope shows what differs between two releases that should be alike.
+release=(diffoscope)
 # The Windows build: the posix-thread MinGW-w64 compilers, apt's source
 # tools, the installer's compiler, the icon's converter, the zip; Wine to
 # run the programs in the tests.
@@ -35,7 +38,7 @@ windows=(
 )
 
 commands=("$@")
-[ ${#commands[@]} -eq 0 ] && commands=(play web packaging windows test)
+[ ${#commands[@]} -eq 0 ] && commands=(play web packaging windows release test)
 packages=()
 for command in "${commands[@]}"; do
   case "$command" in
@@ -43,14 +46,15 @@ for command in "${commands[@]}"; do
     web) packages+=("${build[@]}" "${web[@]}") ;;
     packaging) packages+=("${build[@]}" "${packaging[@]}") ;;
     windows) packages+=("${build[@]}" "${windows[@]}") ;;
+    release) packages+=("${build[@]}" "${web[@]}" "${packaging[@]}" "${release[@]}") ;;
     test) packages+=("${build[@]}" "${web[@]}" "${tests[@]}" "${windows[@]}") ;;
-    *) echo "setup: no command '$command' (play, web, packaging, windows or test)" >&2; exit 2 ;;
+    *) echo "setup: no command '$command' (play, web, packaging, windows, release or test)" >&2; exit 2 ;;
   esac
 done
 # The page's tools run on Node.js, and the browser tests install their
 # packages with npm; a machine may have both from elsewhere than Debian.
 case " ${commands[*]} " in
-  *" web "* | *" test "*) command -v node >/dev/null 2>&1 || packages+=(nodejs) ;;
+  *" web "* | *" release "* | *" test "*) command -v node >/dev/null 2>&1 || packages+=(nodejs) ;;
 esac
 case " ${commands[*]} " in
   *" test "*) command -v npm >/dev/null 2>&1 || packages+=(npm) ;;

@@ -4,7 +4,7 @@
 # Sets up, builds everything and runs every test (the Debian package's too).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh test packaging
+bash scripts/setup.sh test packaging release
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)"
 ctest --test-dir build --output-on-failure -j"$(nproc)"
@@ -24,3 +24,6 @@ bash scripts/windows.sh
 status=0
 bash tests/windows/run.sh build || status=$?
 [ "$status" = 0 ] || [ "$status" = 77 ] || exit "$status"
+# Two releases from two clean clones, checked and compared byte for byte
+# (about two and a half minutes).
+bash tests/release/reproducible.sh build

@@ -167,12 +167,42 @@ TEST_F(HelpAndManual, HelpListsTheOptionsTheKeysTheGamepadsAndTheFiles) {
   EXPECT_NE(emu.output.find("Usage: beluna-emu"), std::string::npos);
 }
 
-TEST_F(HelpAndManual, VersionIsTheProjectsVersion) {
+// What git answers about the source tree, its last line ending cut; "" when
+// it fails (no git, or no checkout).
+std::string AskGit(const std::vector<std::string>& question) {
+  const std::string git = FindTool("git");
+  if (git.empty()) return "";
+  std::vector<std::string> args = {git, "-C", kSource.string()};
+  args.insert(args.end(), question.begin(), question.end());
+  const RunResult run = RunCommand(args);
+  if (run.status != 0) return "";
+  return run.output.substr(0, run.output.find_last_not_of('\n') + 1);
+}
+
+// The version a build of this tree tells: the project's when the tree is
+// no checkout of its own (a source archive) or HEAD carries the project's
+// tag, else the project's with the commit.
+std::string ExpectedVersion() {
+  const std::string top = AskGit({"rev-parse", "--show-toplevel"});
+  if (top.empty() || !fs::equivalent(top, kSource)) return BELUNA_PROJECT_VERSION;
+  const std::string head = AskGit({"rev-parse", "HEAD"});
+  if (head == AskGit({"rev-parse", "-q", "--verify", "refs/tags/v" BELUNA_PROJECT_VERSION "^{commit}"})) {
+    return BELUNA_PROJECT_VERSION;
+  }
+  return BELUNA_PROJECT_VERSION "~dev+g" + head.substr(0, 7);
+}
+
+TEST_F(HelpAndManual, VersionIsTheProjectsWithTheCommitBetweenReleases) {
+  const std::string version = ExpectedVersion();
   for (const char* program : {"beluna", "beluna-emu"}) {
     const RunResult run = RunCommand({ProgramPath(program).string(), "--version"});
     EXPECT_EQ(run.status, 0) << program;
-    EXPECT_EQ(run.output, "beluna " BELUNA_VERSION "\n") << program;
+    EXPECT_EQ(run.output, "beluna " + version + "\n") << program;
     EXPECT_EQ(run.errors, "");
+    const RunResult help = RunCommand({ProgramPath(program).string(), "--help"});
+    EXPECT_EQ(help.output.substr(0, help.output.find('\n')),
+              "BELUNA " + version + ", a small action game for a 320 x 200, 256-colour screen.")
+        << program;
   }
 }
 

@@ -9,9 +9,10 @@
 # changelog in /usr/share/doc/beluna; programs (ELF files) differ in their
 # build flags and are compared by name only.
 #
-#   deb_contents.sh BUILD-DIR PACKAGE.deb
+#   deb_contents.sh BUILD-DIR PACKAGE-DIR    (the package: PACKAGE-DIR/beluna_*.deb)
 set -euo pipefail
-build="$1" deb="$2"
+build="$1" debs=("$2"/beluna_*.deb)
+deb="${debs[0]}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }

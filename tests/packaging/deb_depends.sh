@@ -6,9 +6,10 @@
 # installed packages (the ones it was built against); a library the package
 # holds itself needs no package.
 #
-#   deb_depends.sh PACKAGE.deb
+#   deb_depends.sh PACKAGE-DIR    (the package: PACKAGE-DIR/beluna_*.deb)
 set -euo pipefail
-deb="$1"
+debs=("$1"/beluna_*.deb)
+deb="${debs[0]}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }

@@ -14,9 +14,11 @@
 # (status 77) without them. It keeps the downloaded packages in
 # WORK-DIR/debootstrap-cache for the next run.
 #
-#   deb_start.sh extracted|debian12 PACKAGE.deb BUILT-PROGRAM BUILT-DATA WORK-DIR
+#   deb_start.sh extracted|debian12 PACKAGE-DIR BUILT-PROGRAM BUILT-DATA WORK-DIR
+#   (the package: PACKAGE-DIR/beluna_*.deb)
 set -euo pipefail
-mode="$1" deb="$(realpath "$2")" built="$(realpath "$3")" data="$(realpath "$4")"
+debs=("$2"/beluna_*.deb)
+mode="$1" deb="$(realpath "${debs[0]}")" built="$(realpath "$3")" data="$(realpath "$4")"
 scratch="$(realpath "$5")" work="$scratch/deb_start_$1"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 # Never removes a root that something is still mounted in (a debootstrap

@@ -14,7 +14,8 @@ source "$(dirname "$0")/lib.sh"
 tests="$(realpath "$1")"
 
 version="$(wine "$game/beluna.exe" --version)" || fail "--version failed"
-[ "$version" = "beluna $(sed -n 's/^project(beluna VERSION \([0-9.]*\).*/\1/p' "$(dirname "$0")/../../CMakeLists.txt")" ] ||
+source_tree="$(dirname "$0")/../.."
+[ "$version" = "beluna $(cmake -DSOURCE="$source_tree" -P "$source_tree/cmake/version.cmake")" ] ||
   fail "--version says '$version'"
 wine "$game/beluna.exe" --help >"$work/help" || fail "--help failed"
 grep -qF "The settings: C:\\users\\$windows_user\\AppData\\Roaming\\BELUNA\\settings.ini, in the" "$work/help" ||

@@ -11,6 +11,7 @@
 
 #include "hosts/common/command_line/help_text.hpp"
 #include "hosts/common/command_line/option_table.hpp"
+#include "hosts/common/command_line/version.hpp"
 #include "hosts/common/messages/printable.hpp"
 
 namespace beluna {
@@ -121,7 +122,7 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv,
     return 0;
   }
   if (reader.read().version) {
-    std::fputs("beluna " BELUNA_VERSION "\n", stdout);
+    std::printf("beluna %s\n", Version());
     return 0;
   }
   if (!problem.empty()) {

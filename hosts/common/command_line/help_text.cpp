@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "hosts/common/command_line/option_table.hpp"
+#include "hosts/common/command_line/version.hpp"
 
 namespace beluna {
 namespace {
@@ -120,7 +121,8 @@ void AppendHeading(std::string& out, std::string_view title) {
 }  // namespace
 
 std::string OptionsHelp(std::string_view program) {
-  std::string out = "BELUNA " BELUNA_VERSION ", a small action game for a 320 x 200, 256-colour screen.\n\n";
+  std::string out = std::string("BELUNA ") + Version() +
+                    ", a small action game for a 320 x 200, 256-colour screen.\n\n";
   const std::string name(program);
   AppendRow(out, {{"Usage:", 0}, {name + " [OPTIONS]", 7}, {"the game in a window", 38}});
   AppendRow(out, {{name + " --headless [OPTIONS]", 7}, {"a replay script played without one", 38}});

@@ -80,13 +80,7 @@ tar -C build-web --sort=name --format=gnu --owner=0 --group=0 --numeric-owner \
   --mtime="@$SOURCE_DATE_EPOCH" --mode=u=rwX,go=rX --transform="s|^site|beluna-web-$version|" \
   -cf - site | gzip -9n >"dist/beluna-web-$version.tar.gz"
 if [ "$windows" = yes ]; then
-  # Its packs, named with the tree's version.
-  for packed in "$version" "$project"; do
-    [ -f "build-win/beluna-$packed-windows-x86_64.zip" ] && break
-  done
-  for suffix in .zip -setup.exe; do
-    cp "build-win/beluna-$packed-windows-x86_64$suffix" "dist/beluna-$version-windows-x86_64$suffix"
-  done
+  cp "build-win/beluna-$version-windows-x86_64.zip" "build-win/beluna-$version-windows-x86_64-setup.exe" dist/
 else
   echo "release: without the Windows zip and installer (--no-windows)"
 fi

@@ -69,7 +69,12 @@ fetch() {
 
 # What a library was built with: its options and the toolchain file. A
 # library whose stamp says otherwise is built again.
-recipe() { echo "$* $(sha256sum cmake/mingw-w64.cmake | cut -c1-16)"; }
+recipe() { echo "$* prefix-mapped $(sha256sum cmake/mingw-w64.cmake | cut -c1-16)"; }
+
+# The compilers' flags for the libraries: their sources' folder, named in
+# SDL's assertion messages, becomes "deps", so that no build path is inside
+# a DLL.
+library_flags="-ffile-prefix-map=$deps=deps"
 
 # Cross-builds one library with CMake into the prefix, once.
 cross_build() {
@@ -81,7 +86,7 @@ cross_build() {
   rm -rf "$deps/build-$name"
   quiet "configure-$name" cmake -S "$deps/src/$name" -B "$deps/build-$name" \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DBELUNA_WINDOWS_PREFIX="$prefix" \
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" "$@"
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_C_FLAGS="$library_flags" "$@"
   quiet "build-$name" cmake --build "$deps/build-$name" -j"$jobs"
   quiet "install-$name" cmake --install "$deps/build-$name"
   recipe "$@" >"$stamp"
@@ -96,7 +101,7 @@ zlib_static() {
   rm -rf "$deps/build-zlib"
   quiet configure-zlib cmake -S "$deps/src/zlib" -B "$deps/build-zlib" \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DBELUNA_WINDOWS_PREFIX="$prefix" \
-    -DCMAKE_BUILD_TYPE=Release
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_FLAGS="$library_flags"
   quiet build-zlib cmake --build "$deps/build-zlib" -j"$jobs" --target zlibstatic
   mkdir -p "$prefix/include" "$prefix/lib"
   cp "$deps/src/zlib/zlib.h" "$deps/build-zlib/zconf.h" "$prefix/include/"
@@ -158,7 +163,10 @@ stage() {
   done
   cp $(needed_dlls "$folder/beluna.exe" "$folder/beluna-emu.exe") "$folder/"
   cp -r "$out/native/data" "$folder/data"
-  sed "s/@VERSION@/$version/" packaging/windows/README.txt | sed 's/$/\r/' >"$folder/README.txt"
+  # The title's underline as long as the title with its version.
+  sed "s/@VERSION@/$version/" packaging/windows/README.txt |
+    awk 'NR == 2 { gsub(/./, "=", title); print title; next } { title = $0; print }' |
+    sed 's/$/\r/' >"$folder/README.txt"
   sed 's/$/\r/' LICENSE >"$folder/LICENSE.txt"
   for licence in LICENSES/*.txt; do sed 's/$/\r/' "$licence" >"$folder/licences/$(basename "$licence")"; done
   cp "$deps/src/libsdl2/LICENSE.txt" "$folder/licences/SDL2.txt"
@@ -208,8 +216,11 @@ installer() {
 libraries
 content
 programs
-version="$(sed -n 's/^project(beluna VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)"
+# The tree's version, as the programs tell it (0.1.0~dev+g1a2b3c4 between
+# releases); the packs of another version go.
+version="$(cmake -DSOURCE="$root" -P cmake/version.cmake)"
 export SOURCE_DATE_EPOCH="${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || date +%s)}"
+rm -f "$out"/beluna-*-windows-x86_64.zip "$out"/beluna-*-windows-x86_64-setup.exe
 stage "$version"
 portable_zip "$out/beluna-$version-windows-x86_64.zip"
 installer "$version" "$out/beluna-$version-windows-x86_64-setup.exe"

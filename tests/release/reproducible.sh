@@ -108,8 +108,9 @@ case "$status" in
   *) cat "$work/windows.log" >&2; fail "the Windows zip's programs do not play the replay suite" ;;
 esac
 
-# No file names the folder it was built in.
-if grep -rlF "$first" "$work/package" "$site" "$work/windows" >&2; then
+# No file names the folder it was built in, nor this tree's, where the
+# Windows libraries it was seeded with were built.
+if grep -rlF -e "$first" -e "$root" "$work/package" "$site" "$work/windows" >&2; then
   fail "the files above hold the folder they were built in"
 fi
 

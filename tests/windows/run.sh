@@ -12,7 +12,7 @@
 set -uo pipefail
 cd "$(dirname "$0")/../.."
 native="${1:-build}"
-version="$(sed -n 's/^project(beluna VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)"
+version="$(cmake -DSOURCE="$PWD" -P cmake/version.cmake)"
 export BELUNA_ZIP="$PWD/build-win/beluna-$version-windows-x86_64.zip"
 setup="build-win/beluna-$version-windows-x86_64-setup.exe"
 

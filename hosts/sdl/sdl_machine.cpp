@@ -24,6 +24,7 @@
 #include "hosts/common/pacing/time_of_day.hpp"
 #include "hosts/common/messages/printable.hpp"
 #include "hosts/headless/script_feed.hpp"
+#include "hosts/os/places.hpp"
 #include "hosts/sdl/audio/audio.hpp"
 #include "hosts/sdl/display_check.hpp"
 #include "hosts/sdl/input/gamepad.hpp"
@@ -225,7 +226,7 @@ class SdlMachine final : public Machine {
   void TakeScreenshot() {
     if (!screenshotWanted_) return;
     screenshotWanted_ = false;
-    const std::string folder = PicturesDirectory();
+    const std::string folder = PicturesFolder();
     std::string error;
     NewFile file = CreateScreenshotFile(folder, ScreenshotStamp(), error);
     if (file.fd < 0 || !WriteScreenshot(file, TheScreen(), ScreenshotScale(settings_.aspect), error)) {

@@ -9,16 +9,15 @@
 
 #include <cerrno>
 
+#include "hosts/os/posix/plain_writing.hpp"
+
 namespace beluna {
 
 int CreateNewFile(const std::string& path) {
   return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
 }
 
-int OpenPlainForWriting(const std::string& path) {
-  // Not blocking: a pipe without a reader fails at once (ENXIO), one with a
-  // reader is refused below.
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+int KeepPlainForWriting(int fd) {
   if (fd < 0) return -1;
   struct stat status {};
   int problem = 0;
@@ -33,6 +32,12 @@ int OpenPlainForWriting(const std::string& path) {
   ::close(fd);
   errno = problem;
   return -1;
+}
+
+int OpenPlainForWriting(const std::string& path) {
+  // Not blocking: a pipe without a reader fails at once (ENXIO), one with a
+  // reader is refused as not a plain file.
+  return KeepPlainForWriting(::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666));
 }
 
 bool WriteAt(int fd, std::string_view bytes, std::uint64_t offset) {

@@ -17,6 +17,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "hosts/os/descriptors.hpp"
+
 namespace beluna {
 namespace {
 
@@ -50,16 +52,6 @@ class Descriptor {
  private:
   int fd_;
 };
-
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
-}
 
 // The file that `path` names once every symbolic link on the way to it is
 // followed (a link to a missing file names that missing file); false when
@@ -110,8 +102,7 @@ void RemoveLeftOvers(int folder, const std::string& prefix) {
 
 // Writes `bytes` into the open file `fd` as its whole content, flushed.
 bool WriteContent(int fd, std::string_view bytes) {
-  return ::lseek(fd, 0, SEEK_SET) == 0 && WriteAll(fd, bytes) &&
-         ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && ::fsync(fd) == 0;
+  return WriteAt(fd, bytes, 0) && CutFile(fd, bytes.size()) && ::fsync(fd) == 0;
 }
 
 // A new file in `folder` named `prefix` and random letters, open for

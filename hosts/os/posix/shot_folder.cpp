@@ -14,6 +14,7 @@
 
 #include "hosts/common/messages/printable.hpp"
 #include "hosts/common/shots/png_shot.hpp"
+#include "hosts/os/posix/plain_writing.hpp"
 
 namespace beluna {
 namespace {
@@ -31,34 +32,6 @@ std::string Unfit(int folder, const std::string& name, mode_t kind, bool missing
   if (S_ISLNK(status.st_mode)) return Quoted(name) + " is a symbolic link";
   if ((status.st_mode & S_IFMT) == kind) return {};
   return Quoted(name) + (kind == S_IFDIR ? " is not a folder" : " is not a plain file");
-}
-
-// Writes the shot `leaf` in `folder`; "" or why it failed. The open
-// neither follows a link nor blocks on a pipe; a pipe or a device met there
-// is refused before anything is written.
-std::string WriteIn(int folder, const std::string& leaf, const Screen& screen) {
-  const int fd = ::openat(folder, leaf.c_str(),
-                          O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
-  if (fd < 0) {
-    if (errno == ELOOP) return Quoted(leaf) + " is a symbolic link";
-    if (errno == ENXIO) return Quoted(leaf) + " is not a plain file";
-    return std::strerror(errno);
-  }
-  struct stat status {};
-  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-    ::close(fd);
-    return Quoted(leaf) + " is not a plain file";
-  }
-  std::string problem;
-  if (::ftruncate(fd, 0) != 0 || ::fcntl(fd, F_SETFL, 0) != 0) {
-    problem = std::strerror(errno);
-    ::close(fd);
-  } else if (WritePngFile(fd, screen, ShotScale{}, kShotDeflateLevel, problem)) {
-    return {};
-  }
-  // A shot half written is no shot.
-  ::unlinkat(folder, leaf.c_str(), 0);
-  return problem;
 }
 
 }  // namespace
@@ -103,8 +76,21 @@ std::string ShotFolder::UnfitShot(int folder, const std::string& leaf) {
   return Unfit(folder, leaf, S_IFREG, true);
 }
 
+// The open neither follows a link nor blocks on a pipe; a pipe or a device
+// met there is refused before anything is written.
 std::string ShotFolder::WriteShot(int folder, const std::string& leaf, const Screen& screen) {
-  return WriteIn(folder, leaf, screen);
+  const int fd = KeepPlainForWriting(::openat(
+      folder, leaf.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
+  if (fd < 0) {
+    if (errno == ELOOP) return Quoted(leaf) + " is a symbolic link";
+    if (errno == ENXIO) return Quoted(leaf) + " is not a plain file";
+    return std::strerror(errno);
+  }
+  std::string problem;
+  if (WritePngFile(fd, screen, ShotScale{}, kShotDeflateLevel, problem)) return {};
+  // A shot half written is no shot.
+  ::unlinkat(folder, leaf.c_str(), 0);
+  return problem;
 }
 
 void ShotFolder::CloseFolder(int folder) { ::close(folder); }

@@ -18,8 +18,6 @@ namespace beluna {
 
 namespace fs = std::filesystem;
 
-std::string PicturesDirectory() { return PicturesFolder(); }
-
 std::string ScreenshotStamp() {
   const std::time_t now = std::time(nullptr);
   const std::tm local = LocalTime(now);

@@ -1,11 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The BELUNA developers
 // SPDX-License-Identifier: MIT
-// Where the screenshot key writes, and the shape of its pictures: the XDG
-// pictures directory (the XDG_PICTURES_DIR of user-dirs.dirs in the config
-// directory, else ~/Pictures; on Windows the Pictures known folder), under a
-// name with the local time,
-// beluna-YYYY-MM-DD-HHMMSS.png, and -2, -3 ... for more than one shot in a
-// second. Each file is made new, never one already there and never through
+// The screenshot key's files, and the shape of its pictures: in the
+// player's pictures folder (PicturesFolder, hosts/os/places.hpp), under a
+// name with the local time, beluna-YYYY-MM-DD-HHMMSS.png, and -2, -3 ...
+// for more than one shot in a second. Each file is made new, never one already there and never through
 // a symbolic link planted under its name, so that two windows shooting in
 // the same second both keep their pictures.
 #pragma once
@@ -16,9 +14,6 @@
 #include "hosts/sdl/settings/settings.hpp"
 
 namespace beluna {
-
-// The pictures folder, as above.
-std::string PicturesDirectory();
 
 // beluna-YYYY-MM-DD-HHMMSS of the local time now.
 std::string ScreenshotStamp();

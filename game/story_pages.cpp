@@ -71,10 +71,16 @@ void DrawPagePictures(int page) {
 }
 
 // Waits for Esc (0), or for Up or Down that turns the page (1); Up on the
-// first page and Down on the last are ignored like any other key.
+// first page and Down on the last are ignored like any other key. The loop
+// idles only when no key is waiting: a page turn typed behind ignored keys
+// acts in the same tick.
 int WaitForPageKey() {
   for (;;) {
     const std::string key = PollKey();
+    if (key.empty()) {
+      Idle();
+      continue;
+    }
     if (key == keys::kEsc) return 0;
     if (key == keys::kUp && StoryPage > 1) {
       --StoryPage;
@@ -84,7 +90,6 @@ int WaitForPageKey() {
       ++StoryPage;
       return 1;
     }
-    Idle();
   }
 }
 

@@ -6,6 +6,7 @@
 // each time it shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -189,6 +190,36 @@ TEST_F(StoryPages, TurningRefusingIgnoringAndLeaving) {
     EXPECT_TRUE(SameScreen(Named(same.shot), Named(same.as))) << same.shot << " vs " << same.as;
   }
   EXPECT_EQ(CursorItem(Named("menu_after")), 1);
+}
+
+// Keys typed on page 1 in one tick act in that tick, one after the other:
+// the loop waits for the next tick only when no key is left, so a page
+// turn typed behind ignored or refused keys shows in the next frame as it
+// would alone.
+TEST_F(StoryPages, KeysTypedInOneTickActInThatTick) {
+  struct Row {
+    const char* keys;  // typed at tick 20, on page 1
+    int page;          // the page the shot at tick 21 shows
+  };
+  const Row rows[] = {
+      {"down", 2},        {"a down", 2},  {"left right enter space down", 2},
+      {"up down", 2},     {"up", 1},      {"f10 a", 1},
+      {"down down", 3},   {"a down x down", 3},
+  };
+  for (const Row& row : rows) {
+    std::string script = "1 key space\n10 key down\n13 key down\n16 key enter\n";
+    std::string keys = row.keys;
+    for (std::size_t begin = 0; begin < keys.size();) {
+      const std::size_t end = std::min(keys.find(' ', begin), keys.size());
+      script += "20 key " + keys.substr(begin, end - begin) + "\n";
+      begin = end + 1;
+    }
+    script += "21 shot after.png\n22 quit\n";
+    Replay replay(script);
+    ASSERT_EQ(replay.Run().status, 0) << row.keys;
+    EXPECT_TRUE(SameScreen(replay.ShotNamed("after.png"), Page(row.page)))
+        << "keys '" << row.keys << "' should show page " << row.page;
+  }
 }
 
 TEST(StoryPageThree, MonstersAlwaysShowTheirFirstFrame) {

@@ -9,7 +9,7 @@
 
 #include "game/program.hpp"
 #include "hosts/headless/headless_machine.hpp"
-#include "hosts/headless/replay_script.hpp"
+#include "hosts/common/replay/replay_script.hpp"
 #include "platform/files/files.hpp"
 #include "platform/services/run.hpp"
 

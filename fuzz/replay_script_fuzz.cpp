@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "hosts/headless/replay_script.hpp"
+#include "hosts/common/replay/replay_script.hpp"
 
 using namespace beluna;
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "game/actors.hpp"
-#include "hosts/headless/replay_script.hpp"
+#include "hosts/common/replay/replay_script.hpp"
 #include "platform/services/clock.hpp"
 #include "platform/services/run.hpp"
 #include "play_simulator.hpp"

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "hosts/headless/replay_script.hpp"
+#include "hosts/common/replay/replay_script.hpp"
 #include "menu_replay_support.hpp"
 #include "platform/services/machine.hpp"
 #include "replay_support.hpp"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "hosts/headless/headless_machine.hpp"
-#include "hosts/headless/replay_script.hpp"
+#include "hosts/common/replay/replay_script.hpp"
 #include "platform/services/errors.hpp"
 #include "platform/services/run.hpp"
 #include "platform/services/services.hpp"

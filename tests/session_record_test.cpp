@@ -4,7 +4,7 @@
 // a first line that replays it as it was (every option, names
 // shell-quoted), paths it refuses before any window opens, and writes that
 // fail (a full disk) without leaving half a line.
-#include "hosts/sdl/recording/session_record.hpp"
+#include "hosts/common/replay/session_record.hpp"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "hosts/headless/replay_script.hpp"
+#include "hosts/common/replay/replay_script.hpp"
 #include "replay_support.hpp"
 
 namespace beluna {

@@ -22,7 +22,7 @@
 #include "hosts/common/shots/shot_folder.hpp"
 #include "hosts/headless/headless_machine.hpp"
 #include "hosts/headless/run_options.hpp"
-#include "hosts/headless/script_file.hpp"
+#include "hosts/common/replay/script_file.hpp"
 #include "hosts/os/console.hpp"
 #include "hosts/os/places.hpp"
 #include "hosts/sdl/input/sdl_key_names.hpp"

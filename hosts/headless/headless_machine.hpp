@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <string>
 
-#include "hosts/headless/replay_script.hpp"
-#include "hosts/headless/script_feed.hpp"
+#include "hosts/common/replay/replay_script.hpp"
+#include "hosts/common/replay/script_feed.hpp"
 #include "hosts/headless/wav_writer.hpp"
 #include "platform/services/machine.hpp"
 #include "platform/sound/speaker_ticks.hpp"

@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "hosts/headless/script_file.hpp"
+#include "hosts/common/replay/script_file.hpp"
 
 namespace beluna {
 

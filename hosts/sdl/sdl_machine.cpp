@@ -23,14 +23,15 @@
 #include "hosts/common/pacing/tick_pacer.hpp"
 #include "hosts/common/pacing/time_of_day.hpp"
 #include "hosts/common/messages/printable.hpp"
-#include "hosts/headless/script_feed.hpp"
+#include "hosts/common/replay/script_feed.hpp"
+#include "hosts/common/replay/session_record.hpp"
+#include "hosts/common/replay/shot_name.hpp"
 #include "hosts/os/places.hpp"
 #include "hosts/sdl/audio/audio.hpp"
 #include "hosts/sdl/display_check.hpp"
 #include "hosts/sdl/input/gamepad.hpp"
 #include "hosts/sdl/input/keyboard_input.hpp"
 #include "hosts/sdl/recording/screenshot_file.hpp"
-#include "hosts/sdl/recording/session_record.hpp"
 #include "hosts/sdl/video/video.hpp"
 #include "platform/services/errors.hpp"
 #include "platform/services/run.hpp"
@@ -236,7 +237,7 @@ class SdlMachine final : public Machine {
       return;
     }
     std::fprintf(stderr, "beluna: screenshot %s\n", Printable(file.path).c_str());
-    record_.Shot(pacer_->Ticks(), file.path.substr(file.path.find_last_of('/') + 1));
+    record_.Shot(pacer_->Ticks(), RecordedShotName(file.path));
     ShowNote("Screenshot saved");
     SayIfTheRecordStopped();
   }

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "hosts/headless/replay_script.hpp"
+#include "hosts/common/replay/replay_script.hpp"
 #include "hosts/sdl/settings/settings.hpp"
 #include "platform/services/machine.hpp"
 

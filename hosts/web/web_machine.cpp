@@ -23,7 +23,7 @@
 #include "hosts/web/page_bridge.hpp"
 #include "hosts/web/page_calls.hpp"
 #include "hosts/web/presenter.hpp"
-#include "hosts/headless/script_feed.hpp"
+#include "hosts/common/replay/script_feed.hpp"
 #include "platform/services/errors.hpp"
 #include "platform/services/ticks.hpp"
 #include "platform/sound/speaker_player.hpp"

@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: MIT
 # Each layer includes only headers of its own folder and of the layers below
 # it: game -> gfx -> platform; a host -> hosts/common and everything below;
-# the page's machine and the window (which plays scripts with --play) also
-# build on the headless one; the programs take any of them; the system
+# the page's machine also builds on the headless one (the page replays
+# scripts in it); the programs take any of them; the system
 # layer hosts/os implements what the others declare. Nothing below a host
 # names SDL, the browser, a host folder or a system header.
 #
@@ -20,7 +20,7 @@ rules=(
   "hosts/os: hosts platform"
   "hosts/common: hosts/common hosts/os platform"
   "hosts/headless: hosts/headless hosts/common hosts/os platform"
-  "hosts/sdl: hosts/sdl hosts/headless hosts/common hosts/os platform"
+  "hosts/sdl: hosts/sdl hosts/common hosts/os platform"
   "hosts/web: hosts/web hosts/headless hosts/common hosts/os game platform"
   "hosts/desktop: hosts game platform"
 )

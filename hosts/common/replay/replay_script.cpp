@@ -3,7 +3,7 @@
 // Parsing of replay scripts. A word that begins with '#' starts a comment
 // that runs to the end of its line, except where a key name stands, so that
 // `key #` types the '#' key; a shot's file name may be quoted to hold blanks.
-#include "hosts/headless/replay_script.hpp"
+#include "hosts/common/replay/replay_script.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -11,6 +11,7 @@
 #include "hosts/common/command_line/option_values.hpp"
 #include "hosts/common/keys/key_names.hpp"
 #include "hosts/common/messages/printable.hpp"
+#include "hosts/common/replay/shot_name.hpp"
 #include "platform/services/keyboard.hpp"
 
 namespace beluna {
@@ -64,29 +65,6 @@ bool NextFileName(std::string_view& s, std::string_view& name) {
   name = s.substr(1, close - 1);
   s = Trim(s.substr(close + 1));
   return true;
-}
-
-// Why a shot may not be written under `name`, or "" when it may: the name
-// is relative, ends in .png, has no ".." folder and no control character
-// (a zero byte would end the name the system sees before its .png).
-std::string ShotNameProblem(std::string_view name) {
-  const std::string shown = "the shot " + Quoted(name);
-  if (std::any_of(name.begin(), name.end(),
-                  [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; })) {
-    return shown + " holds a control character";
-  }
-  if (name.front() == '/') {
-    return shown +
-           " is not a relative name: shots are written in the working directory or "
-           "in --shots DIR";
-  }
-  if (!name.ends_with(".png")) return shown + " does not end in .png";
-  for (std::size_t begin = 0; begin <= name.size();) {
-    const std::size_t end = std::min(name.find('/', begin), name.size());
-    if (name.substr(begin, end - begin) == "..") return shown + " climbs out of its folder with ..";
-    begin = end + 1;
-  }
-  return {};
 }
 
 // What a line says, or why it is malformed.

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The BELUNA developers
 // SPDX-License-Identifier: MIT
 // The commands of a script, tick by tick.
-#include "hosts/headless/script_feed.hpp"
+#include "hosts/common/replay/script_feed.hpp"
 
 #include <cstdio>
 #include <string>

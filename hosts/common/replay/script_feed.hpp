@@ -11,7 +11,7 @@
 #include <functional>
 #include <string>
 
-#include "hosts/headless/replay_script.hpp"
+#include "hosts/common/replay/replay_script.hpp"
 #include "platform/services/machine.hpp"
 #include "platform/services/keyboard.hpp"
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The BELUNA developers
 // SPDX-License-Identifier: MIT
 // Reading a script file in chunks, line by line, within its bounds.
-#include "hosts/headless/script_file.hpp"
+#include "hosts/common/replay/script_file.hpp"
 
 #include <cerrno>
 #include <cstring>

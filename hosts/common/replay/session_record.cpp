@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 // Writing the record a whole line at a time; a line the disk takes only in
 // part is cut off again, so the file never ends inside a line.
-#include "hosts/sdl/recording/session_record.hpp"
+#include "hosts/common/replay/session_record.hpp"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
+// The shot-name rules of replay scripts and records.
+#include "hosts/common/replay/shot_name.hpp"
+
+#include <algorithm>
+
+#include "hosts/common/messages/printable.hpp"
+
+namespace beluna {
+
+// A zero byte would end the name the system sees before its .png, so no
+// control character may stand in it.
+std::string ShotNameProblem(std::string_view name) {
+  const std::string shown = "the shot " + Quoted(name);
+  if (std::any_of(name.begin(), name.end(),
+                  [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; })) {
+    return shown + " holds a control character";
+  }
+  if (name.front() == '/') {
+    return shown +
+           " is not a relative name: shots are written in the working directory or "
+           "in --shots DIR";
+  }
+  if (!name.ends_with(".png")) return shown + " does not end in .png";
+  for (std::size_t begin = 0; begin <= name.size();) {
+    const std::size_t end = std::min(name.find('/', begin), name.size());
+    if (name.substr(begin, end - begin) == "..") return shown + " climbs out of its folder with ..";
+    begin = end + 1;
+  }
+  return {};
+}
+
+std::string_view RecordedShotName(std::string_view path) {
+  return path.substr(path.find_last_of('/') + 1);
+}
+
+}  // namespace beluna

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "support/content_support.hpp"
+#include "support/pcx_files.hpp"
 #include "support/replay_support.hpp"
 
 namespace beluna::testing {
@@ -23,12 +24,14 @@ std::filesystem::path PicturePath(const std::string& name) {
 }
 
 TEST(ContentPictures, EveryPictureIsAStandardPcxWithinItsPlace) {
-  for (const PictureLimit& limit : PictureLimits()) {
-    SCOPED_TRACE(limit.name);
+  for (const PictureLoad& picture : Pictures()) {
+    SCOPED_TRACE(picture.name);
+    const PictureLimit* limit = LimitOf(picture.name);
+    ASSERT_NE(limit, nullptr);
+    const std::string f = ReadFile(PicturePath(picture.name));
     std::string error;
-    const PcxPicture p = ReadPcx(PicturePath(limit.name), error);
+    const PcxPicture p = DecodePcxFile(f, error);
     ASSERT_EQ(error, "");
-    const auto& f = p.file;
     EXPECT_EQ(f[0], 10);  // manufacturer
     EXPECT_EQ(f[1], 5);   // version with a 256-colour palette
     EXPECT_EQ(f[2], 1);   // run-length encoded
@@ -38,13 +41,13 @@ TEST(ContentPictures, EveryPictureIsAStandardPcxWithinItsPlace) {
     EXPECT_EQ(p.bytesPerLine % 2, 0);
     EXPECT_EQ(p.bytesPerLine, p.width) << "padded rows would shift the game's decoder";
     EXPECT_EQ(f[f.size() - 769], 0x0C);
-    ASSERT_EQ(p.width % limit.frames, 0) << "frames of equal width";
-    EXPECT_LE(p.width / limit.frames, limit.maxFrameWidth);
-    EXPECT_LE(p.height, limit.maxHeight);
-    if (limit.loading == Loading::Direct) {
+    ASSERT_EQ(p.width % picture.frames, 0) << "frames of equal width";
+    EXPECT_LE(p.width / picture.frames, limit->maxFrameWidth);
+    EXPECT_LE(p.height, limit->maxHeight);
+    if (picture.loading == Loading::Direct) {
       EXPECT_EQ(p.width, 320);
       EXPECT_EQ(p.height, 200);
-      EXPECT_LE(p.highestIndex, 235) << "registers 20 .. 19 + colours must exist";
+      EXPECT_LE(p.HighestIndex(), 235) << "registers 20 .. 19 + colours must exist";
     }
   }
 }
@@ -53,26 +56,27 @@ TEST(ContentPictures, EveryPictureIsAStandardPcxWithinItsPlace) {
 // top-left pixel's colour as transparent: a dense palette with that colour
 // never drawn on purpose keeps the registers for the art.
 TEST(ContentPictures, PalettesAreDenseWithTheTransparentColourAtTheTopLeft) {
-  for (const PictureLimit& limit : PictureLimits()) {
-    SCOPED_TRACE(limit.name);
+  for (const PictureLoad& picture : Pictures()) {
+    SCOPED_TRACE(picture.name);
     std::string error;
-    const PcxPicture p = ReadPcx(PicturePath(limit.name), error);
+    const PcxPicture p = ReadPcx(PicturePath(picture.name), error);
     ASSERT_EQ(error, "");
-    std::set<int> used(p.indices.begin(), p.indices.end());
-    EXPECT_EQ(static_cast<int>(used.size()), p.highestIndex + 1) << "an index below the highest is unused";
-    std::set<std::array<std::uint8_t, 3>> colours;
-    for (int i = 0; i <= p.highestIndex; ++i) colours.insert(p.Colour6(i));
-    EXPECT_EQ(static_cast<int>(colours.size()), p.highestIndex + 1) << "two indices hold one colour";
-    if (limit.loading == Loading::Transparent) {
+    const int highest = p.HighestIndex();
+    std::set<int> used(p.pixels.begin(), p.pixels.end());
+    EXPECT_EQ(static_cast<int>(used.size()), highest + 1) << "an index below the highest is unused";
+    std::set<Rgb> colours;
+    for (int i = 0; i <= highest; ++i) colours.insert(p.Colour6(i));
+    EXPECT_EQ(static_cast<int>(colours.size()), highest + 1) << "two indices hold one colour";
+    if (picture.loading == Loading::Transparent) {
       const auto key = p.Colour6(p.At(0, 0));
       int keyPixels = 0;
-      for (std::uint8_t i : p.indices) keyPixels += p.Colour6(i) == key ? 1 : 0;
+      for (std::uint8_t i : p.pixels) keyPixels += p.Colour6(i) == key ? 1 : 0;
       EXPECT_LT(keyPixels, p.width * p.height) << "a picture that is all transparent";
       // The key is a colour the art never uses: pure magenta.
-      EXPECT_EQ(key, (std::array<std::uint8_t, 3>{63, 0, 63}));
+      EXPECT_EQ(key, (Rgb{63, 0, 63}));
     }
-    if (limit.loading == Loading::Opaque) {
-      for (int i = 0; i <= p.highestIndex; ++i) EXPECT_NE(p.Colour6(i), (std::array<std::uint8_t, 3>{63, 0, 63}));
+    if (picture.loading == Loading::Opaque) {
+      for (int i = 0; i <= highest; ++i) EXPECT_NE(p.Colour6(i), (Rgb{63, 0, 63}));
     }
   }
 }
@@ -92,13 +96,13 @@ bool ReadPpm(const std::filesystem::path& path, int& w, int& h, std::vector<std:
 
 TEST(ContentPictures, AnIndependentReaderSeesTheSamePixels) {
   TempDir dir;
-  for (const PictureLimit& limit : PictureLimits()) {
-    SCOPED_TRACE(limit.name);
+  for (const PictureLoad& picture : Pictures()) {
+    SCOPED_TRACE(picture.name);
     std::string error;
-    const PcxPicture p = ReadPcx(PicturePath(limit.name), error);
+    const PcxPicture p = ReadPcx(PicturePath(picture.name), error);
     ASSERT_EQ(error, "");
-    const auto ppm = dir / (std::string(limit.name) + ".ppm");
-    const std::string command = "pcxtoppm '" + PicturePath(limit.name).string() + "' > '" + ppm.string() + "' 2>/dev/null";
+    const auto ppm = dir / (picture.name + ".ppm");
+    const std::string command = "pcxtoppm '" + PicturePath(picture.name).string() + "' > '" + ppm.string() + "' 2>/dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     int w = 0, h = 0;
     std::vector<std::uint8_t> rgb;
@@ -117,35 +121,20 @@ TEST(ContentPictures, AnIndependentReaderSeesTheSamePixels) {
   }
 }
 
-// The game's load order: the nine backdrop pictures, then the sprites, with
-// heart, bonus and mana a second time in grey and two ground tiles again.
+// Every bank load of the game, greyed copies and second loads included, in
+// its order: the colours beyond the transparent one all fit the registers
+// 20 to 254.
 TEST(ContentPictures, AllBankPicturesShareAtMost235Registers) {
-  struct Load {
-    const char* name;
-    bool transparent;
-    bool grey;
-  };
-  const Load order[] = {
-      {"gnd_mid", true, false},  {"gnd_left", true, false}, {"gnd_rght", true, false},
-      {"gnd_cave", true, false}, {"gnd_ston", true, false}, {"caveback", true, false},
-      {"sky1", true, false},     {"sky2", true, false},     {"sky4", true, false},
-      {"m_1", true, false},      {"m_2", true, false},      {"m_3", true, false},
-      {"m_4", true, false},      {"m_5", true, false},      {"fireball", true, false},
-      {"bln_walk", true, false}, {"bln_wait", true, false}, {"teleport", true, false},
-      {"heart", true, false},    {"bonus", true, false},    {"mana", true, false},
-      {"heart", true, true},     {"bonus", true, true},     {"mana", true, true},
-      {"win", true, false},      {"selector", true, false}, {"gnd_cave", true, false},
-      {"gnd_ston", true, false}, {"logo", false, false},    {"star", true, false},
-  };
-  std::vector<std::uint32_t> shared;  // registers 20 upwards
-  for (const Load& load : order) {
+  std::vector<std::uint32_t> shared;
+  for (const PictureLoad& load : PictureLoads()) {
+    if (load.loading == Loading::Direct) continue;
     std::string error;
     const PcxPicture p = ReadPcx(PicturePath(load.name), error);
     ASSERT_EQ(error, "") << load.name;
-    const int transparent = load.transparent ? p.At(0, 0) : -1;
-    for (int j = 0; j <= p.highestIndex; ++j) {
+    const int transparent = load.loading == Loading::Transparent ? p.At(0, 0) : -1;
+    for (int j = 0; j <= p.HighestIndex(); ++j) {
       if (j == transparent) continue;
-      auto c = p.Colour6(j);
+      Rgb c = p.Colour6(j);
       if (load.grey) {
         const auto g = static_cast<std::uint8_t>((c[0] + c[1] + c[2]) / 3);
         c = {g, g, g};

@@ -14,6 +14,7 @@
 
 #include "platform/display/builtin_charset.hpp"
 #include "support/content_support.hpp"
+#include "support/pcx_files.hpp"
 #include "support/replay_support.hpp"
 
 namespace beluna::testing {
@@ -52,11 +53,12 @@ struct Rect {
   bool Meets(const Rect& o) const { return x0 <= o.x1 && o.x0 <= x1 && y0 <= o.y1 && o.y0 <= y1; }
 };
 
-Rect PictureAt(const std::string& name, int x, int y, int frames = 1) {
+// The place of a picture's first frame drawn at (x, y).
+Rect PictureAt(const std::string& name, int x, int y) {
   std::string error;
   const PcxPicture p = ReadPcx(DataDir() / (name + ".pcx"), error);
   EXPECT_EQ(error, "") << name;
-  return {x, y, x + p.width / frames - 1, y + p.height - 1};
+  return {x, y, x + p.width / FramesOf(name) - 1, y + p.height - 1};
 }
 
 int PictureHeight(const std::string& name) { return PictureAt(name, 0, 0).y1 + 1; }
@@ -68,9 +70,7 @@ std::vector<Rect> PagePictures(int page) {
   if (page == 3) {
     for (auto [x, y] : {std::pair{265, 45}, {276, 53}, {286, 45}}) r.push_back(PictureAt("bonus", x, y));
     const std::pair<const char*, int> monsters[] = {{"m_3", 40}, {"m_2", 90}, {"m_1", 140}, {"m_4", 190}, {"m_5", 240}};
-    const int frames[] = {4, 6, 6, 5, 6};
-    int i = 0;
-    for (auto [name, x] : monsters) r.push_back(PictureAt(name, x, 127 - PictureHeight(name), frames[i++]));
+    for (auto [name, x] : monsters) r.push_back(PictureAt(name, x, 127 - PictureHeight(name)));
     for (int x : {130, 150, 170}) r.push_back(PictureAt("heart", x, 147));
   }
   if (page == 4) {

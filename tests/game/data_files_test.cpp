@@ -17,10 +17,10 @@
 #include "gfx/image_block.hpp"
 #include "gfx/palette.hpp"
 #include "gfx/pcx.hpp"
-#include "gfx/toolkit.hpp"
 #include "platform/files/files.hpp"
 #include "platform/services/machine.hpp"
 #include "platform/services/services.hpp"
+#include "support/game_state.hpp"
 #include "support/startup_fixtures.hpp"
 #include "support/toolkit_support.hpp"
 
@@ -30,14 +30,8 @@ namespace {
 using testing::ErrorOf;
 using testing::FileFixture;
 
-class DataFiles : public ::testing::Test {
+class DataFiles : public testing::GameStateTest {
  protected:
-  void SetUp() override {
-    ResetToolkit();
-    DimensionGlobals();
-    ResetServices();
-    StartPalette(20);
-  }
   FileFixture files;
 };
 

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "game/globals.hpp"
-#include "hosts/headless/headless_machine.hpp"
 #include "platform/services/services.hpp"
+#include "support/game_state.hpp"
 
 namespace beluna {
 namespace {
@@ -48,10 +48,9 @@ TEST(FramedBox, MenuBoxInteriorBounds) {
   EXPECT_EQ(At(261, 88), 0);
 }
 
-TEST(FixedPalette, RegistersTakeTheirColours) {
-  HeadlessMachine machine{HeadlessOptions{}};
-  InstallMachine(&machine);
-  ResetServices();
+class FixedPalette : public testing::GameStateTest {};
+
+TEST_F(FixedPalette, RegistersTakeTheirColours) {
   SetFixedPalette();
   const auto& p = TheScreen().palette;
   using C = std::array<std::uint8_t, 3>;
@@ -61,7 +60,6 @@ TEST(FixedPalette, RegistersTakeTheirColours) {
   EXPECT_EQ(p[13], (C{50, 50, 50}));
   EXPECT_EQ(p[18], (C{45, 45, 45}));
   EXPECT_EQ(p[19], (C{63, 63, 63}));
-  InstallMachine(nullptr);
 }
 
 TEST(Globals, StartValuesAfterDimensioning) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "game/actors.hpp"
+#include "hosts/common/keys/key_names.hpp"
 #include "hosts/common/replay/replay_script.hpp"
 #include "platform/services/clock.hpp"
 #include "platform/services/run.hpp"
@@ -435,11 +436,7 @@ TEST_F(PlayLoop, TheSimulatorFollowsTheLoop) {
   PlaySimulator sim;
   sim.Start(ClockValueAt(TicksAtTime(12 * 3600 * 1000LL)), 1);
   for (std::size_t n = 0; n < keys.size(); ++n) {
-    std::string key = keys[n];
-    if (key == "space") key = " ";
-    if (key == "left") key = kKeyLeft;
-    if (key == "right") key = kKeyRight;
-    if (key == "up") key = kKeyUp;
+    const std::string key = keys[n].empty() ? "" : KeyFromName(keys[n]).value();
     const bool goesOn = sim.Frame(key);
     const Seen& real = Seen_().at(n);
     ASSERT_EQ(HeroX, real.heroX) << "frame " << n + 1;

@@ -13,11 +13,11 @@
 #include "gfx/image_block.hpp"
 #include "gfx/pcx.hpp"
 #include "gfx/sprite_bank.hpp"
-#include "gfx/toolkit.hpp"
 #include "platform/display/text_console.hpp"
 #include "platform/files/files.hpp"
 #include "platform/services/machine.hpp"
 #include "platform/services/services.hpp"
+#include "support/game_state.hpp"
 #include "support/replay_support.hpp"
 #include "support/startup_fixtures.hpp"
 
@@ -27,13 +27,10 @@ namespace {
 using testing::Packed;
 using testing::Rgb;
 
-class Backdrops : public ::testing::Test {
+class Backdrops : public testing::GameStateTest {
  protected:
   void SetUp() override {
-    ResetToolkit();
-    DimensionGlobals();
-    ResetServices();
-    StartPalette(20);
+    GameStateTest::SetUp();
     testing::FillFontWithPatterns();
     testing::WriteBackdropPictures(files);
     CreateBlock(Backdrop, 320, 180, 8);
@@ -145,10 +142,7 @@ TEST_F(Backdrops, LoaderLogPrintsTheBankUsageOnceAndNoBar) {
 TEST(ProjectBackdrop, TilesAtTheirPlacesAndSkyRows) {
   if (!std::filesystem::exists(testing::DataDir() / "gnd_ston.pcx"))
     GTEST_SKIP() << "the data directory is not built";
-  ResetToolkit();
-  DimensionGlobals();
-  ResetServices();
-  StartPalette(20);
+  testing::ResetGameState();
   SetFileRoot(BELUNA_BINARY_DIR);
   CreateBlock(Backdrop, 320, 180, 8);
   BuildBackdrop();

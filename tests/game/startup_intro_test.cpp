@@ -13,10 +13,10 @@
 #include "gfx/font.hpp"
 #include "gfx/image_block.hpp"
 #include "gfx/pcx.hpp"
-#include "gfx/toolkit.hpp"
 #include "platform/services/machine.hpp"
 #include "platform/services/run.hpp"
 #include "platform/services/services.hpp"
+#include "support/game_state.hpp"
 #include "support/startup_fixtures.hpp"
 
 namespace beluna {
@@ -69,13 +69,10 @@ TEST(WaitTicksOrKey, ReturnsAtTheFirstTickWithAKey) {
 // Intro colours in 6-bit components: ties at the fifth step, a 5 at the first.
 constexpr std::array<std::array<int, 3>, 3> kIntroColours = {{{5, 1, 3}, {63, 7, 0}, {15, 25, 35}}};
 
-class Intro : public ::testing::Test {
+class Intro : public testing::GameStateTest {
  protected:
   void SetUp() override {
-    ResetToolkit();
-    DimensionGlobals();
-    ResetServices();
-    StartPalette(20);
+    GameStateTest::SetUp();
     testing::FillFontWithPatterns();
     GameText[2] = "Press any";
     GameText[3] = "key";

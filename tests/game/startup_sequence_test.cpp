@@ -14,9 +14,9 @@
 #include "gfx/palette.hpp"
 #include "gfx/pcx.hpp"
 #include "gfx/sprite_bank.hpp"
-#include "gfx/toolkit.hpp"
 #include "platform/numbers/number_text.hpp"
 #include "platform/services/services.hpp"
+#include "support/game_state.hpp"
 #include "support/startup_fixtures.hpp"
 
 namespace beluna {
@@ -27,13 +27,8 @@ using testing::g_endTick;
 using testing::RecordingMachine;
 using testing::RunRecorded;
 
-class Sequence : public ::testing::Test {
+class Sequence : public testing::GameStateTest {
  protected:
-  void SetUp() override {
-    ResetToolkit();
-    DimensionGlobals();
-    ResetServices();
-  }
   static void Load() {
     RunLoadingSequence();
     EndRun();
@@ -76,9 +71,7 @@ TEST_F(Sequence, LoadsEverythingThenShowsTheGamePalette) {
 void ExpectPrintedLines(void (*damage)(const testing::FileFixture&),
                         std::map<std::uint32_t, std::string> keys, std::uint32_t endTick,
                         int first, const std::vector<std::string>& expected) {
-  ResetToolkit();
-  DimensionGlobals();
-  ResetServices();
+  testing::ResetGameState();
   testing::FileFixture files;
   testing::WriteDataSet(files, "show_log\r\n");
   if (damage != nullptr) damage(files);

@@ -11,6 +11,8 @@
 #include "platform/services/clock.hpp"
 #include "platform/services/machine.hpp"
 #include "platform/services/services.hpp"
+#include "support/game_state.hpp"
+#include "support/pcx_files.hpp"
 #include "support/toolkit_support.hpp"
 
 namespace beluna {
@@ -49,9 +51,9 @@ void LoadColours(const FileFixture& dir, int colours) {
   LoadImageOpaque(bank, image, "p.pcx");
 }
 
-TEST(Palette, UploadSendsTheAllocatedRegistersOnly) {
-  ResetServices();
-  StartPalette(20);
+class Palette : public testing::GameStateTest {};
+
+TEST_F(Palette, UploadSendsTheAllocatedRegistersOnly) {
   const auto before = TheScreen().palette;
   UploadPalette();
   EXPECT_EQ(TheScreen().palette, before);
@@ -63,15 +65,14 @@ TEST(Palette, UploadSendsTheAllocatedRegistersOnly) {
   EXPECT_EQ(TheScreen().palette[23], before[23]);
 }
 
-TEST(Palette, SetPaletteLoadsABlockOfRegisters) {
-  ResetServices();
+TEST_F(Palette, SetPaletteLoadsABlockOfRegisters) {
   const std::uint8_t table[] = {1, 2, 3, 4, 5, 6};
   SetPalette(table, 100, 2);
   EXPECT_EQ(TheScreen().palette[100], (std::array<std::uint8_t, 3>{1, 2, 3}));
   EXPECT_EQ(TheScreen().palette[101], (std::array<std::uint8_t, 3>{4, 5, 6}));
 }
 
-TEST(Palette, ScaleColourRoundsTheExactProduct) {
+TEST_F(Palette, ScaleColourRoundsTheExactProduct) {
   const struct {
     Single factor;
     ColourRecord in, out;
@@ -93,10 +94,9 @@ TEST(Palette, ScaleColourRoundsTheExactProduct) {
   EXPECT_EQ(testing::ErrorNumberOf([&] { ScaleColour(colour, Single::FromInt(1000)); }), 6);
 }
 
-TEST(Palette, PackColourAndReport) {
+TEST_F(Palette, PackColourAndReport) {
   EXPECT_EQ(PackColour({1, 2, 3}), 1 + 512 + 3 * 65536);
   EXPECT_EQ(PackColour({63, 63, 63}), 0x3F3F3F);
-  StartPalette(20);
   EXPECT_EQ(PaletteReport(), "NextFreePal: 20\rUsed colors:  0 / 235");
   FileFixture dir;
   LoadColours(dir, 80);

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "gfx/pcx.hpp"
+#include "support/pcx_files.hpp"
 #include "support/toolkit_support.hpp"
 
 namespace beluna {

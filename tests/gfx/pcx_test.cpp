@@ -7,10 +7,11 @@
 #include <gtest/gtest.h>
 
 #include "gfx/palette.hpp"
-#include "gfx/toolkit.hpp"
 #include "platform/files/files.hpp"
 #include "platform/services/machine.hpp"
 #include "platform/services/services.hpp"
+#include "support/game_state.hpp"
+#include "support/pcx_files.hpp"
 #include "support/toolkit_support.hpp"
 
 namespace beluna {
@@ -53,11 +54,10 @@ Loaded Direct(const char* name, ColourRecord fill = {}) {
   return l;
 }
 
-class Pcx : public ::testing::Test {
+class Pcx : public testing::GameStateTest {
  protected:
   void SetUp() override {
-    ResetToolkit();
-    StartPalette(20);
+    GameStateTest::SetUp();
     std::filesystem::create_directories(dir.path() / "data");
   }
   FileFixture dir;

@@ -7,7 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "gfx/pcx.hpp"
-#include "gfx/toolkit.hpp"
+#include "support/game_state.hpp"
+#include "support/pcx_files.hpp"
 #include "support/toolkit_support.hpp"
 
 namespace beluna {
@@ -29,11 +30,10 @@ PcxPicture Pattern(int width, int height) {
   return p;
 }
 
-class Banks : public ::testing::Test {
+class Banks : public testing::GameStateTest {
  protected:
   void SetUp() override {
-    ResetToolkit();
-    StartPalette(20);
+    GameStateTest::SetUp();
     ResetBank(bank);
   }
   // The register index i got: 20 + i for a fresh palette.

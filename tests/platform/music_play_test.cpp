@@ -19,6 +19,7 @@
 #include "platform/services/services.hpp"
 #include "platform/sound/speaker_player.hpp"
 #include "platform/sound/speaker_stream.hpp"
+#include "support/game_state.hpp"
 #include "support/replay_support.hpp"
 
 namespace beluna {
@@ -37,18 +38,9 @@ std::string Repeat(const std::string& text, int times) {
   return out;
 }
 
-class PlayMusicTest : public ::testing::Test {
+class PlayMusicTest : public testing::GameStateTest {
  protected:
-  void SetUp() override {
-    InstallMachine(&machine_);
-    StopMusic();
-  }
-  void TearDown() override {
-    StopMusic();
-    InstallMachine(nullptr);
-  }
   SpeakerPlayer& player_ = ThePlayer();
-  HeadlessMachine machine_{HeadlessOptions{}};
 };
 
 TEST_F(PlayMusicTest, BackgroundQueuesAndReturnsAtOnce) {

@@ -14,19 +14,12 @@
 #include "platform/display/text_console.hpp"
 #include "platform/services/clock.hpp"
 #include "platform/services/errors.hpp"
+#include "support/game_state.hpp"
 
 namespace beluna {
 namespace {
 
-class Services : public ::testing::Test {
- protected:
-  void SetUp() override {
-    InstallMachine(&machine_);
-    ResetServices();
-  }
-  void TearDown() override { InstallMachine(nullptr); }
-  HeadlessMachine machine_{HeadlessOptions{}};
-};
+class Services : public testing::GameStateTest {};
 
 int ErrorOf(void (*call)()) {
   try {

@@ -45,7 +45,7 @@ bool ShowsFreshMenu(const testing::Shot& shot) {
 }
 
 TEST_F(PlayReplay, NoKeyGameSpawnsOnTimeKeepsFullManaAndIsLostEscOrNot) {
-  SimulatedGame game(P());
+  SimulatedGame game;
   ASSERT_TRUE(game.RunTo(47));
   ASSERT_EQ(MonsterCount, 0);
   ASSERT_TRUE(game.RunTo(48));
@@ -146,7 +146,7 @@ TEST_F(PlayReplay, WalkingStopsAtEachWall) {
   for (const Case& c : {Case{"left", 10}, Case{"right", right}}) {
     SCOPED_TRACE(c.key);
     const std::vector<std::string> plan = KeysAt({{2, std::string(c.key) == "left" ? kKeyLeft : kKeyRight}});
-    SimulatedGame game(P());
+    SimulatedGame game;
     const HeroView walking = HeroAt(game, 20, plan);
     int at = 90;
     HeroView stopped = HeroAt(game, at, plan);
@@ -171,8 +171,8 @@ TEST_F(PlayReplay, AFireballFliesFromBesideHerAndKills) {
   int throwAt = 0, killAt = 0;
   ActorRecord victim{};
   for (int n = 49; n < 300 && killAt == 0; ++n) {
-    SimulatedGame game(P());
-    const std::vector<std::string> plan = KeysAt({{n, " "}});
+    SimulatedGame game;
+    const std::vector<std::string> plan = KeysAt({{n, kKeySpace}});
     if (!game.RunTo(n, plan) || FireballOn == 0) continue;
     for (int k = n + 1; k < n + 60 && FireballOn == 1 && GameEnding == 0; ++k) {
       const std::array<ActorRecord, 32> before = MonsterTable;
@@ -217,7 +217,7 @@ TEST_F(PlayReplay, AFireballFliesFromBesideHerAndKills) {
 
 TEST_F(PlayReplay, HopsCostOneFromTheMiddleAndTwoBetweenTopAndBottom) {
   const std::vector<std::string> plan = KeysAt({{2, "1"}, {20, "3"}});
-  SimulatedGame game(P());
+  SimulatedGame game;
   ASSERT_TRUE(game.RunTo(30, plan));
   ASSERT_EQ(Mana, 5);
   ASSERT_EQ(HeroY, 170);
@@ -294,8 +294,8 @@ TEST_F(PlayReplay, F10HoldsTheLastFrameAndItsEndingKeyDoesNothing) {
 TEST_F(PlayReplay, ItemTwoRefillsManaEvery72Frames) {
   for (const int mode : {1, 0}) {
     SCOPED_TRACE(::testing::Message() << "play mode " << mode);
-    const std::vector<std::string> plan = KeysAt({{2, " "}});
-    SimulatedGame game(P(), mode);
+    const std::vector<std::string> plan = KeysAt({{2, kKeySpace}});
+    SimulatedGame game(mode);
     ASSERT_TRUE(game.RunTo(72, plan));
     ASSERT_EQ(Mana, 6);
     ASSERT_TRUE(game.RunTo(120, plan));

@@ -19,7 +19,7 @@ TEST(PlayWon, FifteenBonusesWinAndShowTheWonPanel) {
   std::vector<std::string> plan;
   int last = 0;
   {
-    SimulatedGame game(pictures);
+    SimulatedGame game;
     WinPlanner planner(game.sim);
     plan = planner.Plan();
     ASSERT_FALSE(plan.empty()) << "the planner found no win";
@@ -27,7 +27,7 @@ TEST(PlayWon, FifteenBonusesWinAndShowTheWonPanel) {
   }
   // The plan replayed on a fresh simulation wins in its last frame.
   {
-    SimulatedGame game(pictures);
+    SimulatedGame game;
     ASSERT_TRUE(game.RunTo(last, plan));
     ASSERT_EQ(Outcome, 1);
     ASSERT_EQ(BonusesTaken, 15);

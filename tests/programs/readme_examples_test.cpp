@@ -12,10 +12,11 @@
 #include <vector>
 
 #include "hosts/common/replay/replay_script.hpp"
-#include "support/menu_replay_support.hpp"
 #include "platform/services/machine.hpp"
-#include "support/replay_support.hpp"
 #include "support/content_support.hpp"
+#include "support/menu_replay_support.hpp"
+#include "support/pcx_files.hpp"
+#include "support/replay_support.hpp"
 
 namespace beluna::testing {
 namespace {
@@ -67,7 +68,8 @@ bool ShowsAFireball(const Shot& shot) {
   const PcxPicture strip = ReadPcx(DataDir() / "fireball.pcx", error);
   EXPECT_EQ(error, "");
   if (!error.empty()) return false;
-  const int frameWidth = strip.width / 5;
+  const int frames = FramesOf("fireball");
+  const int frameWidth = strip.width / frames;
   const std::uint8_t clear = strip.At(0, 0);
   const auto drawnAt = [&](int frame, bool mirrored, int x, int y) {
     for (int row = 0; row < strip.height; ++row) {
@@ -85,7 +87,7 @@ bool ShowsAFireball(const Shot& shot) {
   };
   for (int y = 0; y + strip.height <= shot.height; ++y) {
     for (int x = 0; x + frameWidth <= shot.width; ++x) {
-      for (int frame = 0; frame < 5; ++frame) {
+      for (int frame = 0; frame < frames; ++frame) {
         if (drawnAt(frame, false, x, y) || drawnAt(frame, true, x, y)) return true;
       }
     }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "support/menu_replay_support.hpp"
+#include "support/pcx_files.hpp"
 #include "support/toolkit_support.hpp"
 
 namespace beluna::testing {

@@ -55,7 +55,7 @@ std::string Doing(const std::string& key) {
     return walk;
   }
   if (key == kKeyUp) return "stop";
-  if (key == " ") {
+  if (key == kKeySpace) {
     const int monster = Nearest(MonsterTable, MonsterCount, HeroX, HeroY, HeroFacing);
     const std::string facing = HeroFacing == 1 ? "right" : "left";
     return "throw a fireball to the " + facing + (monster >= 0 ? " at " + monsterAt(monster) : "");
@@ -72,9 +72,9 @@ std::string Doing(const std::string& key) {
 // The game simulated on the random numbers of a run started at `start`.
 class StartedGame {
  public:
-  StartedGame(const GamePictures& pictures, const std::string& start) {
+  explicit StartedGame(const std::string& start) {
     InstallMachine(&machine_);
-    UseRealPictureSizes(pictures);
+    UseRealPictureSizes();
     const int seconds = std::stoi(start.substr(0, 2)) * 3600 + std::stoi(start.substr(3, 2)) * 60 +
                         std::stoi(start.substr(6, 2));
     sim.Start(ClockValueAt(TicksAtTime(seconds * 1000LL)), 1);
@@ -91,10 +91,9 @@ class StartedGame {
 }  // namespace
 
 std::string PlanWonScript(const std::string& start) {
-  const GamePictures pictures;
   std::vector<std::string> keys;
   {
-    StartedGame planning(pictures, start);
+    StartedGame planning(start);
     keys = WinPlanner(planning.sim).Plan();
   }
   if (keys.empty()) return {};
@@ -108,7 +107,7 @@ std::string PlanWonScript(const std::string& start) {
   script += "# n + " + std::to_string(kEnterTick - 1) +
             ". A key at tick T is read by the frame drawn in tick T.\n";
   script += Line(1, "key space") + Line(kEnterTick, "key enter");
-  StartedGame game(pictures, start);
+  StartedGame game(start);
   bool playShot = false;
   const int last = static_cast<int>(keys.size());
   for (int n = 1; n <= last; ++n) {

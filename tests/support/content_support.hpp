@@ -1,51 +1,49 @@
 // SPDX-FileCopyrightText: 2026 The BELUNA developers
 // SPDX-License-Identifier: MIT
-// Reading the compiled data directory in the content tests: a small PCX
-// decoder of our own, the picture list with the layout's limits, and the
-// CR LF lines of the text files.
+// Reading the compiled data directory in the content tests: the pictures the
+// game loads and how (from its own picture table), the room the screen's
+// layout leaves each one, and the CR LF lines of the text files.
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace beluna::testing {
 
-struct PcxPicture {
-  std::vector<std::uint8_t> file;  // the whole file
-  int width = 0;
-  int height = 0;
-  int bytesPerLine = 0;
-  std::vector<std::uint8_t> indices;  // width x height, row by row
-  int highestIndex = 0;
-  std::array<std::array<std::uint8_t, 3>, 256> palette{};  // 8-bit components
-  std::uint8_t At(int x, int y) const { return indices[static_cast<std::size_t>(y) * width + x]; }
-  // The colour of index i as the game holds it (6-bit components).
-  std::array<std::uint8_t, 3> Colour6(int i) const {
-    const auto& c = palette[static_cast<std::size_t>(i)];
-    return {static_cast<std::uint8_t>(c[0] / 4), static_cast<std::uint8_t>(c[1] / 4),
-            static_cast<std::uint8_t>(c[2] / 4)};
-  }
+enum class Loading {
+  Transparent,  // into a bank, the top-left pixel's colour transparent
+  Opaque,       // into a bank, every colour shown
+  Direct,       // decoded straight to the screen with its own palette
 };
 
-// Decodes a data/ picture; the problem goes to `error` (empty when fine).
-PcxPicture ReadPcx(const std::filesystem::path& path, std::string& error);
-
-enum class Loading { Transparent, Opaque, Direct };
-
-struct PictureLimit {
-  const char* name;  // file name in data/ without ".pcx"
+struct PictureLoad {
+  std::string name;  // file name in data/ without ".pcx"
+  Loading loading;
   int frames;
+  bool grey;  // loaded with its colours greyed
+};
+
+// Every load of a picture in the game's order: the backdrop's, the sprites'
+// (greyed copies and second loads among them), then the intro.
+const std::vector<PictureLoad>& PictureLoads();
+// Each picture once, as the game first loads it.
+std::vector<PictureLoad> Pictures();
+// The frames of a picture's strip, 1 for a single picture.
+int FramesOf(std::string_view name);
+
+// The room a picture's place on the screen leaves it. These limits come from
+// the screens' layout, not from the code, so the content is checked against
+// something the asset compiler does not also read.
+struct PictureLimit {
+  std::string_view name;
   int maxFrameWidth;
   int maxHeight;
-  Loading loading;
 };
-
-// Every picture the game reads, with the room its place on the screen
-// leaves it.
-const std::vector<PictureLimit>& PictureLimits();
+// The limit of a picture; fails the test and gives none when the layout has
+// no place for it.
+const PictureLimit* LimitOf(std::string_view name);
 
 // A text file of data/ split at CR LF; a line end of LF alone is reported
 // in `error`.

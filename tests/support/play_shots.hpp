@@ -15,14 +15,17 @@
 #include <vector>
 
 #include "game/globals.hpp"
+#include "game/picture_table.hpp"
 #include "gfx/pcx_decode.hpp"
+#include "hosts/common/keys/key_names.hpp"
 #include "hosts/headless/headless_machine.hpp"
-#include "support/menu_replay_support.hpp"
 #include "platform/files/files.hpp"
 #include "platform/services/clock.hpp"
 #include "platform/services/machine.hpp"
+#include "support/content_support.hpp"
+#include "support/menu_replay_support.hpp"
+#include "support/pcx_files.hpp"
 #include "support/play_simulator.hpp"
-#include "support/toolkit_support.hpp"
 
 namespace beluna::testing {
 
@@ -52,7 +55,9 @@ struct Picture {
   bool Opaque(int x, int y) const { return pixels[y * width + x] != pixels[0]; }
 };
 
-inline Picture LoadPicture(const std::string& name, int frames = 1) {
+// `name` is the file's name in data/ ("bln_walk.pcx"); a strip's frames are
+// the game's picture table's.
+inline Picture LoadPicture(const std::string& name) {
   HeadlessMachine machine{HeadlessOptions{}};
   InstallMachine(&machine);
   // The build's data directory, whatever the working directory.
@@ -62,7 +67,7 @@ inline Picture LoadPicture(const std::string& name, int frames = 1) {
   Picture picture;
   picture.width = decoded.width;
   picture.height = decoded.height;
-  picture.frames = frames;
+  picture.frames = FramesOf(name.substr(0, name.size() - 4));
   picture.pixels.assign(decoded.pixels.begin(), decoded.pixels.begin() + decoded.width * decoded.height);
   for (int i = 0; i < 256; ++i) {
     const ColourRecord& c = decoded.colours[i];
@@ -108,19 +113,19 @@ inline bool Shows(const Shot& shot, const Picture& picture, int x, int y, bool m
 // The game's pictures.
 struct GamePictures {
   Picture heroWait = LoadPicture("bln_wait.pcx");
-  Picture heroWalk = LoadPicture("bln_walk.pcx", 11);
-  Picture fireball = LoadPicture("fireball.pcx", 5);
-  Picture teleport = LoadPicture("teleport.pcx", 9);
+  Picture heroWalk = LoadPicture("bln_walk.pcx");
+  Picture fireball = LoadPicture("fireball.pcx");
+  Picture teleport = LoadPicture("teleport.pcx");
   Picture bonus = LoadPicture("bonus.pcx");
   Picture heart = LoadPicture("heart.pcx");
   Picture mana = LoadPicture("mana.pcx");
   Picture win = LoadPicture("win.pcx");
   std::array<Picture, 6> monster = {Picture{},
-                                    LoadPicture("m_1.pcx", 6),
-                                    LoadPicture("m_2.pcx", 6),
-                                    LoadPicture("m_3.pcx", 4),
-                                    LoadPicture("m_4.pcx", 5),
-                                    LoadPicture("m_5.pcx", 6)};
+                                    LoadPicture("m_1.pcx"),
+                                    LoadPicture("m_2.pcx"),
+                                    LoadPicture("m_3.pcx"),
+                                    LoadPicture("m_4.pcx"),
+                                    LoadPicture("m_5.pcx")};
 
   // Status strip slots (the strip is the screen's rows 0 to 19).
   int HeartX(int i) const { return 122 + i * (heart.width + 4); }
@@ -156,26 +161,27 @@ struct GamePictures {
   }
 };
 
-// The records the game's logic measures, as the loading fills them.
-inline void UseRealPictureSizes(const GamePictures& pictures) {
+// The records the game's logic measures, as the loading fills them: each
+// picture's size in the data directory, with the frames and the rate of the
+// game's picture table.
+inline void UseRealPictureSizes() {
   DimensionGlobals();
-  auto image = [](ImageRecord& r, const Picture& p) {
-    r.width = static_cast<std::int16_t>(p.width);
-    r.height = static_cast<std::int16_t>(p.height);
-  };
-  auto strip = [](SpriteRecord& r, const Picture& p, int rate) {
-    r = SpriteRecord{};
-    r.frameWidth = static_cast<std::int16_t>(p.FrameWidth());
-    r.height = static_cast<std::int16_t>(p.height);
-    r.frameCount = static_cast<std::int16_t>(p.frames);
-    r.rate = static_cast<std::int16_t>(rate);
-  };
-  image(HeroWaitImage, pictures.heroWait);
-  image(BonusImage, pictures.bonus);
-  strip(HeroWalkStrip, pictures.heroWalk, 9);
-  strip(FireballStrip, pictures.fireball, 9);
-  strip(TeleportStrip, pictures.teleport, 18);
-  for (int kind = 1; kind <= 5; ++kind) strip(MonsterStrip[kind], pictures.monster[kind], 9);
+  constexpr std::string_view kFolder = "data\\";
+  for (const SpritePicture& entry : SpritePictures()) {
+    std::string error;
+    const PcxPicture p = ReadPcx(DataDir() / entry.file.substr(kFolder.size()), error);
+    EXPECT_EQ(error, "") << entry.file;
+    if (entry.strip != nullptr) {
+      *entry.strip = SpriteRecord{};
+      entry.strip->frameWidth = static_cast<std::int16_t>(p.width / entry.frames);
+      entry.strip->height = static_cast<std::int16_t>(p.height);
+      entry.strip->frameCount = static_cast<std::int16_t>(entry.frames);
+      entry.strip->rate = static_cast<std::int16_t>(entry.rate);
+    } else {
+      entry.image->width = static_cast<std::int16_t>(p.width);
+      entry.image->height = static_cast<std::int16_t>(p.height);
+    }
+  }
 }
 
 // The clock value the program seeds its random numbers with at --start
@@ -185,9 +191,9 @@ inline Single StartClock() { return ClockValueAt(TicksAtTime(12 * 3600 * 1000LL)
 // A simulated game of the replay, with a machine for its sound calls.
 class SimulatedGame {
  public:
-  explicit SimulatedGame(const GamePictures& pictures, int playMode = 1) {
+  explicit SimulatedGame(int playMode = 1) {
     InstallMachine(&machine_);
-    UseRealPictureSizes(pictures);
+    UseRealPictureSizes();
     sim.Start(StartClock(), playMode);
   }
   ~SimulatedGame() { InstallMachine(nullptr); }

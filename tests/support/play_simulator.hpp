@@ -21,23 +21,17 @@
 #include <vector>
 
 #include "game/globals.hpp"
+#include "game/key_strings.hpp"
 #include "game/play_loop.hpp"
 #include "platform/services/services.hpp"
 
 namespace beluna::testing {
 
-inline const std::string kKeyLeft("\0K", 2);
-inline const std::string kKeyRight("\0M", 2);
-inline const std::string kKeyUp("\0H", 2);
-
-// The key names of a replay script for the key strings the planner uses.
-inline std::string KeyName(const std::string& key) {
-  if (key == kKeyLeft) return "left";
-  if (key == kKeyRight) return "right";
-  if (key == kKeyUp) return "up";
-  if (key == " ") return "space";
-  return key;
-}
+// The key strings the planner plays, as the game's screens spell them.
+inline const std::string kKeyLeft(keys::kLeft);
+inline const std::string kKeyRight(keys::kRight);
+inline const std::string kKeyUp(keys::kUp);
+inline const std::string kKeySpace(keys::kSpace);
 
 class PlaySimulator {
  public:
@@ -169,7 +163,9 @@ class WinPlanner {
   // The key whose tried future scores best; with chance `wander` any key
   // whose future has no hit.
   std::string BestKey(double wander) {
-    static const std::string kChoices[] = {"", kKeyLeft, kKeyRight, kKeyUp, "1", "2", "3", " "};
+    static const std::string kChoices[] = {
+        "",       kKeyLeft, kKeyRight, kKeyUp, std::string(keys::kLane1), std::string(keys::kLane2),
+        std::string(keys::kLane3), kKeySpace};
     if (TeleportOn == 1 || GameEnding == 1) return "";
     const PlaySimulator::Snapshot now = sim_.Save();
     std::vector<std::pair<double, std::string>> scored;
@@ -224,7 +220,7 @@ class WinPlanner {
       const bool right = m.x > HeroX;
       const int gap = right ? m.x - (HeroX + heroW) : HeroX - (m.x + mw);
       const bool coming = right ? m.step < 0 : m.step > 0;
-      if (coming && gap < 50 && Mana >= 3 && InvulnFrames == 0 && (HeroFacing == 1) == right) return " ";
+      if (coming && gap < 50 && Mana >= 3 && InvulnFrames == 0 && (HeroFacing == 1) == right) return kKeySpace;
     }
     int best = -1;
     int bestCost = 1 << 30;

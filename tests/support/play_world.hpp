@@ -17,12 +17,10 @@
 #include "game/play_loop.hpp"
 #include "gfx/image_block.hpp"
 #include "gfx/sprite_bank.hpp"
-#include "gfx/toolkit.hpp"
-#include "hosts/headless/headless_machine.hpp"
-#include "platform/services/machine.hpp"
 #include "platform/services/services.hpp"
 #include "platform/sound/music.hpp"
 #include "platform/sound/speaker_player.hpp"
+#include "support/game_state.hpp"
 
 namespace beluna::testing {
 
@@ -59,14 +57,10 @@ inline constexpr std::uint8_t kManaGreyColour = 50;
 inline constexpr std::uint8_t kWinColour = 51;
 inline constexpr std::uint8_t kMonsterColour[6] = {0, 61, 62, 63, 64, 65};
 
-class PlayWorld : public ::testing::Test {
+class PlayWorld : public GameStateTest {
  protected:
   void SetUp() override {
-    InstallMachine(&machine_);
-    ResetServices();
-    StopMusic();
-    ResetToolkit();
-    DimensionGlobals();
+    GameStateTest::SetUp();
     ResetBank(SpriteBank);
     ResetBank(MonsterBank);
     AddImage(HeroWaitImage, kHeroWidth, kHeroHeight, kHeroColour);
@@ -92,11 +86,6 @@ class PlayWorld : public ::testing::Test {
     }
     StartValues();
   }
-  void TearDown() override {
-    StopMusic();
-    InstallMachine(nullptr);
-  }
-
   // The start values of a game, as the play loop sets them.
   static void StartValues() { StartGameState(); }
 
@@ -198,7 +187,6 @@ class PlayWorld : public ::testing::Test {
     return divisors;
   }
 
-  HeadlessMachine machine_{HeadlessOptions{}};
   std::array<std::uint16_t, 6> cueDivisor_{};
 };
 

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/temp_dir.hpp"
+
 namespace beluna::testing {
 
 // Tests of the built programs: they run from the hardware-float test binary
@@ -30,20 +32,6 @@ struct RunResult {
   int status = -1;
   std::string output;  // standard output
   std::string errors;  // standard error
-};
-
-// A fresh temporary directory, removed when the object goes.
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
- private:
-  std::filesystem::path path_;
 };
 
 // The built program ("beluna" or "beluna-emu") beside the test binaries;

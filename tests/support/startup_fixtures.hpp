@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/services/machine.hpp"
+#include "support/pcx_files.hpp"
 #include "support/toolkit_support.hpp"
 
 namespace beluna::testing {

@@ -7,10 +7,11 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh test packaging release
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)"
+# Every ctest label: unit, shuffle, window, lint, packaging and odr
+# (tests/CMakeLists.txt).
 ctest --test-dir build --output-on-failure -j"$(nproc)"
-# Each test program once more as one process, in a shuffled order (its seed
-# is printed): no test may lean on what another one left behind.
-for t in beluna_tests beluna_tests_emu; do build/tests/$t --gtest_shuffle --gtest_brief=1; done
+# The parts below build trees of their own at the top of the tree
+# (build-web/, build-fuzz/, build-win/, fresh clones), one after the other.
 # The page in Debian's chromium: the replay suite against the native
 # program's shots, live play with keys and a gamepad.
 bash scripts/web.sh

@@ -100,11 +100,6 @@ the game's own data." | sed 's/ *$//'
 )"
 echo "$figures"
 if [ "$readme" = yes ]; then
-  awk -v figures="$figures" '
-    /<!-- figures: begin -->/ { print; print figures; skip = 1; next }
-    /<!-- figures: end -->/ { skip = 0 }
-    !skip' README.md >"$work/README.md"
-  grep -q '<!-- figures: begin -->' README.md || fail "README.md has no figures markers"
-  cp "$work/README.md" README.md
-  echo "figures: README.md updated" >&2
+  echo "$figures" >"$work/figures.md"
+  bash bench/readme_block.sh figures "$work/figures.md"
 fi

@@ -75,7 +75,9 @@ class LiveClockTest : public ::testing::Test {
 
   std::vector<std::string> GameKeys() {
     std::vector<std::string> keys;
-    for (std::string key = TheKeys().Pop(); !key.empty(); key = TheKeys().Pop()) keys.push_back(key);
+    for (std::string key = TheKeys().Pop(); !key.empty(); key = TheKeys().Pop()) {
+      keys.push_back(key);
+    }
     return keys;
   }
 

@@ -31,7 +31,8 @@ if cmake --build "$build" -j"$(nproc)" >>"$log" 2>&1; then
   exit 0
 fi
 if grep -qE 'One Definition Rule|\[-Werror=lto-type-mismatch\]' "$log"; then
-  grep -E -A4 'violates the C\+\+ One Definition Rule|\[-Werror=lto-type-mismatch\]' "$log" | head -60
+  grep -E -A4 'violates the C\+\+ One Definition Rule|\[-Werror=lto-type-mismatch\]' "$log" |
+    head -60
   echo "odr: two sources of one program define a type or a function differently (the log: $log)"
 else
   tail -40 "$log"

@@ -39,7 +39,9 @@ struct EntriesCase {
   std::vector<NoteEntry> entries;
 };
 // Cases named by their music string in the test list, not by their bytes.
-void PrintTo(const EntriesCase& c, std::ostream* out) { *out << ::testing::PrintToString(c.text); }
+void PrintTo(const EntriesCase& c, std::ostream* out) {
+  *out << ::testing::PrintToString(c.text);
+}
 
 class MusicEntries : public ::testing::TestWithParam<EntriesCase> {};
 

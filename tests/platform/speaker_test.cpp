@@ -157,7 +157,9 @@ struct FrequencyCase {
   std::int64_t milliHertz;
 };
 // Cases named by their music string in the test list, not by their bytes.
-void PrintTo(const FrequencyCase& c, std::ostream* out) { *out << ::testing::PrintToString(c.text); }
+void PrintTo(const FrequencyCase& c, std::ostream* out) {
+  *out << ::testing::PrintToString(c.text);
+}
 
 class RenderedFrequency : public ::testing::TestWithParam<FrequencyCase> {};
 

@@ -23,10 +23,13 @@ std::string NameOf(std::string_view file) {
 
 std::vector<PictureLoad> GameLoads() {
   std::vector<PictureLoad> loads;
-  for (std::string_view file : kBackdropPictures) loads.push_back({NameOf(file), Transparent, 1, false});
+  for (std::string_view file : kBackdropPictures) {
+    loads.push_back({NameOf(file), Transparent, 1, false});
+  }
   for (const SpritePicture& picture : SpritePictures()) {
-    loads.push_back({NameOf(picture.file), picture.kind == PictureKind::Opaque ? Opaque : Transparent,
-                     picture.frames, picture.kind == PictureKind::Grey});
+    const Loading loading = picture.kind == PictureKind::Opaque ? Opaque : Transparent;
+    loads.push_back({NameOf(picture.file), loading, picture.frames,
+                     picture.kind == PictureKind::Grey});
   }
   loads.push_back({"intro", Direct, 1, false});
   return loads;

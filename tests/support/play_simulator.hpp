@@ -220,7 +220,9 @@ class WinPlanner {
       const bool right = m.x > HeroX;
       const int gap = right ? m.x - (HeroX + heroW) : HeroX - (m.x + mw);
       const bool coming = right ? m.step < 0 : m.step > 0;
-      if (coming && gap < 50 && Mana >= 3 && InvulnFrames == 0 && (HeroFacing == 1) == right) return kKeySpace;
+      if (coming && gap < 50 && Mana >= 3 && InvulnFrames == 0 && (HeroFacing == 1) == right) {
+        return kKeySpace;
+      }
     }
     int best = -1;
     int bestCost = 1 << 30;

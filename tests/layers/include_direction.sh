@@ -7,7 +7,8 @@
 # and everything below; the page's machine also builds on the headless one
 # (the page replays scripts in it); the programs take any of them. Nothing
 # above the system layer names a system's header but hosts/os, and nothing
-# below a host names SDL or the browser.
+# below a host (nor hosts/common, which the window and the page share)
+# names SDL or the browser.
 #
 #   include_direction.sh SOURCE-DIR
 set -euo pipefail
@@ -69,8 +70,10 @@ report "Windows' header outside system/windows/ and hosts/os/windows/" < <(grep 
 report "a system's header in a file for every system" < <(grep -nE \
   "^#include <(${posix_headers}|${windows_headers})\.h>" system/*.hpp system/*.cpp \
   hosts/os/*.hpp hosts/os/*.cpp 2>/dev/null || true)
-report "a machine's header below the hosts" < <(grep -rnE --include='*.cpp' --include='*.hpp' \
-  '^#include <(SDL|emscripten|X11)' system platform gfx game || true)
+# What the machines share (the live clock, the replay format ...) is built
+# for the window and the page alike: it names neither's header.
+report "a machine's header below the hosts or in hosts/common" < <(grep -rnE --include='*.cpp' \
+  --include='*.hpp' '^#include <(SDL|emscripten|X11)' system platform gfx game hosts/common || true)
 
 [ "$status" -eq 0 ] && echo "every layer includes only what is below it"
 exit "$status"

@@ -35,6 +35,7 @@ cases=(
   'hosts/os/posix/console.cpp:#include <windows.h>'
   'hosts/common/shots/shot_folder.cpp:#include <fcntl.h>'
   'platform/files/files.cpp:#include "hosts/os/files.hpp"'
+  'hosts/common/live/live_clock.cpp:#include <SDL.h>'
 )
 for planted in "${cases[@]}"; do
   file="${planted%%:*}"

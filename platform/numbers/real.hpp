@@ -5,10 +5,10 @@
 // Every floating-point computation of the game goes through these two types.
 // In beluna they wrap the hardware; in beluna-emu (BELUNA_SOFT_FLOAT) they
 // hold IEEE-754 bit patterns and compute with the integer-only routines of
-// platform/numbers/soft_float.hpp, so both programs get bit for bit the same results.
-// Arithmetic rounds to nearest, ties to even; zeros are signed; subnormals
-// are kept. Infinities and NaNs never arise in the game but have defined
-// results (those of an x86-64 SSE unit).
+// platform/numbers/soft_float.hpp, so both programs get bit for bit the
+// same results. Arithmetic rounds to nearest, ties to even; zeros are
+// signed; subnormals are kept. Infinities and NaNs never arise in the game
+// but have defined results (those of an x86-64 SSE unit).
 #pragma once
 
 #ifdef BELUNA_NUMBER_NEUTRAL

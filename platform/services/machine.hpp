@@ -3,9 +3,10 @@
 // The seam between the platform services and the machine that runs them.
 //
 // Three machines implement it: the SDL window (hosts/sdl), the scripted
-// headless replay (hosts/headless) and the browser page (hosts/web). The services keep the screen, the key
-// buffer and the rest of the state; a machine shows the screen, fills the key
-// buffer, counts clock ticks and waits.
+// headless replay (hosts/headless) and the browser page (hosts/web). The
+// services keep the screen, the key buffer and the rest of the state; a
+// machine shows the screen, fills the key buffer, counts clock ticks and
+// waits.
 #pragma once
 
 #include <array>

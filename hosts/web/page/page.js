@@ -3,8 +3,9 @@
 // The page around the program (beluna.js, beluna.wasm, beluna.data): the
 // run its address asks for, the keys the page keeps, the end of the program
 // and a replay's result, which of its files failed when it does not load,
-// and the service worker that keeps the site for offline visits. The picture, the sound, the bar and the touch controls
-// have modules of their own.
+// and the service worker that keeps the site for offline visits. The
+// picture, the sound, the bar and the touch controls have modules of their
+// own.
 //
 //   index.html                                    live play
 //   index.html?script=TEXT&start=HH:MM:SS         a replay on the virtual clock,

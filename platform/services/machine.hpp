@@ -13,15 +13,13 @@
 #include <cstdint>
 
 #include "platform/services/keyboard.hpp"
+#include "platform/services/screen_size.hpp"
 
 namespace beluna {
 
-inline constexpr int kScreenWidth = 320;
-inline constexpr int kScreenHeight = 200;
-
 // The 320 x 200 indexed screen and its 256 palette registers (6-bit RGB).
 struct Screen {
-  std::array<std::uint8_t, kScreenWidth * kScreenHeight> pixels{};
+  std::array<std::uint8_t, kScreenPixels> pixels{};
   std::array<std::array<std::uint8_t, 3>, 256> palette{};
   // Set by every change, cleared by the machine when it has shown the screen.
   bool changed = true;

@@ -12,12 +12,6 @@
 #include "hosts/sdl/video/window_icon.hpp"
 
 namespace beluna {
-namespace {
-
-// The smallest window: the picture's shape at 4:3, 320 x 200 shown as 320 x 240.
-constexpr int kAspectHeight = 240;
-
-}  // namespace
 
 Video::~Video() {
   if (overlay_) SDL_DestroyTexture(overlay_);
@@ -29,7 +23,9 @@ Video::~Video() {
 
 bool Video::Open(const VideoOptions& options, std::string& error) {
   options_ = options;
-  const int minW = kScreenWidth, minH = options.aspect == Aspect::FourThree ? kAspectHeight : kScreenHeight;
+  // The smallest window: the picture's shape, 320 x 240 at 4:3.
+  const int minW = kScreenWidth,
+            minH = options.aspect == Aspect::FourThree ? kFourThreeHeight : kScreenHeight;
   window_ = SDL_CreateWindow("BELUNA", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              std::max(options.width, minW), std::max(options.height, minH),
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |

@@ -21,13 +21,11 @@
 // have entered the game as a replay script; window.belunaTimes the
 // picture's times (picture.js).
 import { Bar } from './bar.js';
-import { Picture } from './picture.js';
+import { Picture, kHeight, kWidth } from './picture.js';
 import { loadSettings } from './settings.js';
 import { Sound } from './sound.js';
 import { TouchControls } from './touch.js';
 
-const kWidth = 320;
-const kHeight = 200;
 const kScriptFile = '/replay.txt';
 
 function readAddress() {

@@ -7,20 +7,17 @@
 #include <cstdio>
 
 #include "platform/services/errors.hpp"
-#include "platform/services/ticks.hpp"
 #include "platform/sound/speaker_player.hpp"
 
 namespace beluna {
 
 HeadlessMachine::HeadlessMachine(HeadlessOptions options)
     : options_(std::move(options)),
-      startTicks_(TicksAtTime(static_cast<std::int64_t>(options_.startSeconds) * 1000)),
+      day_(options_.startSeconds),
       feed_(std::move(options_.script), std::move(options_.shot)),
       speaker_(ThePlayer()) {}
 
-std::uint32_t HeadlessMachine::Ticks() {
-  return static_cast<std::uint32_t>((startTicks_ + tick_) % kTicksPerDay);
-}
+std::uint32_t HeadlessMachine::Ticks() { return day_.TicksAt(tick_); }
 
 void HeadlessMachine::Start() {
   if (!options_.audioPath.empty() && !wav_.Open(options_.audioPath)) AudioFailed();

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "hosts/common/pacing/time_of_day.hpp"
 #include "hosts/common/replay/replay_script.hpp"
 #include "hosts/common/replay/script_feed.hpp"
 #include "hosts/headless/wav_writer.hpp"
@@ -51,7 +52,7 @@ class HeadlessMachine : public Machine {
   // Plays the speaker up to the end of the current tick.
   void AdvanceSpeaker();
   HeadlessOptions options_;
-  std::uint32_t startTicks_;
+  DayClock day_;
   std::uint64_t tick_ = 0;
   ScriptFeed feed_;
   SpeakerTicks speaker_;

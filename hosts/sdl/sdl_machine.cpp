@@ -1,14 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The BELUNA developers
 // SPDX-License-Identifier: MIT
-// The window's machine. Its clock is the headless one paced by real time:
-// every idle hands the sound of the tick it ends to an open audio device,
-// shows the screen if it changed, sleeps until the next tick's deadline,
-// reads the window's events, and takes that tick. Keys, gamepad presses and
-// screenshots enter the game at that moment, so a session plays exactly as
-// its record replays headless, with the same samples. While the window is
-// unfocused or minimised the clock, the speaker and the game hold, dimmed
-// under "Paused". A played script's keys enter at their ticks instead of the
-// player's, as its headless replay takes them.
+// The window's machine around the live clock (hosts/common/live): the
+// window's events, its picture, its sleep and its sound. Every idle hands
+// the sound of the tick it ends to an open audio device, and as the next
+// tick begins the keys and gamepad presses read from the window's events
+// enter the game, each written to the record, and a screenshot asked for is
+// taken, so a session plays exactly as its record replays headless, with
+// the same samples. While the window is unfocused or minimised the clock,
+// the speaker and the game hold, dimmed under "Paused". A played script's
+// keys enter at their ticks instead of the player's, as its headless replay
+// takes them.
 #include "hosts/sdl/sdl_machine.hpp"
 
 #include <SDL.h>
@@ -20,9 +21,9 @@
 #include <optional>
 #include <string_view>
 
-#include "hosts/common/pacing/tick_pacer.hpp"
-#include "hosts/common/pacing/time_of_day.hpp"
+#include "hosts/common/live/live_clock.hpp"
 #include "hosts/common/messages/printable.hpp"
+#include "hosts/common/pacing/time_of_day.hpp"
 #include "hosts/common/replay/script_feed.hpp"
 #include "hosts/common/replay/session_record.hpp"
 #include "hosts/common/replay/shot_name.hpp"
@@ -36,7 +37,6 @@
 #include "platform/services/errors.hpp"
 #include "platform/services/run.hpp"
 #include "platform/services/services.hpp"
-#include "platform/services/ticks.hpp"
 
 namespace beluna {
 namespace {
@@ -61,30 +61,28 @@ struct SdlLibrary {
   }
 };
 
-class SdlMachine final : public Machine {
+class SdlMachine final : public Machine, private LiveHost {
  public:
   explicit SdlMachine(WindowOptions options)
       : options_(std::move(options)),
         settings_(options_.settings),
         gamepads_(PadMappingOf(options_)),
-        startSeconds_(options_.play ? options_.playStart : LocalTimeOfDaySeconds()) {
-    // A played script's shots are its replay's business, not the window's.
-    if (options_.play) feed_.emplace(std::move(*options_.play), &IgnoreShot);
-  }
+        clock_(*this, options_.play ? options_.playStart : LocalTimeOfDaySeconds(),
+               PlayedFeed(options_)) {}
 
   // Starts the record --record asks for; false, with the reason in `error`,
   // when it cannot be written.
   bool OpenRecord(std::string& error) {
     if (options_.recordPath.empty()) return true;
-    return record_.Open(options_.recordPath, RecordedRun{startSeconds_, options_.dataDirectory},
-                        error);
+    return record_.Open(options_.recordPath,
+                        RecordedRun{clock_.StartSeconds(), options_.dataDirectory}, error);
   }
 
   // After the run: the window's size saved when the player changed it, and
   // the record's end marked. Why the record stopped, "" when it did not.
   std::string Finish() {
     SaveOwnSize();
-    if (pacer_) record_.End(pacer_->Ticks());
+    record_.End(clock_.Tick());
     SayIfTheRecordStopped();
     return record_.Failure();
   }
@@ -111,46 +109,21 @@ class SdlMachine final : public Machine {
     keyboard_.Bind(settings_.keys);
     gamepads_.Open();
     SDL_StartTextInput();
-    startTicks_ = TicksAtTime(static_cast<std::int64_t>(startSeconds_) * 1000);
     return true;
   }
 
-  std::uint32_t Ticks() override {
-    return static_cast<std::uint32_t>((startTicks_ + pacer_->Ticks()) % kTicksPerDay);
-  }
+  std::uint32_t Ticks() override { return clock_.Ticks(); }
 
   void Start() override {
     audio_.Open();
     audio_.SetLevel(settings_.volume, settings_.mute);
-    pacer_.emplace(SDL_GetPerformanceFrequency(), SDL_GetPerformanceCounter());
-    if (feed_) feed_->RunUpTo(0, TheKeys());
+    clock_.Start(SDL_GetPerformanceFrequency());
+    clock_.EnterKeys();  // a played script's of tick 0
   }
 
-  void Idle() override {
-    audio_.QueueAhead(pacer_->Ticks() + 1);
-    Screen& screen = TheScreen();
-    if (screen.changed) {
-      screen.changed = false;
-      video_.Present(screen);
-    }
-    WaitForTheNextTick();
-    pacer_->Advance(SDL_GetPerformanceCounter());
-    // Events queued by now belong to the tick that just ended: a key press
-    // and the text it typed enter together.
-    HandleQueuedEvents();
-    DeliverInput();
-    TakeScreenshot();
-    audio_.PlayUpTo(pacer_->Ticks());
-    if (noteUntil_ != 0 && pacer_->Ticks() >= noteUntil_) {
-      noteUntil_ = 0;
-      video_.SetNote({});
-    }
-  }
+  void Idle() override { clock_.Idle(); }
 
-  void PumpInput() override {
-    HandleQueuedEvents();
-    DeliverInput();
-  }
+  void PumpInput() override { clock_.PumpInput(); }
 
   Mouse ReadMouse() override {
     int wx = 0, wy = 0;
@@ -174,6 +147,12 @@ class SdlMachine final : public Machine {
  private:
   static bool IgnoreShot(const std::string&, const Screen&, std::string&) { return true; }
 
+  // A played script's shots are its replay's business, not the window's.
+  static std::optional<ScriptFeed> PlayedFeed(WindowOptions& options) {
+    if (!options.play) return std::nullopt;
+    return ScriptFeed(std::move(*options.play), &IgnoreShot);
+  }
+
   static PadMapping PadMappingOf(const WindowOptions& options) {
     PadMapping mapping;
     mapping.Apply(options.settings.buttons);
@@ -185,43 +164,56 @@ class SdlMachine final : public Machine {
     while (SDL_PollEvent(&event)) Handle(event);
   }
 
-  // Sleeps until the next tick falls due, reading the events queued in the
-  // meantime (a focus lost holds the game before its tick); while the game
-  // is held, reads them once a tick's time. It never waits for the events
-  // themselves: they act only as a tick begins anyway, and with a gamepad
-  // connected SDL would look for them every millisecond.
-  void WaitForTheNextTick() {
-    const std::uint64_t frequency = SDL_GetPerformanceFrequency();
-    for (;;) {
-      if (pacer_->Held()) {
-        SDL_Delay(kHeldLookMs);
-        HandleQueuedEvents();
-        audio_.WhileHeld();
-        continue;
-      }
-      const std::uint64_t now = SDL_GetPerformanceCounter();
-      const std::uint64_t deadline = pacer_->NextDeadline();
-      if (now >= deadline) return;
-      SDL_Delay(static_cast<Uint32>(((deadline - now) * 1000 + frequency - 1) / frequency));
-      HandleQueuedEvents();
-    }
+  // The live clock's host. The wait sleeps until the next tick falls due,
+  // reading the events queued in the meantime (a focus lost holds the game
+  // before its tick); while the game is held, it reads them once a tick's
+  // time. It never waits for the events themselves: they act only as a
+  // tick begins anyway, and with a gamepad connected SDL would look for
+  // them every millisecond.
+  std::uint64_t Now() override { return SDL_GetPerformanceCounter(); }
+
+  void Waiting() override {}
+
+  void SleepHeld() override {
+    SDL_Delay(kHeldLookMs);
+    HandleQueuedEvents();
+    audio_.WhileHeld();
   }
 
-  // The keys typed since the last tick enter the game's buffer, each
-  // written to the record with the tick it entered at; while a script
-  // plays, its keys of this tick enter instead.
-  void DeliverInput() {
-    keyboard_.Flush(pending_);
-    if (feed_) {
-      pending_.Clear();
-      feed_->RunUpTo(pacer_->Ticks(), TheKeys());
-      return;
-    }
-    for (std::string key = pending_.Pop(); !key.empty(); key = pending_.Pop()) {
-      TheKeys().Push(key);
-      record_.Key(pacer_->Ticks(), key);
-    }
+  void Sleep(std::uint64_t units) override {
+    const std::uint64_t frequency = SDL_GetPerformanceFrequency();
+    SDL_Delay(static_cast<Uint32>((units * 1000 + frequency - 1) / frequency));
+    HandleQueuedEvents();
+  }
+
+  void HoldChanged(bool held) override {
+    audio_.Hold(held);
+    video_.SetPaused(held);
+  }
+
+  void Idling(std::uint64_t next) override { audio_.QueueAhead(next); }
+
+  void Present(const Screen& screen) override { video_.Present(screen); }
+
+  // Events queued by now belong to the tick that just ended: a key press
+  // and the text it typed enter together.
+  void Gather() override {
+    HandleQueuedEvents();
+    keyboard_.Flush(clock_.Typed());
+  }
+
+  void KeyEntered(std::uint64_t tick, std::string_view key) override {
+    record_.Key(tick, key);
     SayIfTheRecordStopped();
+  }
+
+  void TickBegun(std::uint64_t tick) override {
+    TakeScreenshot();
+    audio_.PlayUpTo(tick);
+    if (noteUntil_ != 0 && tick >= noteUntil_) {
+      noteUntil_ = 0;
+      video_.SetNote({});
+    }
   }
 
   void TakeScreenshot() {
@@ -237,7 +229,7 @@ class SdlMachine final : public Machine {
       return;
     }
     std::fprintf(stderr, "beluna: screenshot %s\n", Printable(file.path).c_str());
-    record_.Shot(pacer_->Ticks(), RecordedShotName(file.path));
+    record_.Shot(clock_.Tick(), RecordedShotName(file.path));
     ShowNote("Screenshot saved");
     SayIfTheRecordStopped();
   }
@@ -265,20 +257,11 @@ class SdlMachine final : public Machine {
 
   void ShowNote(std::string text) {
     video_.SetNote(std::move(text));
-    noteUntil_ = pacer_->Ticks() + kNoteTicks;
+    noteUntil_ = clock_.Tick() + kNoteTicks;
   }
 
-  void UpdateHold() {
-    const bool hold = watchHeld_ || (settings_.pauseOnFocusLoss && (!focused_ || minimised_));
-    if (hold == pacer_->Held()) return;
-    const std::uint64_t now = SDL_GetPerformanceCounter();
-    if (hold) {
-      pacer_->Hold(now);
-    } else {
-      pacer_->Resume(now);
-    }
-    audio_.Hold(hold);
-    video_.SetPaused(hold);
+  void UpdateAway() {
+    clock_.Hold(HoldReason::Away, settings_.pauseOnFocusLoss && (!focused_ || minimised_));
   }
 
   void Save(std::initializer_list<SettingChange> changes) {
@@ -330,14 +313,13 @@ class SdlMachine final : public Machine {
     if (repeat) return;
     if (key.scancode == SDL_SCANCODE_ESCAPE) throw ProgramExit{0};
     if (key.scancode != SDL_SCANCODE_F10) return;
-    watchHeld_ = !watchHeld_;
-    UpdateHold();
+    clock_.Hold(HoldReason::Watcher, !clock_.HeldFor(HoldReason::Watcher));
   }
 
   void Handle(const SDL_Event& event) {
     switch (event.type) {
       case SDL_QUIT:
-        record_.Quit(pacer_->Ticks());
+        record_.Quit(clock_.Tick());
         throw ProgramExit{0};
       case SDL_WINDOWEVENT:
         switch (event.window.event) {
@@ -352,21 +334,21 @@ class SdlMachine final : public Machine {
           case SDL_WINDOWEVENT_SHOWN: minimised_ = false; break;
           default: break;
         }
-        UpdateHold();
+        UpdateAway();
         return;
       case SDL_KEYDOWN:
         if (MachineKey(event.key.keysym, event.key.repeat != 0)) return;
-        if (feed_) {
+        if (clock_.PlaysScript()) {
           WatcherKey(event.key.keysym, event.key.repeat != 0);
         } else {
-          keyboard_.KeyDown(event.key.keysym, pending_);
+          keyboard_.KeyDown(event.key.keysym, clock_.Typed());
         }
         return;
       case SDL_TEXTINPUT:
-        keyboard_.Text(event.text.text, pending_);
+        keyboard_.Text(event.text.text, clock_.Typed());
         return;
       default:
-        if (const std::string key = gamepads_.Handle(event); !key.empty()) pending_.Push(key);
+        if (const std::string key = gamepads_.Handle(event); !key.empty()) clock_.Typed().Push(key);
         return;
     }
   }
@@ -378,17 +360,12 @@ class SdlMachine final : public Machine {
   AudioOutput audio_;
   Gamepads gamepads_;
   KeyboardInput keyboard_;
-  KeyBuffer pending_;  // typed since the last tick
   SessionRecord record_;
-  std::optional<ScriptFeed> feed_;  // the script --play plays
-  std::optional<TickPacer> pacer_;
-  std::uint32_t startSeconds_ = 0;
-  std::uint32_t startTicks_ = 0;
+  LiveClock clock_;  // with the script --play plays
   std::uint64_t noteUntil_ = 0;
   bool focused_ = true;
   bool minimised_ = false;
   bool screenshotWanted_ = false;
-  bool watchHeld_ = false;  // F10 holds a played script
   bool resized_ = false;    // by the player, since the window opened
   bool recordStopSaid_ = false;
   SDL_Rect mouseRange_{0, 0, 639, 199};

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The BELUNA developers
 // SPDX-License-Identifier: MIT
 // The real machine: an SDL2 window showing the 320 x 200 screen at 4:3, the
-// keyboard, and a clock paced by the monotonic timer; the player's session,
+// keyboard, gamepads and sound, on the live clock the page runs on too
+// (hosts/common/live), paced by the monotonic timer; the player's session,
 // recorded with --record, or a record or script played with --play.
 #pragma once
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The BELUNA developers
 // SPDX-License-Identifier: MIT
-// The live page: keys, focus and gamepads through emscripten's html5.h, the
-// picture, the sound and the waits through the page (page_bridge.hpp), the
-// touch controls and the end of a watched run through the page's calls
-// (page_calls.hpp).
+// The live page around the live clock (hosts/common/live): keys, focus and
+// gamepads through emscripten's html5.h, the picture, the sound and the
+// waits through the page (page_bridge.hpp), the touch controls and the end
+// of a watched run through the page's calls (page_calls.hpp).
 #include "hosts/web/web_machine.hpp"
 
 #include <emscripten/emscripten.h>
@@ -16,16 +16,15 @@
 #include <utility>
 
 #include "hosts/common/keys/key_names.hpp"
-#include "hosts/common/pacing/tick_pacer.hpp"
+#include "hosts/common/live/live_clock.hpp"
 #include "hosts/common/pacing/time_of_day.hpp"
+#include "hosts/common/replay/script_feed.hpp"
 #include "hosts/web/browser_keys.hpp"
 #include "hosts/web/pad_reader.hpp"
 #include "hosts/web/page_bridge.hpp"
 #include "hosts/web/page_calls.hpp"
 #include "hosts/web/presenter.hpp"
-#include "hosts/common/replay/script_feed.hpp"
 #include "platform/services/errors.hpp"
-#include "platform/services/ticks.hpp"
 #include "platform/sound/speaker_player.hpp"
 #include "platform/sound/speaker_ticks.hpp"
 
@@ -61,11 +60,11 @@ WebMachine* running = nullptr;
 // it; kept after the run.
 unsigned shownTick = 0;
 
-class WebMachine final : public Machine {
+class WebMachine final : public Machine, private LiveHost {
  public:
   // Watching when `feed` is given, live play otherwise.
   WebMachine(std::uint32_t startSeconds, std::optional<ScriptFeed> feed)
-      : speaker_(ThePlayer()), feed_(std::move(feed)), startSeconds_(startSeconds) {}
+      : speaker_(ThePlayer()), clock_(*this, startSeconds, std::move(feed)) {}
 
   ~WebMachine() override {
     running = nullptr;
@@ -75,50 +74,32 @@ class WebMachine final : public Machine {
     emscripten_set_visibilitychange_callback(nullptr, true, nullptr);
   }
 
-  std::uint32_t Ticks() override {
-    return static_cast<std::uint32_t>((startTicks_ + pacer_->Ticks()) % kTicksPerDay);
-  }
+  std::uint32_t Ticks() override { return clock_.Ticks(); }
 
   void Start() override {
     running = this;
-    startTicks_ = TicksAtTime(static_cast<std::int64_t>(startSeconds_) * 1000);
-    pacer_.emplace(kMicroseconds, NowMicroseconds());
-    beluna_page_started(startSeconds_);
-    if (!feed_) emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, &KeyDown);
+    clock_.Start(kMicroseconds);
+    beluna_page_started(clock_.StartSeconds());
+    if (!clock_.PlaysScript()) {
+      emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, &KeyDown);
+    }
     emscripten_set_focus_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, &FocusChanged);
     emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, &FocusChanged);
     emscripten_set_visibilitychange_callback(this, true, &VisibilityChanged);
     UpdateHold();
-    DeliverInput();  // a watched script's keys of tick 0
+    clock_.PumpInput();  // a watched script's keys of tick 0
   }
 
-  void Idle() override {
-    shownTick = static_cast<unsigned>(pacer_->Ticks() + 1);
-    Screen& screen = TheScreen();
-    if (screen.changed) {
-      screen.changed = false;
-      presenter_.Present(screen);
-    }
-    WaitForTheNextTick();
-    pacer_->Advance(NowMicroseconds());
-    DeliverInput();
-    speaker_.RenderUpTo(pacer_->Ticks(), [this](const std::int16_t* samples, std::size_t count) {
-      // The silence between two cues is not sent: the page plays silence
-      // whenever nothing is queued.
-      if (speaker_.Off() && Silent(samples, count)) return;
-      beluna_page_sound(samples, static_cast<int>(count));
-    });
-  }
+  void Idle() override { clock_.Idle(); }
 
-  void PumpInput() override { DeliverInput(); }
+  void PumpInput() override { clock_.PumpInput(); }
 
   // The canvas is the console: the fatal report waits there for a key.
   bool InteractiveConsole() override { return true; }
 
   // The page's calls (page_calls.hpp).
   void TypeKey(const char* name) {
-    if (feed_) return;
-    if (const std::optional<std::string> key = KeyFromName(name)) pending_.Push(*key);
+    if (const std::optional<std::string> key = KeyFromName(name)) clock_.Typed().Push(*key);
   }
 
   void Stop() {
@@ -127,38 +108,54 @@ class WebMachine final : public Machine {
   }
 
  private:
-  // Lets the browser run until the next tick falls due, looking at the
-  // gamepads meanwhile; while the game is held, until the page comes back.
-  void WaitForTheNextTick() {
-    for (;;) {
-      if (stopWanted_) throw ProgramExit{0};
-      if (pacer_->Held()) {
-        beluna_page_wait(kHeldWaitMs);
-        continue;
-      }
-      LookAtPads();
-      const std::uint64_t now = NowMicroseconds();
-      const std::uint64_t deadline = pacer_->NextDeadline();
-      if (now >= deadline) return;
-      const auto waitMs = static_cast<int>((deadline - now + 999) / 1000);
-      beluna_page_wait(std::min(waitMs, kPadLookMs));
-    }
+  // The live clock's host. The wait lets the browser run until the next
+  // tick falls due, looking at the gamepads meanwhile; while the game is
+  // held, until the page comes back. A stop the page asked for during a
+  // wait ends the run before the next tick.
+  std::uint64_t Now() override { return NowMicroseconds(); }
+
+  void Waiting() override {
+    if (stopWanted_) throw ProgramExit{0};
+    if (!clock_.Held()) LookAtPads();
   }
 
-  // The keys typed or due since the last tick enter the game's buffer, each
-  // told to the page with the tick it entered at.
-  void DeliverInput() {
-    const std::uint64_t tick = pacer_->Ticks();
-    if (feed_) feed_->RunUpTo(tick, pending_);
-    LookAtPads();
-    for (std::string key = pending_.Pop(); !key.empty(); key = pending_.Pop()) {
-      TheKeys().Push(key);
-      beluna_page_key(static_cast<unsigned>(tick), KeyName(key).c_str());
-    }
+  void SleepHeld() override { beluna_page_wait(kHeldWaitMs); }
+
+  void Sleep(std::uint64_t units) override {
+    const auto waitMs = static_cast<int>(std::min<std::uint64_t>((units + 999) / 1000, kPadLookMs));
+    beluna_page_wait(waitMs);
   }
 
+  void HoldChanged(bool held) override {
+    beluna_page_hold(held);
+    beluna_page_wake();
+  }
+
+  void Idling(std::uint64_t next) override { shownTick = static_cast<unsigned>(next); }
+
+  void Present(const Screen& screen) override { presenter_.Present(screen); }
+
+  void Gather() override { LookAtPads(); }
+
+  void KeyEntered(std::uint64_t tick, std::string_view key) override {
+    beluna_page_key(static_cast<unsigned>(tick), KeyName(key).c_str());
+  }
+
+  void TickBegun(std::uint64_t tick) override {
+    speaker_.RenderUpTo(tick, [this](const std::int16_t* samples, std::size_t count) {
+      // The silence between two cues is not sent: the page plays silence
+      // whenever nothing is queued.
+      if (speaker_.Off() && Silent(samples, count)) return;
+      beluna_page_sound(samples, static_cast<int>(count));
+    });
+  }
+
+  // The gamepads' presses since they were last looked at, into the keys
+  // typed; none while a script plays.
   void LookAtPads() {
-    if (feed_ || emscripten_sample_gamepad_data() != EMSCRIPTEN_RESULT_SUCCESS) return;
+    if (clock_.PlaysScript() || emscripten_sample_gamepad_data() != EMSCRIPTEN_RESULT_SUCCESS) {
+      return;
+    }
     const int count = std::min(emscripten_get_num_gamepads(), PadReader::kPads);
     for (int i = 0; i < count; ++i) {
       EmscriptenGamepadEvent pad{};
@@ -176,27 +173,17 @@ class WebMachine final : public Machine {
       pads_.Look(i,
                  StandardPadState(buttons, static_cast<std::size_t>(buttonCount), axes,
                                   static_cast<std::size_t>(axisCount)),
-                 pending_);
+                 clock_.Typed());
     }
   }
 
-  void UpdateHold() {
-    const bool hold = !beluna_page_shown();
-    if (hold == pacer_->Held()) return;
-    if (hold) {
-      pacer_->Hold(NowMicroseconds());
-    } else {
-      pacer_->Resume(NowMicroseconds());
-    }
-    beluna_page_hold(hold);
-    beluna_page_wake();
-  }
+  void UpdateHold() { clock_.Hold(HoldReason::Away, !beluna_page_shown()); }
 
   static EM_BOOL KeyDown(int, const EmscriptenKeyboardEvent* event, void* self) {
     const std::string key = KeyStringForBrowserKey(
         BrowserKey{event->key, event->code, event->ctrlKey != 0, event->altKey != 0, event->metaKey != 0});
     if (key.empty()) return EM_FALSE;
-    static_cast<WebMachine*>(self)->pending_.Push(key);
+    static_cast<WebMachine*>(self)->clock_.Typed().Push(key);
     return EM_TRUE;  // the page does not scroll or act on it
   }
 
@@ -213,11 +200,7 @@ class WebMachine final : public Machine {
   Presenter presenter_;
   SpeakerTicks speaker_;
   PadReader pads_;
-  KeyBuffer pending_;  // typed since the last tick
-  std::optional<ScriptFeed> feed_;
-  std::optional<TickPacer> pacer_;
-  std::uint32_t startSeconds_;
-  std::uint32_t startTicks_ = 0;
+  LiveClock clock_;  // with the watched script
   bool stopWanted_ = false;
 };
 

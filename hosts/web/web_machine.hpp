@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The BELUNA developers
 // SPDX-License-Identifier: MIT
-// The page's machine for live play. Its clock is the headless one paced by
-// real time, as in the window: every idle shows the screen if it changed,
-// waits for the next tick's deadline while the browser runs, and takes that
-// tick; keys (from the keyboard and the page's touch controls) and gamepad
-// presses enter the game at that moment, each one told to the page with
-// its tick, and the speaker renders that tick's samples for Web Audio.
-// While the page is hidden or has lost the focus, the clock, the sound and
-// the game hold.
+// The page's machine for live play, on the live clock the window runs on
+// too (hosts/common/live): the headless clock paced by real time. The page
+// shows the screen, lets the browser run while a tick is waited for, and
+// gives the keys (from the keyboard and the page's touch controls) and
+// gamepad presses, which enter the game as the next tick begins, each told
+// to the page with its tick; the speaker renders that tick's samples for
+// Web Audio. While the page is hidden or has lost the focus, the clock, the
+// sound and the game hold.
 #pragma once
 
 #include <memory>

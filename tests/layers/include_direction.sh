@@ -6,7 +6,8 @@
 # the page's machine also builds on the headless one (the page replays
 # scripts in it); the programs take any of them; the system
 # layer hosts/os implements what the others declare. Nothing below a host
-# names SDL, the browser, a host folder or a system header.
+# names SDL, the browser, a host folder or a system header, and hosts/common
+# names no machine's header either.
 #
 #   include_direction.sh SOURCE-DIR
 set -euo pipefail
@@ -51,6 +52,13 @@ while IFS= read -r hit; do
   status=1
 done < <(grep -rnE --include='*.cpp' --include='*.hpp' \
   "^#include <(SDL|emscripten|X11|(${os_headers})\.h>)" game gfx platform || true)
+
+# What the machines share (the live clock, the replay format ...) is built
+# for the window and the page alike: it names neither's header.
+while IFS= read -r hit; do
+  echo "$hit: a machine's header in hosts/common" >&2
+  status=1
+done < <(grep -rnE --include='*.cpp' --include='*.hpp' '^#include <(SDL|emscripten|X11)' hosts/common || true)
 
 # Only the system layer names a system's header among the hosts, each in the
 # folder of its system; its other files name none.

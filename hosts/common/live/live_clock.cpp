@@ -1,0 +1,86 @@
+// SPDX-FileCopyrightText: 2026 The BELUNA developers
+// SPDX-License-Identifier: MIT
+// A live machine's idle, its wait for the tick, and its keys' entry.
+#include "hosts/common/live/live_clock.hpp"
+
+#include <string>
+#include <utility>
+
+namespace beluna {
+
+LiveClock::LiveClock(LiveHost& host, std::uint32_t startSeconds, std::optional<ScriptFeed> feed)
+    : host_(host), startSeconds_(startSeconds), day_(startSeconds), feed_(std::move(feed)) {}
+
+void LiveClock::Start(std::uint64_t frequency) {
+  const std::uint64_t now = host_.Now();
+  pacer_ = TickPacer(frequency, now);
+  if (Held()) pacer_.Hold(now);
+}
+
+void LiveClock::Idle() {
+  host_.Idling(pacer_.Ticks() + 1);
+  Screen& screen = TheScreen();
+  if (screen.changed) {
+    screen.changed = false;
+    host_.Present(screen);
+  }
+  WaitForTheNextTick();
+  pacer_.Advance(host_.Now());
+  // What the host read by now belongs to the tick just ended: it enters
+  // as this one begins.
+  host_.Gather();
+  EnterKeys();
+  host_.TickBegun(pacer_.Ticks());
+}
+
+void LiveClock::PumpInput() {
+  host_.Gather();
+  EnterKeys();
+}
+
+// Each round sleeps at most until the tick falls due; the host may wake
+// sooner, to read its events or let others run.
+void LiveClock::WaitForTheNextTick() {
+  for (;;) {
+    host_.Waiting();
+    if (pacer_.Held()) {
+      host_.SleepHeld();
+      continue;
+    }
+    const std::uint64_t now = host_.Now();
+    const std::uint64_t deadline = pacer_.NextDeadline();
+    if (now >= deadline) return;
+    host_.Sleep(deadline - now);
+  }
+}
+
+void LiveClock::EnterKeys() {
+  const std::uint64_t tick = pacer_.Ticks();
+  if (feed_) {
+    typed_.Clear();
+    feed_->RunUpTo(tick, typed_);
+  }
+  for (std::string key = typed_.Pop(); !key.empty(); key = typed_.Pop()) {
+    TheKeys().Push(key);
+    host_.KeyEntered(tick, key);
+  }
+}
+
+void LiveClock::Hold(HoldReason reason, bool on) {
+  const bool before = Held();
+  if (on) {
+    holds_ |= static_cast<unsigned>(reason);
+  } else {
+    holds_ &= ~static_cast<unsigned>(reason);
+  }
+  if (Held() == before) return;
+  const std::uint64_t now = host_.Now();
+  if (Held()) {
+    pacer_.Hold(now);
+  } else {
+    pacer_.Resume(now);
+  }
+  host_.HoldChanged(Held());
+}
+
+}  // namespace beluna

@@ -17,7 +17,7 @@ build=(cmake g++ make pkg-config libsdl2-dev libx11-dev libpng-dev)
 web=(emscripten node-acorn)
 tests=(
   libgtest-dev libgmock-dev libbenchmark-dev libmd-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   imagemagick netpbm
   xvfb xauth xdotool x11-utils
   appstream desktop-file-utils

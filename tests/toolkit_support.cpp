@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "platform/files/files.hpp"
+#include "platform/services/screen_size.hpp"
 
 namespace beluna::testing {
 
@@ -97,6 +98,19 @@ std::string EncodePcx(const PcxPicture& picture) {
   }
   return Header(picture.width, picture.height, picture.bytesPerLine) + data +
          Trailer(picture.palette);
+}
+
+PcxPicture ScreenPicture(const std::function<std::uint8_t(int x, int y)>& index) {
+  PcxPicture picture;
+  picture.width = kScreenWidth;
+  picture.height = kScreenHeight;
+  picture.pixels.resize(kScreenPixels);
+  for (int y = 0; y < kScreenHeight; ++y) {
+    for (int x = 0; x < kScreenWidth; ++x) {
+      picture.pixels[static_cast<std::size_t>(y * kScreenWidth + x)] = index(x, y);
+    }
+  }
+  return picture;
 }
 
 std::string RawPcx(int width, int height, std::string_view data,

@@ -50,6 +50,8 @@ struct PcxPicture {
   std::uint8_t padding = 0;          // value of the padding columns
 };
 std::string EncodePcx(const PcxPicture& picture);
+// A picture the size of the screen whose pixel at (x, y) has index(x, y).
+PcxPicture ScreenPicture(const std::function<std::uint8_t(int x, int y)>& index);
 // A PCX file of the given header size, raw pixel data and palette.
 std::string RawPcx(int width, int height, std::string_view data,
                    const std::array<Rgb, 256>& palette = {}, int bytesPerLine = 0);

@@ -32,14 +32,12 @@ void BM_BusiestPlayFrame(benchmark::State& state, bool fps) {
   }
   ShowFps = showFps;
   state.SetLabel(std::to_string(ActorsOnTheField()) + " actors");
-  state.SetBytesProcessed(state.iterations() * kScreenWidth * kScreenHeight);
+  state.SetBytesProcessed(state.iterations() * kScreenPixels);
 }
 BENCHMARK_CAPTURE(BM_BusiestPlayFrame, as_played, false);
 BENCHMARK_CAPTURE(BM_BusiestPlayFrame, fps_overlay, true);
 
-void BM_MemcpyScreen(benchmark::State& state) {
-  bench::MemcpyBytes(state, kScreenWidth * kScreenHeight);
-}
+void BM_MemcpyScreen(benchmark::State& state) { bench::MemcpyBytes(state, kScreenPixels); }
 BENCHMARK(BM_MemcpyScreen);
 
 BELUNA_RATIO("BM_BusiestPlayFrame/as_played", "BM_MemcpyScreen");

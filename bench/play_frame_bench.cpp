@@ -63,7 +63,7 @@ void SetUpBusyGame() {
   DimensionGlobals();
   ResetBank(SpriteBank);
   ResetBank(MonsterBank);
-  CreateBlock(Backdrop, 320, 180, 30);
+  CreateBlock(Backdrop, kFieldWidth, kFieldHeight, 30);
   for (std::size_t i = 0; i < FontTable.size(); ++i) FontTable[i] = static_cast<std::uint16_t>(i * 40503u);
   Image(HeroWaitImage, 30, 40, 41);
   Strip(HeroWalkStrip, SpriteBank, 32, 40, 11, 42);
@@ -107,13 +107,11 @@ void BM_ComposePlayFrame(benchmark::State& state) {
     ComposePlayFrame();
     benchmark::ClobberMemory();
   }
-  state.SetBytesProcessed(state.iterations() * kScreenWidth * kScreenHeight);
+  state.SetBytesProcessed(state.iterations() * kScreenPixels);
 }
 BENCHMARK(BM_ComposePlayFrame);
 
-void BM_MemcpyScreen(benchmark::State& state) {
-  bench::MemcpyBytes(state, kScreenWidth * kScreenHeight);
-}
+void BM_MemcpyScreen(benchmark::State& state) { bench::MemcpyBytes(state, kScreenPixels); }
 BENCHMARK(BM_MemcpyScreen);
 
 BELUNA_RATIO("BM_ComposePlayFrame", "BM_MemcpyScreen");

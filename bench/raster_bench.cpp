@@ -15,10 +15,11 @@
 namespace beluna {
 namespace {
 
-constexpr int kW = 320, kH = 180;
+// The play field: the screen below the status strip.
+constexpr int kW = kScreenWidth, kH = 180;
 
 void BM_CopyBlock320x180(benchmark::State& state) {
-  std::vector<std::uint16_t> source(ElementsFor(kW, kH)), target(ElementsFor(kW, 200));
+  std::vector<std::uint16_t> source(ElementsFor(kW, kH)), target(ElementsFor(kW, kScreenHeight));
   CreateBlock(source, kW, kH, 8);
   for (auto _ : state) {
     CopyBlock(source, target, kW, kH);
@@ -48,19 +49,19 @@ std::vector<std::uint16_t> MakeSprite() {
 
 void BM_TransparentSpritesScreen(benchmark::State& state) {
   const auto sprite = MakeSprite();
-  std::vector<std::uint16_t> target(ElementsFor(320, 200));
-  CreateBlock(target, 320, 200, 0);
+  std::vector<std::uint16_t> target(ElementsFor(kScreenWidth, kScreenHeight));
+  CreateBlock(target, kScreenWidth, kScreenHeight, 0);
   for (auto _ : state) {
-    for (int y = 0; y < 200; y += 32) {
-      for (int x = 0; x < 320; x += 32) DrawBlock(target, sprite, x, y, true);
+    for (int y = 0; y < kScreenHeight; y += 32) {
+      for (int x = 0; x < kScreenWidth; x += 32) DrawBlock(target, sprite, x, y, true);
     }
     benchmark::ClobberMemory();
   }
-  state.SetBytesProcessed(state.iterations() * 320 * 200);
+  state.SetBytesProcessed(state.iterations() * kScreenPixels);
 }
 BENCHMARK(BM_TransparentSpritesScreen);
 
-void BM_Memcpy320x200(benchmark::State& state) { bench::MemcpyBytes(state, 320 * 200); }
+void BM_Memcpy320x200(benchmark::State& state) { bench::MemcpyBytes(state, kScreenPixels); }
 BENCHMARK(BM_Memcpy320x200);
 
 void BM_PresentPaletteLookup(benchmark::State& state) {
@@ -75,7 +76,7 @@ void BM_PresentPaletteLookup(benchmark::State& state) {
 }
 BENCHMARK(BM_PresentPaletteLookup);
 
-void BM_Memcpy320x200Rgba(benchmark::State& state) { bench::MemcpyBytes(state, 320 * 200 * 4); }
+void BM_Memcpy320x200Rgba(benchmark::State& state) { bench::MemcpyBytes(state, kScreenPixels * 4); }
 BENCHMARK(BM_Memcpy320x200Rgba);
 
 BELUNA_RATIO("BM_CopyBlock320x180", "BM_Memcpy320x180");

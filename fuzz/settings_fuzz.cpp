@@ -13,6 +13,7 @@
 #include "hosts/sdl/settings/ini_lines.hpp"
 #include "hosts/sdl/settings/settings_edit.hpp"
 #include "hosts/sdl/settings/settings_entries.hpp"
+#include "platform/services/screen_size.hpp"
 
 using namespace beluna;
 
@@ -58,8 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       }
     }
   }
-  if (settings.windowWidth < 320 || settings.windowHeight < 240 || settings.volume < 0 ||
-      settings.volume > 100) {
+  if (settings.windowWidth < kScreenWidth || settings.windowHeight < kFourThreeHeight ||
+      settings.volume < 0 || settings.volume > 100) {
     __builtin_trap();
   }
 

@@ -24,7 +24,6 @@ constexpr int kRightEntryX = 260;
 constexpr int kCentreX = 160;
 constexpr int kTurnLeftX = 10;
 constexpr int kTurnRightEdge = 310;
-constexpr int kFieldWidth = 320;
 constexpr int kHitFrames = 24;
 constexpr int kLastBonus = 15;
 constexpr int kFireballCost = 3;

@@ -17,6 +17,7 @@
 #include "platform/numbers/number_text.hpp"
 #include "platform/numbers/real.hpp"
 #include "platform/services/errors.hpp"
+#include "platform/services/screen_size.hpp"
 #include "platform/services/services.hpp"
 #include "platform/sound/music.hpp"
 
@@ -145,7 +146,7 @@ void LoadSprites() {
 
 void ShowProgress(std::int16_t& counter) {
   if (ShowLog != 0) return;
-  CreateBlock(ComposeBuffer, 320, 30, 0);
+  CreateBlock(ComposeBuffer, kScreenWidth, 30, 0);
   DrawFramedBox(20, 280, 0, 30);
   FillRect(ComposeBuffer, 27, 7, ProgressShare(counter, kFullBarWidth), 16, 8);
   const std::string caption =

@@ -12,6 +12,7 @@
 #include "gfx/pcx.hpp"
 #include "gfx/sprite_bank.hpp"
 #include "platform/numbers/real.hpp"
+#include "platform/services/screen_size.hpp"
 
 namespace beluna {
 
@@ -39,10 +40,11 @@ inline constexpr int kSpriteBankElements = 32001;
 inline constexpr int kMonsterBankElements = 16001;
 inline constexpr int kFontElements = 1025;
 
-// The play field: the ComposeBuffer's 320 x 180, shown from screen row 20,
-// under the status strip.
+// The play field: the ComposeBuffer's 320 x 180, the screen from row 20
+// down, under the status strip.
 inline constexpr int kFieldScreenY = 20;
-inline constexpr int kFieldHeight = 180;
+inline constexpr int kFieldWidth = kScreenWidth;
+inline constexpr int kFieldHeight = kScreenHeight - kFieldScreenY;
 
 extern std::array<std::uint16_t, kBufferElements> Backdrop;
 extern std::array<std::uint16_t, kBufferElements> ComposeBuffer;

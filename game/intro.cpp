@@ -15,6 +15,7 @@
 #include "gfx/pcx.hpp"
 #include "platform/numbers/real.hpp"
 #include "platform/services/errors.hpp"
+#include "platform/services/screen_size.hpp"
 #include "platform/services/services.hpp"
 
 namespace beluna {
@@ -24,8 +25,6 @@ constexpr int kPaletteBase = 20;
 constexpr int kFadeSteps = 10;
 constexpr int kTicksPerFadeStep = 4;
 constexpr int kPauseTicks = 36;
-constexpr int kScreenWidth = 320;
-constexpr int kScreenHeight = 200;
 constexpr const char* kIntroFile = "data\\intro.pcx";
 
 constexpr std::uint16_t kSiteIntroTooLarge = 0x0910;

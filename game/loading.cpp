@@ -28,7 +28,7 @@ void RunLoadingSequence() {
   SetFixedPalette();
   LoadFont(FontTable, "data\\font.8x8");
   LoadSounds();
-  CreateBlock(Backdrop, 320, 180, 8);
+  CreateBlock(Backdrop, kFieldWidth, kFieldHeight, 8);
   BuildBackdrop();
   if (ShowLog != 0) PrintNumber(Double::Quotient(FreeMemory(), 1024), true);
   ResetBank(SpriteBank);

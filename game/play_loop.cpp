@@ -20,7 +20,6 @@
 namespace beluna {
 namespace {
 
-constexpr int kFieldWidth = 320;
 constexpr int kStripHeight = 20;
 constexpr int kStripColour = 8;
 constexpr int kWalkStep = 2;

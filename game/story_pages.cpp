@@ -15,6 +15,7 @@
 #include "gfx/image_block.hpp"
 #include "gfx/sprite_bank.hpp"
 #include "platform/numbers/number_text.hpp"
+#include "platform/services/screen_size.hpp"
 #include "platform/services/services.hpp"
 
 namespace beluna {
@@ -96,7 +97,7 @@ int WaitForPageKey() {
 }  // namespace
 
 int ShowStoryPage() {
-  CreateBlock(ComposeBuffer, 320, 195, 0);
+  CreateBlock(ComposeBuffer, kScreenWidth, 195, 0);
   DrawFramedBox(10, 300, 10, 180);
   DrawHLine(ComposeBuffer, 20, 300, 32, kRuleColour);
   DrawHLine(ComposeBuffer, 20, 300, 167, kRuleColour);

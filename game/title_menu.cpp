@@ -19,14 +19,16 @@
 #include "gfx/frame_counter.hpp"
 #include "gfx/image_block.hpp"
 #include "gfx/sprite_bank.hpp"
+#include "platform/services/screen_size.hpp"
 #include "platform/services/services.hpp"
 
 namespace beluna {
 namespace {
 
-constexpr int kMenuWidth = 320;
-constexpr int kMenuHeight = 160;
+// The menu's area: the screen below the logo.
 constexpr int kMenuScreenY = 40;
+constexpr int kMenuWidth = kScreenWidth;
+constexpr int kMenuHeight = kScreenHeight - kMenuScreenY;
 constexpr int kItemCount = 4;
 constexpr int kCueMenu = 3;  // the cursor moves
 constexpr int kCursorX = 105;

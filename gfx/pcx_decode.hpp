@@ -10,11 +10,12 @@
 #include <string_view>
 
 #include "gfx/pcx.hpp"
+#include "platform/services/screen_size.hpp"
 
 namespace beluna {
 
 // The largest picture the working picture holds: a full screen.
-inline constexpr int kMaxPicturePixels = 320 * 200;
+inline constexpr int kMaxPicturePixels = kScreenPixels;
 // The widest picture an image block header can describe.
 inline constexpr int kMaxPictureWidth = 8191;
 

@@ -26,11 +26,11 @@ dev=(
   reuse
   groff-base
 )
-# The rest of the test command: the benchmarks, the fuzz targets, the
-# desktop's validators, the page's browser.
+# The rest of the test command: the benchmarks, the fuzz targets and the
+# house format (tests/style), the desktop's validators, the page's browser.
 tests=(
   libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   appstream desktop-file-utils
   chromium
 )

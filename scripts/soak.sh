@@ -6,10 +6,10 @@
 # headless in both builds to tick TICKS (default 1000001; the run then ends
 # with status 3, which counts as success), the speaker captured to
 # /dev/null, a shot every 100000 ticks into BUILD/soak-shots/ for a person to
-# look at. Samples VmRSS every few seconds
-# of real time and fails on any sanitizer finding, on any other end of the
-# run, or when memory grows after the first sample (taken long after the
-# first minute of game time) by more than the allowance.
+# look at. Samples VmRSS every few seconds of real time and fails on any
+# sanitizer finding, on any other end of the run, or when memory grows after
+# the first sample (taken long after the first minute of game time) by more
+# than the allowance.
 #
 #   scripts/soak.sh [seed] [ticks]
 #   SOAK_SAMPLE_SECONDS=2 SOAK_ALLOW_KB=1024 SOAK_ASAN_ALLOW_KB=8192 scripts/soak.sh 1 1000001

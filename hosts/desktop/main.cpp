@@ -29,24 +29,25 @@
 #include "hosts/sdl/sdl_machine.hpp"
 #include "hosts/sdl/settings/settings.hpp"
 #include "platform/files/data_directory.hpp"
-#include "platform/files/utf8_path.hpp"
 #include "platform/services/coprocessor.hpp"
 #include "platform/services/run.hpp"
+#include "system/utf8_path.hpp"
 
 namespace {
 
 // Where the data directory is looked for: the working directory, beside the
 // program, then where the game is installed.
 std::vector<std::string> DataSearchDirectories() {
+  using beluna::system::PathFromUtf8, beluna::system::Utf8;
   std::error_code error;
-  std::vector<std::string> directories = {beluna::Utf8(std::filesystem::current_path(error))};
+  std::vector<std::string> directories = {Utf8(std::filesystem::current_path(error))};
   if (error) directories = {"."};
   const std::string self = beluna::ProgramFolder();
   if (!self.empty()) {
-    const std::filesystem::path folder = beluna::PathFromUtf8(self);
+    const std::filesystem::path folder = PathFromUtf8(self);
     directories.push_back(self);
     // An installed tree moved elsewhere keeps its data at ../share/beluna.
-    directories.push_back(beluna::Utf8(folder.parent_path() / "share" / "beluna"));
+    directories.push_back(Utf8(folder.parent_path() / "share" / "beluna"));
   }
   if (const std::string installed = BELUNA_INSTALLED_DATA_PARENT; !installed.empty()) {
     directories.push_back(installed);

@@ -10,8 +10,8 @@ mergeInto(LibraryManager.library, {
   beluna_page_key: function (tick, name) {
     Module.page.key(tick >>> 0, UTF8ToString(name));
   },
-  beluna_page_present: function (rgba) {
-    Module.page.present(Module.HEAPU8.subarray(rgba, rgba + 320 * 200 * 4));
+  beluna_page_present: function (rgba, count) {
+    Module.page.present(Module.HEAPU8.subarray(rgba, rgba + count * 4));
   },
   beluna_page_sound: function (samples, count) {
     Module.page.sound(Module.HEAP16.subarray(samples >> 1, (samples >> 1) + count));
@@ -41,8 +41,8 @@ mergeInto(LibraryManager.library, {
     // From an event handler inside the program: the wait ends once it is out.
     if (Module.wakeWait) setTimeout(Module.wakeWait, 0);
   },
-  beluna_page_shot: function (name, pixels, palette) {
-    Module.page.shot(UTF8ToString(name), Module.HEAPU8.subarray(pixels, pixels + 64000),
+  beluna_page_shot: function (name, pixels, count, palette) {
+    Module.page.shot(UTF8ToString(name), Module.HEAPU8.subarray(pixels, pixels + count),
                      Module.HEAPU8.subarray(palette, palette + 768));
   },
   beluna_page_ended: function (status) {

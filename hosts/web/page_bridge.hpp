@@ -15,8 +15,8 @@ void beluna_page_started(unsigned seconds);
 // A key entered the game at clock tick `tick` (ticks since the run began),
 // named as a replay script names it.
 void beluna_page_key(unsigned tick, const char* name);
-// Shows 320 x 200 pixels of RGBA bytes.
-void beluna_page_present(const std::uint32_t* rgba);
+// Shows the screen's `count` pixels (320 x 200) of RGBA bytes.
+void beluna_page_present(const std::uint32_t* rgba, int count);
 // Plays `count` samples (16-bit mono at 48000 Hz) after those played before.
 void beluna_page_sound(const std::int16_t* samples, int count);
 // The game's time holds (dimmed under "Paused", the sound held) or goes on.
@@ -29,9 +29,10 @@ void beluna_page_wait(int ms);
 // Ends the current wait soon (it is called from event handlers, which may
 // not resume the program themselves).
 void beluna_page_wake();
-// Keeps a replay's shot of the screen: 64000 pixel bytes and 256 6-bit RGB
-// registers.
-void beluna_page_shot(const char* name, const std::uint8_t* pixels, const std::uint8_t* palette);
+// Keeps a replay's shot of the screen: `count` pixel bytes (320 x 200) and
+// 256 6-bit RGB registers.
+void beluna_page_shot(const char* name, const std::uint8_t* pixels, int count,
+                      const std::uint8_t* palette);
 // The program has ended with `status`.
 void beluna_page_ended(int status);
 }

@@ -19,7 +19,8 @@ bool PageShots::operator()(const std::string& name, const Screen& screen, std::s
     return false;
   }
   names_.insert(kept);
-  beluna_page_shot(kept.c_str(), screen.pixels.data(), screen.palette[0].data());
+  beluna_page_shot(kept.c_str(), screen.pixels.data(), static_cast<int>(screen.pixels.size()),
+                   screen.palette[0].data());
   return true;
 }
 

@@ -10,7 +10,7 @@ namespace beluna {
 
 void Presenter::Present(const Screen& screen) {
   ScreenToPixels(screen, rgba_.data());
-  beluna_page_present(rgba_.data());
+  beluna_page_present(rgba_.data(), static_cast<int>(rgba_.size()));
 }
 
 }  // namespace beluna

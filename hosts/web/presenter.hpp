@@ -16,7 +16,7 @@ class Presenter {
   void Present(const Screen& screen);
 
  private:
-  std::array<std::uint32_t, kScreenWidth * kScreenHeight> rgba_{};
+  std::array<std::uint32_t, kScreenPixels> rgba_{};
 };
 
 }  // namespace beluna

@@ -8,8 +8,8 @@
 #include <system_error>
 
 #include "platform/files/file_names.hpp"
-#include "platform/files/system_files.hpp"
-#include "platform/files/utf8_path.hpp"
+#include "system/system_files.hpp"
+#include "system/utf8_path.hpp"
 
 namespace beluna {
 namespace {
@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 constexpr const char* kDataFolder = "data";
 constexpr const char* kFirstFile = "options";
 
-bool IsPlainFile(const fs::path& path) { return system::IsPlainFile(Utf8(path)); }
+bool IsPlainFile(const fs::path& path) { return system::IsPlainFile(system::Utf8(path)); }
 
 // The entries of `directory` named `name` without regard to case, the exact
 // name first, then in name order.
@@ -28,11 +28,12 @@ std::vector<fs::path> EntriesNamed(const fs::path& directory, const std::string&
   std::error_code error;
   for (fs::directory_iterator it(directory, error), end; !error && it != end;
        it.increment(error)) {
-    if (SameIgnoringCase(Utf8(it->path().filename()), name)) entries.push_back(it->path());
+    if (SameIgnoringCase(system::Utf8(it->path().filename()), name)) entries.push_back(it->path());
   }
   std::sort(entries.begin(), entries.end(), [&](const fs::path& a, const fs::path& b) {
-    const bool exactA = Utf8(a.filename()) == name, exactB = Utf8(b.filename()) == name;
-    return exactA != exactB ? exactA : Utf8(a.filename()) < Utf8(b.filename());
+    const std::string nameA = system::Utf8(a.filename()), nameB = system::Utf8(b.filename());
+    const bool exactA = nameA == name, exactB = nameB == name;
+    return exactA != exactB ? exactA : nameA < nameB;
   });
   return entries;
 }
@@ -47,8 +48,9 @@ bool HoldsFirstFile(const fs::path& directory) {
 }  // namespace
 
 std::string DataDirectoryIn(const std::string& searchDirectory) {
-  for (const fs::path& candidate : EntriesNamed(PathFromUtf8(searchDirectory), kDataFolder)) {
-    if (HoldsFirstFile(candidate)) return Utf8(candidate);
+  const fs::path search = system::PathFromUtf8(searchDirectory);
+  for (const fs::path& candidate : EntriesNamed(search, kDataFolder)) {
+    if (HoldsFirstFile(candidate)) return system::Utf8(candidate);
   }
   return {};
 }
@@ -64,7 +66,7 @@ FilePlaces ChooseFilePlaces(const std::string& explicitData,
     places.data = DataDirectoryIn(directory);
     if (!places.data.empty()) return places;
     if (!places.searched.empty()) places.searched += ", ";
-    places.searched += Utf8(PathFromUtf8(directory) / kDataFolder);
+    places.searched += system::Utf8(system::PathFromUtf8(directory) / kDataFolder);
   }
   return places;
 }

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <system_error>
 
-#include "platform/files/system_files.hpp"
-#include "platform/files/utf8_path.hpp"
+#include "system/system_files.hpp"
+#include "system/utf8_path.hpp"
 
 namespace beluna {
 namespace {
@@ -33,25 +33,25 @@ bool FindEntry(const std::filesystem::path& directory, const std::string& part,
                std::filesystem::path& entry, std::filesystem::file_type& type) {
   std::error_code error;
   if (system::IsDeviceName(part)) {
-    entry = directory / PathFromUtf8(part);
+    entry = directory / system::PathFromUtf8(part);
     type = std::filesystem::file_type::character;
     return true;
   }
   const std::filesystem::file_status exact =
-      std::filesystem::status(directory / PathFromUtf8(part), error);
+      std::filesystem::status(directory / system::PathFromUtf8(part), error);
   if (std::filesystem::exists(exact)) {
-    entry = directory / PathFromUtf8(part);
+    entry = directory / system::PathFromUtf8(part);
     type = exact.type();
     return true;
   }
   std::string best;
   for (std::filesystem::directory_iterator it(directory, error), end; !error && it != end;
        it.increment(error)) {
-    const std::string candidate = Utf8(it->path().filename());
+    const std::string candidate = system::Utf8(it->path().filename());
     if (SameIgnoringCase(candidate, part) && (best.empty() || candidate < best)) best = candidate;
   }
   if (best.empty()) return false;
-  entry = directory / PathFromUtf8(best);
+  entry = directory / system::PathFromUtf8(best);
   type = std::filesystem::status(entry, error).type();
   return true;
 }
@@ -115,7 +115,7 @@ LookupResult FindFile(const NameParts& name, const std::filesystem::path& start,
   std::filesystem::path entry;
   if (FindEntry(current, name.parts.back(), entry, type)) return {Lookup::Found, entry, type};
   if (!IsDirectory(current)) return {};
-  return {Lookup::MissingFile, current / PathFromUtf8(name.parts.back())};
+  return {Lookup::MissingFile, current / system::PathFromUtf8(name.parts.back())};
 }
 
 }  // namespace beluna

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "platform/files/file_names.hpp"
-#include "platform/files/utf8_path.hpp"
+#include "system/utf8_path.hpp"
 
 namespace beluna {
 namespace {
@@ -34,8 +34,8 @@ bool InDataDirectory(const NameParts& parts) {
 }
 
 LookupResult Find(const NameParts& parts) {
-  if (InDataDirectory(parts)) return FindFile(parts, PathFromUtf8(g_places.data), 1);
-  return FindFile(parts, PathFromUtf8(g_places.root));
+  if (InDataDirectory(parts)) return FindFile(parts, system::PathFromUtf8(g_places.data), 1);
+  return FindFile(parts, system::PathFromUtf8(g_places.root));
 }
 
 // What a failed lookup says: the file, what is missing, and the data
@@ -51,7 +51,7 @@ std::string MissingCause(std::string_view name, const NameParts& parts, const ch
 // What a binary open would meet if it had to create the missing file: a
 // directory that refuses new entries, or one with no room for them.
 void CheckCouldCreate(const std::filesystem::path& path, std::string_view name) {
-  const system::Refusal refusal = system::CreationRefusal(Utf8(path.parent_path()));
+  const system::Refusal refusal = system::CreationRefusal(system::Utf8(path.parent_path()));
   if (refusal == system::Refusal::NoRoom) {
     Fail(ErrorCode::TooManyFiles, kSiteCannotCreate, Cause(name, "no room in the directory"));
   }
@@ -76,7 +76,7 @@ system::Handle OpenForReading(const LookupResult& found, std::string_view name, 
   if (found.type != Type::regular && found.type != Type::none && found.type != Type::not_found) {
     NotAPlainFile(name);
   }
-  const system::Opened opened = system::OpenPlainFile(Utf8(found.path));
+  const system::Opened opened = system::OpenPlainFile(system::Utf8(found.path));
   if (opened.refusal == system::Refusal::NotPlain || opened.refusal == system::Refusal::Directory) {
     NotAPlainFile(name);
   }

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "platform/files/files.hpp"
-#include "platform/files/system_files.hpp"
 #include "platform/files/text_reader.hpp"
 #include "platform/services/errors.hpp"
+#include "system/system_files.hpp"
 
 namespace beluna {
 

@@ -13,7 +13,7 @@
 #include <span>
 #include <string>
 
-#include "platform/files/system_files.hpp"
+#include "system/system_files.hpp"
 
 namespace beluna {
 

@@ -14,10 +14,10 @@ namespace beluna {
 
 #ifdef BELUNA_SOFT_FLOAT
 
-std::int64_t Single::RoundToInt() const { return soft::RoundToInt32(v_); }
-std::int64_t Single::Floor() const { return soft::Floor32(v_); }
-std::int64_t Double::RoundToInt() const { return soft::RoundToInt64(v_); }
-std::int64_t Double::Floor() const { return soft::Floor64(v_); }
+std::int64_t Single::RoundToInt() const { return soft::RoundToInt32(Raw()); }
+std::int64_t Single::Floor() const { return soft::Floor32(Raw()); }
+std::int64_t Double::RoundToInt() const { return soft::RoundToInt64(Raw()); }
+std::int64_t Double::Floor() const { return soft::Floor64(Raw()); }
 
 #else
 
@@ -37,10 +37,10 @@ std::int64_t Saturate(T integral) {
 
 // nearbyint rounds in the current mode, which the program never changes from
 // the default nearest-even.
-std::int64_t Single::RoundToInt() const { return Saturate(std::nearbyint(v_)); }
-std::int64_t Single::Floor() const { return Saturate(std::floor(v_)); }
-std::int64_t Double::RoundToInt() const { return Saturate(std::nearbyint(v_)); }
-std::int64_t Double::Floor() const { return Saturate(std::floor(v_)); }
+std::int64_t Single::RoundToInt() const { return Saturate(std::nearbyint(Raw())); }
+std::int64_t Single::Floor() const { return Saturate(std::floor(Raw())); }
+std::int64_t Double::RoundToInt() const { return Saturate(std::nearbyint(Raw())); }
+std::int64_t Double::Floor() const { return Saturate(std::floor(Raw())); }
 
 #endif
 

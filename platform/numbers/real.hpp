@@ -5,10 +5,10 @@
 // Every floating-point computation of the game goes through these two types.
 // In beluna they wrap the hardware; in beluna-emu (BELUNA_SOFT_FLOAT) they
 // hold IEEE-754 bit patterns and compute with the integer-only routines of
-// platform/numbers/soft_float.hpp, so both programs get bit for bit the same results.
-// Arithmetic rounds to nearest, ties to even; zeros are signed; subnormals
-// are kept. Infinities and NaNs never arise in the game but have defined
-// results (those of an x86-64 SSE unit).
+// platform/numbers/soft_float.hpp, so both programs get bit for bit the
+// same results. Arithmetic rounds to nearest, ties to even; zeros are
+// signed; subnormals are kept. Infinities and NaNs never arise in the game
+// but have defined results (those of an x86-64 SSE unit).
 #pragma once
 
 #ifdef BELUNA_NUMBER_NEUTRAL
@@ -34,8 +34,9 @@ namespace real_detail {
 #ifdef BELUNA_SOFT_FLOAT
 struct SingleOps {
   using Value = std::uint32_t;
-  static constexpr Value FromBits(std::uint32_t bits) { return bits; }
-  static constexpr std::uint32_t Bits(Value v) { return v; }
+  using Pattern = std::uint32_t;
+  static constexpr Value FromBits(Pattern bits) { return bits; }
+  static constexpr Pattern Bits(Value v) { return v; }
   static Value FromInt(std::int64_t i) { return soft::FromInt32(i); }
   static Value Add(Value a, Value b) { return soft::Add32(a, b); }
   static Value Sub(Value a, Value b) { return soft::Sub32(a, b); }
@@ -48,8 +49,9 @@ struct SingleOps {
 };
 struct DoubleOps {
   using Value = std::uint64_t;
-  static constexpr Value FromBits(std::uint64_t bits) { return bits; }
-  static constexpr std::uint64_t Bits(Value v) { return v; }
+  using Pattern = std::uint64_t;
+  static constexpr Value FromBits(Pattern bits) { return bits; }
+  static constexpr Pattern Bits(Value v) { return v; }
   static Value FromInt(std::int64_t i) { return soft::FromInt64(i); }
   static Value Add(Value a, Value b) { return soft::Add64(a, b); }
   static Value Sub(Value a, Value b) { return soft::Sub64(a, b); }
@@ -67,8 +69,9 @@ inline constexpr bool kSoftFloat = true;
 template <typename T, typename B>
 struct HardwareOps {
   using Value = T;
-  static constexpr Value FromBits(B bits) { return BitCast<T>(bits); }
-  static constexpr B Bits(Value v) { return BitCast<B>(v); }
+  using Pattern = B;
+  static constexpr Value FromBits(Pattern bits) { return BitCast<T>(bits); }
+  static constexpr Pattern Bits(Value v) { return BitCast<B>(v); }
   static Value FromInt(std::int64_t i) { return static_cast<T>(i); }
   static Value Add(Value a, Value b) { return a + b; }
   static Value Sub(Value a, Value b) { return a - b; }
@@ -86,20 +89,65 @@ inline float Narrow(double v) { return static_cast<float>(v); }
 inline constexpr bool kSoftFloat = false;
 #endif
 
+// What Single and Double share: the stored value, its bit pattern and the
+// arithmetic and comparisons, for `Derived` (the type itself, which derives
+// from this) over the backend `Ops`.
+template <typename Derived, typename Ops>
+class Real {
+ public:
+  using Pattern = typename Ops::Pattern;
+
+  // The integer rounded to the nearest value of the type (exact up to 2^24
+  // for a single, 2^53 for a double).
+  static Derived FromInt(std::int64_t value) { return Make(Ops::FromInt(value)); }
+  // The value whose IEEE-754 pattern is `bits`.
+  static constexpr Derived FromBits(Pattern bits) { return Make(Ops::FromBits(bits)); }
+  // The IEEE-754 bit pattern.
+  constexpr Pattern Bits() const { return Ops::Bits(v_); }
+
+  // IEEE arithmetic, each result rounded once; comparisons are false when an
+  // operand is a NaN, and -0 == +0.
+  friend Derived operator+(Derived a, Derived b) { return Make(Ops::Add(a.v_, b.v_)); }
+  friend Derived operator-(Derived a, Derived b) { return Make(Ops::Sub(a.v_, b.v_)); }
+  friend Derived operator*(Derived a, Derived b) { return Make(Ops::Mul(a.v_, b.v_)); }
+  friend Derived operator/(Derived a, Derived b) { return Make(Ops::Div(a.v_, b.v_)); }
+  friend constexpr Derived operator-(Derived a) { return Make(Ops::Neg(a.v_)); }
+  Derived& operator+=(Derived b) { return Self() = Self() + b; }
+  Derived& operator-=(Derived b) { return Self() = Self() - b; }
+  Derived& operator*=(Derived b) { return Self() = Self() * b; }
+  Derived& operator/=(Derived b) { return Self() = Self() / b; }
+  friend bool operator==(Derived a, Derived b) { return Ops::Equal(a.v_, b.v_); }
+  friend bool operator<(Derived a, Derived b) { return Ops::Less(a.v_, b.v_); }
+  friend bool operator<=(Derived a, Derived b) { return Ops::LessEqual(a.v_, b.v_); }
+  friend bool operator>(Derived a, Derived b) { return Ops::Less(b.v_, a.v_); }
+  friend bool operator>=(Derived a, Derived b) { return Ops::LessEqual(b.v_, a.v_); }
+
+ protected:
+  using Value = typename Ops::Value;
+
+  constexpr Real() = default;
+  // The number holding `v`, and the value a number holds.
+  static constexpr Derived Make(Value v) {
+    Derived made;
+    made.v_ = v;
+    return made;
+  }
+  constexpr Value Raw() const { return v_; }
+
+ private:
+  Derived& Self() { return static_cast<Derived&>(*this); }
+
+  Value v_{};
+};
+
 }  // namespace real_detail
 
 class Double;
 
 // An IEEE-754 binary32 value. The default value is +0.
-class Single {
-  using Ops = real_detail::SingleOps;
-
+class Single : public real_detail::Real<Single, real_detail::SingleOps> {
  public:
   constexpr Single() = default;
-  // The integer rounded to the nearest single (exact up to 2^24).
-  static Single FromInt(std::int64_t value) { return Single(Ops::FromInt(value)); }
-  // The value whose IEEE-754 pattern is `bits`.
-  static constexpr Single FromBits(std::uint32_t bits) { return Single(Ops::FromBits(bits)); }
   // The exact rational num / den rounded once to the nearest single; the
   // same integer routine in both builds. den = 0 gives an infinity (0 / 0 a
   // NaN).
@@ -107,8 +155,6 @@ class Single {
     return FromBits(soft::Quotient32(num, den));
   }
 
-  // The IEEE-754 bit pattern.
-  constexpr std::uint32_t Bits() const { return Ops::Bits(v_); }
   // The same value in double precision (exact).
   Double ToDouble() const;
   // Nearest integer, an exact half to the even neighbour (2.5 -> 2, 3.5 -> 4).
@@ -117,76 +163,31 @@ class Single {
   // Largest integer not above the value; NaN and range as RoundToInt.
   std::int64_t Floor() const;
 
-  // IEEE arithmetic, each result rounded once; comparisons are false when an
-  // operand is a NaN, and -0 == +0.
-  friend Single operator+(Single a, Single b) { return Single(Ops::Add(a.v_, b.v_)); }
-  friend Single operator-(Single a, Single b) { return Single(Ops::Sub(a.v_, b.v_)); }
-  friend Single operator*(Single a, Single b) { return Single(Ops::Mul(a.v_, b.v_)); }
-  friend Single operator/(Single a, Single b) { return Single(Ops::Div(a.v_, b.v_)); }
-  friend constexpr Single operator-(Single a) { return Single(Ops::Neg(a.v_)); }
-  Single& operator+=(Single b) { return *this = *this + b; }
-  Single& operator-=(Single b) { return *this = *this - b; }
-  Single& operator*=(Single b) { return *this = *this * b; }
-  Single& operator/=(Single b) { return *this = *this / b; }
-  friend bool operator==(Single a, Single b) { return Ops::Equal(a.v_, b.v_); }
-  friend bool operator<(Single a, Single b) { return Ops::Less(a.v_, b.v_); }
-  friend bool operator<=(Single a, Single b) { return Ops::LessEqual(a.v_, b.v_); }
-  friend bool operator>(Single a, Single b) { return Ops::Less(b.v_, a.v_); }
-  friend bool operator>=(Single a, Single b) { return Ops::LessEqual(b.v_, a.v_); }
-
  private:
-  constexpr explicit Single(Ops::Value v) : v_(v) {}
   friend class Double;
-  Ops::Value v_{};
 };
 
 // An IEEE-754 binary64 value. The default value is +0.
-class Double {
-  using Ops = real_detail::DoubleOps;
-
+class Double : public real_detail::Real<Double, real_detail::DoubleOps> {
  public:
   constexpr Double() = default;
-  // The integer rounded to the nearest double (exact up to 2^53).
-  static Double FromInt(std::int64_t value) { return Double(Ops::FromInt(value)); }
-  // The value whose IEEE-754 pattern is `bits`.
-  static constexpr Double FromBits(std::uint64_t bits) { return Double(Ops::FromBits(bits)); }
   // The exact rational num / den rounded once to the nearest double, as
   // Single::Quotient.
   static Double Quotient(std::int64_t num, std::int64_t den) {
     return FromBits(soft::Quotient64(num, den));
   }
 
-  // The IEEE-754 bit pattern.
-  constexpr std::uint64_t Bits() const { return Ops::Bits(v_); }
   // The nearest single, ties to even; beyond its range an infinity.
-  Single ToSingle() const { return Single(real_detail::Narrow(v_)); }
+  Single ToSingle() const { return Single::Make(real_detail::Narrow(Raw())); }
   // As Single::RoundToInt and Single::Floor.
   std::int64_t RoundToInt() const;
   std::int64_t Floor() const;
 
-  // As for Single.
-  friend Double operator+(Double a, Double b) { return Double(Ops::Add(a.v_, b.v_)); }
-  friend Double operator-(Double a, Double b) { return Double(Ops::Sub(a.v_, b.v_)); }
-  friend Double operator*(Double a, Double b) { return Double(Ops::Mul(a.v_, b.v_)); }
-  friend Double operator/(Double a, Double b) { return Double(Ops::Div(a.v_, b.v_)); }
-  friend constexpr Double operator-(Double a) { return Double(Ops::Neg(a.v_)); }
-  Double& operator+=(Double b) { return *this = *this + b; }
-  Double& operator-=(Double b) { return *this = *this - b; }
-  Double& operator*=(Double b) { return *this = *this * b; }
-  Double& operator/=(Double b) { return *this = *this / b; }
-  friend bool operator==(Double a, Double b) { return Ops::Equal(a.v_, b.v_); }
-  friend bool operator<(Double a, Double b) { return Ops::Less(a.v_, b.v_); }
-  friend bool operator<=(Double a, Double b) { return Ops::LessEqual(a.v_, b.v_); }
-  friend bool operator>(Double a, Double b) { return Ops::Less(b.v_, a.v_); }
-  friend bool operator>=(Double a, Double b) { return Ops::LessEqual(b.v_, a.v_); }
-
  private:
-  constexpr explicit Double(Ops::Value v) : v_(v) {}
   friend class Single;
-  Ops::Value v_{};
 };
 
-inline Double Single::ToDouble() const { return Double(real_detail::Widen(v_)); }
+inline Double Single::ToDouble() const { return Double::Make(real_detail::Widen(Raw())); }
 
 // True in the build that uses the hardware (and so needs a coprocessor).
 inline constexpr bool kHardwareFloat = !real_detail::kSoftFloat;

@@ -3,24 +3,23 @@
 // The seam between the platform services and the machine that runs them.
 //
 // Three machines implement it: the SDL window (hosts/sdl), the scripted
-// headless replay (hosts/headless) and the browser page (hosts/web). The services keep the screen, the key
-// buffer and the rest of the state; a machine shows the screen, fills the key
-// buffer, counts clock ticks and waits.
+// headless replay (hosts/headless) and the browser page (hosts/web). The
+// services keep the screen, the key buffer and the rest of the state; a
+// machine shows the screen, fills the key buffer, counts clock ticks and
+// waits.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
 #include "platform/services/keyboard.hpp"
+#include "platform/services/screen_size.hpp"
 
 namespace beluna {
 
-inline constexpr int kScreenWidth = 320;
-inline constexpr int kScreenHeight = 200;
-
 // The 320 x 200 indexed screen and its 256 palette registers (6-bit RGB).
 struct Screen {
-  std::array<std::uint8_t, kScreenWidth * kScreenHeight> pixels{};
+  std::array<std::uint8_t, kScreenPixels> pixels{};
   std::array<std::array<std::uint8_t, 3>, 256> palette{};
   // Set by every change, cleared by the machine when it has shown the screen.
   bool changed = true;

@@ -198,7 +198,7 @@ TEST_F(Actors, FireballStopsWhenItLeavesTheField) {
   };
   const Case cases[] = {
       {6, -6, 1}, {5, -6, 0},  // x 0 is still on, -1 is off
-      {320 - kFireballWidth - 6, 6, 1}, {320 - kFireballWidth - 5, 6, 0},
+      {kFieldWidth - kFireballWidth - 6, 6, 1}, {kFieldWidth - kFireballWidth - 5, 6, 0},
   };
   for (const Case& c : cases) {
     FireballOn = 1;
@@ -504,7 +504,7 @@ TEST_F(Actors, DrawsPastTheFieldEdgesAreClipped) {
   EXPECT_EQ(zeroes(0, 319, LaneY[2] - kFireballHeight - 1), 320);
   EXPECT_EQ(zeroes(0, 319, LaneY[2]), 320);
   EXPECT_EQ(FieldAt(316, LaneY[2] - 1), kEdge);
-  for (std::size_t i = ElementsFor(320, 180); i < before.size(); ++i) {
+  for (std::size_t i = ElementsFor(kFieldWidth, kFieldHeight); i < before.size(); ++i) {
     ASSERT_EQ(ComposeBuffer[i], before[i]) << i;
   }
 }

@@ -216,11 +216,11 @@ TEST_F(DataFiles, SceneShorterThanItsCountFails) {
 // The loading bar as it should look: the framed box, a bar of `width`
 // pixels and the caption.
 std::vector<std::uint16_t> ExpectedBar(int width, const std::string& caption) {
-  CreateBlock(ComposeBuffer, 320, 30, 0);
+  CreateBlock(ComposeBuffer, kScreenWidth, 30, 0);
   DrawFramedBox(20, 280, 0, 30);
   FillRect(ComposeBuffer, 27, 7, width, 16, 8);
   DrawText(ComposeBuffer, FontTable, 100, 10, caption, 19);
-  return {ComposeBuffer.begin(), ComposeBuffer.begin() + ElementsFor(320, 30)};
+  return {ComposeBuffer.begin(), ComposeBuffer.begin() + ElementsFor(kScreenWidth, 30)};
 }
 
 TEST_F(DataFiles, ProgressBarWidthsAndPercentages) {
@@ -236,15 +236,15 @@ TEST_F(DataFiles, ProgressBarWidthsAndPercentages) {
     ShowProgress(counter);
     EXPECT_EQ(counter, step + 1);
     const std::vector<std::uint16_t> shown(ComposeBuffer.begin(),
-                                           ComposeBuffer.begin() + ElementsFor(320, 30));
+                                           ComposeBuffer.begin() + ElementsFor(kScreenWidth, 30));
     // Row 20 lies below the caption: the bar ends exactly at its width.
-    const std::uint8_t* row = Pixels(ConstBlock(ComposeBuffer)) + 20 * 320;
+    const std::uint8_t* row = Pixels(ConstBlock(ComposeBuffer)) + 20 * kScreenWidth;
     EXPECT_EQ(std::count(row + 27, row + 294, 8), width[step]);
     EXPECT_EQ(shown, ExpectedBar(width[step], "Loading " + std::to_string(percent[step]) + "%"));
     // On screen rows 50 to 79, whole.
     const Screen& screen = TheScreen();
-    EXPECT_TRUE(std::equal(screen.pixels.begin() + 50 * 320, screen.pixels.begin() + 80 * 320,
-                           Pixels(ConstBlock(shown))));
+    EXPECT_TRUE(std::equal(screen.pixels.begin() + 50 * kScreenWidth,
+                           screen.pixels.begin() + 80 * kScreenWidth, Pixels(ConstBlock(shown))));
   }
 }
 
@@ -317,11 +317,12 @@ TEST_F(DataFiles, SpritesLoadIntoTheirBanksAndRecords) {
 
   // The last bar step drawn is 97 %, and the scenes are read.
   std::int16_t last = 29;
-  const auto shown = std::vector<std::uint16_t>(ComposeBuffer.begin(),
-                                                ComposeBuffer.begin() + ElementsFor(320, 30));
+  const auto shown = std::vector<std::uint16_t>(
+      ComposeBuffer.begin(), ComposeBuffer.begin() + ElementsFor(kScreenWidth, 30));
   ShowProgress(last);
-  EXPECT_EQ(shown, std::vector<std::uint16_t>(ComposeBuffer.begin(),
-                                              ComposeBuffer.begin() + ElementsFor(320, 30)));
+  EXPECT_EQ(shown,
+            std::vector<std::uint16_t>(ComposeBuffer.begin(),
+                                       ComposeBuffer.begin() + ElementsFor(kScreenWidth, 30)));
   for (int page = 1; page <= 5; ++page) {
     EXPECT_EQ(StoredText(16 * (page - 1)), Text40("page " + std::to_string(page)));
   }

@@ -12,17 +12,17 @@
 namespace beluna {
 namespace {
 
-std::uint8_t At(int x, int y) { return Pixels(ConstBlock(ComposeBuffer))[y * 320 + x]; }
+std::uint8_t At(int x, int y) { return Pixels(ConstBlock(ComposeBuffer))[y * kScreenWidth + x]; }
 
 TEST(FramedBox, CoversItsRectangleWithRingsAndInterior) {
   const struct {
     int x, width, y, height;
   } boxes[] = {{80, 180, 2, 86}, {10, 300, 10, 180}, {20, 280, 0, 30}, {70, 180, 40, 90}};
   for (const auto& b : boxes) {
-    CreateBlock(ComposeBuffer, 320, 200, 0);
+    CreateBlock(ComposeBuffer, kScreenWidth, kScreenHeight, 0);
     DrawFramedBox(b.x, b.width, b.y, b.height);
-    for (int y = 0; y < 200; ++y) {
-      for (int x = 0; x < 320; ++x) {
+    for (int y = 0; y < kScreenHeight; ++y) {
+      for (int x = 0; x < kScreenWidth; ++x) {
         const bool inside = x >= b.x && x <= b.x + b.width && y >= b.y && y <= b.y + b.height;
         if (!inside) {
           ASSERT_EQ(At(x, y), 0) << x << "," << y;
@@ -38,7 +38,7 @@ TEST(FramedBox, CoversItsRectangleWithRingsAndInterior) {
 }
 
 TEST(FramedBox, MenuBoxInteriorBounds) {
-  CreateBlock(ComposeBuffer, 320, 160, 0);
+  CreateBlock(ComposeBuffer, kScreenWidth, 160, 0);
   DrawFramedBox(80, 180, 2, 86);
   EXPECT_EQ(At(87, 9), 10);
   EXPECT_EQ(At(253, 81), 10);

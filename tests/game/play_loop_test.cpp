@@ -71,9 +71,9 @@ class FrameLog : public HeadlessMachine {
     s.ending = GameEnding, s.endDelay = EndDelay, s.outcome = Outcome, s.teleport = TeleportOn;
     s.fireball = FireballOn, s.fireballX = FireballX;
     const Screen& screen = TheScreen();
-    for (int y = 20; y < 200; ++y) {
-      for (int x = 0; x < 320; ++x) {
-        const std::uint8_t v = screen.pixels[y * 320 + x];
+    for (int y = kFieldScreenY; y < kScreenHeight; ++y) {
+      for (int x = 0; x < kScreenWidth; ++x) {
+        const std::uint8_t v = screen.pixels[y * kScreenWidth + x];
         for (int kind = 1; kind <= 5; ++kind) s.monsterPixels += v == kMonsterColour[kind];
         s.heroPixels += v == kHeroColour;
         s.walkPixels += v == kWalkColour;
@@ -82,13 +82,15 @@ class FrameLog : public HeadlessMachine {
         s.fireballPixels += v == kFireballColour;
         s.bonusPixels += v == kBonusColour;
         if (v == kEdge && s.heroEdgeX < 0) {
-          const std::uint8_t right = x < 319 ? screen.pixels[y * 320 + x + 1] : 0;
-          const std::uint8_t left = x > 0 ? screen.pixels[y * 320 + x - 1] : 0;
+          const std::uint8_t right =
+              x < kScreenWidth - 1 ? screen.pixels[y * kScreenWidth + x + 1] : 0;
+          const std::uint8_t left = x > 0 ? screen.pixels[y * kScreenWidth + x - 1] : 0;
           if (right == kHeroColour || left == kHeroColour) s.heroEdgeX = x;
         }
       }
     }
-    s.panel = screen.pixels[60 * 320 + 70] == 10 && screen.pixels[150 * 320 + 250] == 10;
+    s.panel = screen.pixels[60 * kScreenWidth + 70] == 10 &&
+              screen.pixels[150 * kScreenWidth + 250] == 10;
     return s;
   }
   std::function<void(std::uint64_t)> onTick_;
@@ -109,7 +111,7 @@ class PlayLoop : public PlayWorld {
  protected:
   void SetUp() override {
     PlayWorld::SetUp();
-    CreateBlock(Backdrop, 320, 180, 0);
+    CreateBlock(Backdrop, kFieldWidth, kFieldHeight, 0);
     g_returnTick = 0;
   }
   // Runs one game; the frame drawn in tick T is seen[T] (until a pause or
@@ -134,7 +136,7 @@ class PlayLoop : public PlayWorld {
 // whole on the screen, the strip at row 0 and the field under it: a screen
 // cleared between two frames of the same state shows the same frame again.
 TEST_F(PlayLoop, EveryFramePutsTheStripAndTheFieldWhole) {
-  CreateBlock(Backdrop, 320, 180, 5);
+  CreateBlock(Backdrop, kFieldWidth, kFieldHeight, 5);
   for (int frame = 1; frame <= 2; ++frame) {
     SCOPED_TRACE(::testing::Message() << "frame " << frame);
     ClearScreen();
@@ -147,7 +149,7 @@ TEST_F(PlayLoop, EveryFramePutsTheStripAndTheFieldWhole) {
     EXPECT_EQ(FieldAt(0, 179), 5);
     EXPECT_EQ(FieldAt(HeroX + 1, HeroY - 1), kHeroColour);
     const auto& screen = TheScreen().pixels;
-    const auto fieldStart = screen.begin() + 320 * 20;
+    const auto fieldStart = screen.begin() + kScreenWidth * kFieldScreenY;
     EXPECT_TRUE(std::equal(screen.begin(), fieldStart, Pixels(ConstBlock(PanelBuffer))));
     EXPECT_TRUE(std::equal(fieldStart, screen.end(), Pixels(ConstBlock(ComposeBuffer))));
   }

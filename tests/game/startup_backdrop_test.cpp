@@ -33,9 +33,9 @@ class Backdrops : public testing::GameStateTest {
     GameStateTest::SetUp();
     testing::FillFontWithPatterns();
     testing::WriteBackdropPictures(files);
-    CreateBlock(Backdrop, 320, 180, 8);
+    CreateBlock(Backdrop, kFieldWidth, kFieldHeight, 8);
   }
-  int At(int x, int y) const { return Pixels(ConstBlock(Backdrop))[y * 320 + x]; }
+  int At(int x, int y) const { return Pixels(ConstBlock(Backdrop))[y * kFieldWidth + x]; }
   // The colour a Backdrop pixel shows, as a packed 6-bit colour.
   std::int32_t ColourAt(int x, int y) const { return SharedColour(At(x, y)); }
   testing::FileFixture files;
@@ -144,7 +144,7 @@ TEST(ProjectBackdrop, TilesAtTheirPlacesAndSkyRows) {
     GTEST_SKIP() << "the data directory is not built";
   testing::ResetGameState();
   SetFileRoot(BELUNA_BINARY_DIR);
-  CreateBlock(Backdrop, 320, 180, 8);
+  CreateBlock(Backdrop, kFieldWidth, kFieldHeight, 8);
   BuildBackdrop();
   SetFilePlaces({});
   const std::uint8_t* backdrop = Pixels(ConstBlock(Backdrop));
@@ -152,7 +152,8 @@ TEST(ProjectBackdrop, TilesAtTheirPlacesAndSkyRows) {
   for (int y = 0; y <= 101; ++y) {
     const int band = y <= 7 ? 8 : 7 - (y - 8) / 14;
     // Left of the platform and of every sky picture, the band shows bare.
-    EXPECT_EQ(std::count(backdrop + y * 320, backdrop + y * 320 + 24, band), 24) << y;
+    EXPECT_EQ(std::count(backdrop + y * kFieldWidth, backdrop + y * kFieldWidth + 24, band), 24)
+        << y;
   }
 
   auto expectTile = [&](const ImageRecord& image, int x, int y, const char* what) {
@@ -162,8 +163,8 @@ TEST(ProjectBackdrop, TilesAtTheirPlacesAndSkyRows) {
     for (int py = 0; py < image.height; ++py) {
       for (int px = 0; px < image.width; ++px) {
         const std::uint8_t pixel = pixels[py * image.width + px];
-        if (pixel == kTransparent || x + px >= 320 || y + py >= 180) continue;
-        if (backdrop[(y + py) * 320 + x + px] != pixel) ++wrong;
+        if (pixel == kTransparent || x + px >= kFieldWidth || y + py >= kFieldHeight) continue;
+        if (backdrop[(y + py) * kFieldWidth + x + px] != pixel) ++wrong;
       }
     }
     EXPECT_EQ(wrong, 0) << what << " at " << x << "," << y;

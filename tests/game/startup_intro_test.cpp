@@ -76,15 +76,8 @@ class Intro : public testing::GameStateTest {
     testing::FillFontWithPatterns();
     GameText[2] = "Press any";
     GameText[3] = "key";
-    testing::PcxPicture picture;
-    picture.width = 320;
-    picture.height = 200;
-    picture.pixels.resize(320 * 200);
-    for (int y = 0; y < 200; ++y) {
-      for (int x = 0; x < 320; ++x)
-        picture.pixels[static_cast<std::size_t>(y * 320 + x)] =
-            static_cast<std::uint8_t>((x + y) % 3);
-    }
+    testing::PcxPicture picture =
+        testing::ScreenPicture([](int x, int y) { return static_cast<std::uint8_t>((x + y) % 3); });
     for (std::size_t j = 0; j < kIntroColours.size(); ++j) {
       for (int c = 0; c < 3; ++c)
         picture.palette[j][static_cast<std::size_t>(c)] =
@@ -159,11 +152,11 @@ TEST_F(Intro, PromptOverThePicture) {
   RecordingMachine machine({{100, " "}});
   ASSERT_EQ(RunRecorded(machine, &Intro::RunTheIntro), 0);
   std::array<std::uint16_t, kBufferElements> expected{};
-  expected[0] = 320 * 8;
-  expected[1] = 200;
+  expected[0] = kScreenWidth * 8;
+  expected[1] = kScreenHeight;
   std::uint8_t* pixels = Pixels(Block(expected));
-  for (int i = 0; i < 320 * 200; ++i)
-    pixels[i] = static_cast<std::uint8_t>(20 + (i % 320 + i / 320) % 3);
+  for (int i = 0; i < kScreenPixels; ++i)
+    pixels[i] = static_cast<std::uint8_t>(20 + (i % kScreenWidth + i / kScreenWidth) % 3);
   DrawText(expected, FontTable, 180, 180, "Press any key", 19);
   EXPECT_TRUE(std::equal(TheScreen().pixels.begin(), TheScreen().pixels.end(), pixels));
   EXPECT_EQ(ComposeBuffer, expected);
@@ -184,8 +177,10 @@ TEST_F(Intro, KeyDuringAnyWaitLeavesAtOnce) {
     EXPECT_EQ(g_keyLeft, "");
     EXPECT_EQ(TheScreen().palette[21][0], c.fullRegister21Red);
     // No prompt: the screen shows the bare picture.
-    for (int i = 0; i < 320 * 200; ++i) {
-      ASSERT_EQ(TheScreen().pixels[static_cast<std::size_t>(i)], 20 + (i % 320 + i / 320) % 3) << i;
+    for (int i = 0; i < kScreenPixels; ++i) {
+      ASSERT_EQ(TheScreen().pixels[static_cast<std::size_t>(i)],
+                20 + (i % kScreenWidth + i / kScreenWidth) % 3)
+          << i;
     }
   }
 }

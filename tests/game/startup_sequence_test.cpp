@@ -62,7 +62,7 @@ TEST_F(Sequence, LoadsEverythingThenShowsTheGamePalette) {
         << reg;
   }
   // The backdrop was built behind it all: sky colour 4 at row 50.
-  EXPECT_EQ(Pixels(ConstBlock(Backdrop))[50 * 320 + 10], 4);
+  EXPECT_EQ(Pixels(ConstBlock(Backdrop))[50 * kFieldWidth + 10], 4);
 }
 
 // Writes the data set with show_log, lets `damage` spoil it, runs the

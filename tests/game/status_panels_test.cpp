@@ -40,7 +40,7 @@ TEST_F(StatusPanels, SlotsFillFromTheLeftAndTheRestAreGrey) {
     Lives = static_cast<std::int16_t>(c.lives);
     Mana = static_cast<std::int16_t>(c.mana);
     BonusesTaken = static_cast<std::int16_t>(c.bonuses);
-    CreateBlock(PanelBuffer, 320, 20, 8);
+    CreateBlock(PanelBuffer, kFieldWidth, kFieldScreenY, 8);
     DrawStatusStrip();
     SCOPED_TRACE(::testing::Message() << c.lives << " lives, " << c.mana << " mana, " << c.bonuses
                                       << " bonuses");
@@ -95,7 +95,7 @@ TEST_F(FpsOverlay, RateAndFreeKilobytesWithOneBlankAfterEachColon) {
   const std::string text =
       "FPS: " + std::to_string(FrameRate()) + " Kb: " + std::to_string(kb);
   std::array<std::uint16_t, kBufferElements> expected{};
-  CreateBlock(expected, 320, 180, 0);
+  CreateBlock(expected, kFieldWidth, kFieldHeight, 0);
   DrawText(expected, FontTable, 5, 0, text, 19);
   EXPECT_EQ(ComposeBuffer, expected) << text;
 }
@@ -131,7 +131,7 @@ TEST_F(StatusPanels, EndPanelTitleAndPictureByOutcome) {
     }
     // The three lines of text in colour 19 over the box's fill.
     std::array<std::uint16_t, kBufferElements> text{};
-    CreateBlock(text, 320, 180, 10);
+    CreateBlock(text, kFieldWidth, kFieldHeight, 10);
     DrawText(text, FontTable, 155, 65, GameText[c.title], 19);
     DrawText(text, FontTable, 155, 90, GameText[2], 19);
     DrawText(text, FontTable, 155, 100, GameText[3], 19);
@@ -139,14 +139,17 @@ TEST_F(StatusPanels, EndPanelTitleAndPictureByOutcome) {
     int wrong = 0;
     for (int y : {65, 90, 100}) {
       for (int row = y; row < y + 8; ++row) {
-        for (int x = 155; x < 155 + 5 * 8; ++x) wrong += FieldAt(x, row) != want[row * 320 + x];
+        for (int x = 155; x < 155 + 5 * 8; ++x)
+          wrong += FieldAt(x, row) != want[row * kFieldWidth + x];
       }
     }
     EXPECT_EQ(wrong, 0);
     // The panel is on the screen, the field at row 20.
     const Screen& screen = TheScreen();
-    for (int y = 0; y < 180; ++y) {
-      for (int x = 0; x < 320; ++x) ASSERT_EQ(screen.pixels[(y + 20) * 320 + x], FieldAt(x, y));
+    for (int y = 0; y < kFieldHeight; ++y) {
+      for (int x = 0; x < kFieldWidth; ++x) {
+        ASSERT_EQ(screen.pixels[(y + kFieldScreenY) * kScreenWidth + x], FieldAt(x, y));
+      }
     }
   }
 }

@@ -25,7 +25,7 @@ class SceneTextDraw : public ::testing::Test {
     // A font whose every glyph is a solid cell, so blanks show as well.
     std::memset(FontTable.data(), 0xFF, 2048);
     ComposeBuffer.fill(kGuard);
-    CreateBlock(ComposeBuffer, 320, 195, 0);
+    CreateBlock(ComposeBuffer, kScreenWidth, 195, 0);
   }
   void TearDown() override { DimensionGlobals(); }
 
@@ -36,15 +36,17 @@ class SceneTextDraw : public ::testing::Test {
     line.x = static_cast<std::int16_t>(x);
     line.y = static_cast<std::int16_t>(y);
   }
-  static std::uint8_t At(int x, int y) { return Pixels(ConstBlock(ComposeBuffer))[y * 320 + x]; }
+  static std::uint8_t At(int x, int y) {
+    return Pixels(ConstBlock(ComposeBuffer))[y * kScreenWidth + x];
+  }
   static int CountOnRow(int y, std::uint8_t colour) {
     int n = 0;
-    for (int x = 0; x < 320; ++x) n += At(x, y) == colour;
+    for (int x = 0; x < kScreenWidth; ++x) n += At(x, y) == colour;
     return n;
   }
   // Elements after the 320 x 195 block keep their guard value.
   static bool GuardIntact() {
-    const std::size_t end = ElementsFor(320, 195);
+    const std::size_t end = ElementsFor(kScreenWidth, 195);
     return std::all_of(ComposeBuffer.begin() + end, ComposeBuffer.end(),
                        [](std::uint16_t v) { return v == kGuard; });
   }

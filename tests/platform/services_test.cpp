@@ -77,9 +77,9 @@ TEST_F(Services, PutBlockCopiesWholeRowsIncluding255) {
   CreateBlock(block, 320, 180, 255);
   PutBlock(0, 20, block);
   const Screen& screen = TheScreen();
-  EXPECT_EQ(screen.pixels[19 * 320], 0);
-  EXPECT_EQ(screen.pixels[20 * 320], 255);
-  EXPECT_EQ(screen.pixels[199 * 320 + 319], 255);
+  EXPECT_EQ(screen.pixels[19 * kScreenWidth], 0);
+  EXPECT_EQ(screen.pixels[20 * kScreenWidth], 255);
+  EXPECT_EQ(screen.pixels[kScreenPixels - 1], 255);
 }
 
 TEST_F(Services, PutBlockOffTheScreenIsError5AndDrawsNothing) {
@@ -129,7 +129,7 @@ TEST_F(Services, DisplayModeRestoresTheDefaultPalette) {
 TEST(TextConsole, ThirtyLinesScrollSevenTimesAndSpareRow25) {
   Screen screen;
   screen.pixels.fill(0);
-  for (int i = 192 * 320; i < 200 * 320; ++i) screen.pixels[i] = 77;  // row 25
+  for (int i = 192 * kScreenWidth; i < kScreenPixels; ++i) screen.pixels[i] = 77;  // row 25
   TextConsole console;
   int scrolls = 0;
   for (int line = 0; line < 30; ++line) {
@@ -138,7 +138,7 @@ TEST(TextConsole, ThirtyLinesScrollSevenTimesAndSpareRow25) {
     if (console.Row() == before) ++scrolls;
   }
   EXPECT_EQ(scrolls, 7);
-  for (int i = 192 * 320; i < 200 * 320; ++i) ASSERT_EQ(screen.pixels[i], 77);
+  for (int i = 192 * kScreenWidth; i < kScreenPixels; ++i) ASSERT_EQ(screen.pixels[i], 77);
 }
 
 TEST(TextConsole, WrapsAfterColumn40AndScrollsPixelRows) {
@@ -149,11 +149,11 @@ TEST(TextConsole, WrapsAfterColumn40AndScrollsPixelRows) {
   EXPECT_EQ(console.Row(), 2);
   EXPECT_EQ(console.Column(), 1);
   // A pixel on row 2 moves up by 8 rows when the text area scrolls.
-  screen.pixels[8 * 320 + 5] = 42;
+  screen.pixels[8 * kScreenWidth + 5] = 42;
   for (int i = 0; i < 22; ++i) console.LineEnd(screen);
   EXPECT_EQ(console.Row(), 24);
   console.LineEnd(screen);
-  EXPECT_EQ(screen.pixels[0 * 320 + 5], 42);
+  EXPECT_EQ(screen.pixels[0 * kScreenWidth + 5], 42);
   EXPECT_EQ(console.Row(), 24);
 }
 

@@ -229,8 +229,8 @@ TEST_F(PlayReplay, HopsCostOneFromTheMiddleAndTwoBetweenTopAndBottom) {
     return Shows(shot, P().teleport, 160, FieldRow(heroY - P().teleport.height - 5));
   };
   // The key of frame 2 acts after that frame is drawn; the next frame shows
-  // the mana paid and the effect over her old lane; she changes lane in its third frame, and its eighth
-  // frame is the last one drawn.
+  // the mana paid and the effect over her old lane; she changes lane in its
+  // third frame, and its eighth frame is the last one drawn.
   const testing::Shot f2 = replay.ShotNamed("f2.png");
   EXPECT_FALSE(teleportAt(f2, 105));
   EXPECT_EQ(P().FilledMana(f2), 8);

@@ -113,11 +113,18 @@ TEST_F(ReplaySuiteBadInput, MalformedScriptsAndOptionsEndWithStatus2) {
        "cannot write the audio file /dev/full: No space left on device"},
   };
   // Windows keeps these names for devices in every folder: a script named
-  // so is no file, as a pipe is none on Linux.
+  // so is no file, as a pipe is none on Linux. A shot's name is split at
+  // "\" too, and a colon in it names a drive or a stream.
   if (WindowsPrograms()) {
     for (const char* device : {"CON", "nul", "Com1.txt"}) {
       cases.push_back({"a device as the script", "", {"--script", device}, "it is not a plain file"});
     }
+    cases.push_back({"a shot climbing out by \\", "0 shot start.png\n5 shot ..\\x.png\n", {},
+                     "line 2: the shot cannot be written: '..' climbs out of the folder"});
+    cases.push_back({"a shot on a drive", "0 shot start.png\n5 shot C:\\x.png\n", {},
+                     "line 2: the shot cannot be written: 'C:' is not a relative name"});
+    cases.push_back({"a shot in a stream", "0 shot start.png\n5 shot x:y.png\n", {},
+                     "line 2: the shot cannot be written: 'x:y.png' is not a relative name"});
   }
   GameFolder game;
   const std::set<std::string> before = game.Listing();

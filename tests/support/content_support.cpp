@@ -28,8 +28,8 @@ std::vector<PictureLoad> GameLoads() {
   }
   for (const SpritePicture& picture : SpritePictures()) {
     const Loading loading = picture.kind == PictureKind::Opaque ? Opaque : Transparent;
-    loads.push_back({NameOf(picture.file), loading, picture.frames,
-                     picture.kind == PictureKind::Grey});
+    loads.push_back(
+        {NameOf(picture.file), loading, picture.frames, picture.kind == PictureKind::Grey});
   }
   loads.push_back({"intro", Direct, 1, false});
   return loads;

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/services/screen_size.hpp"
+
 namespace beluna::testing {
 namespace {
 
@@ -50,6 +52,19 @@ Rgb PcxPicture::Colour6(int i) const {
   const Rgb& c = palette[static_cast<std::size_t>(i)];
   return {static_cast<std::uint8_t>(c[0] / 4), static_cast<std::uint8_t>(c[1] / 4),
           static_cast<std::uint8_t>(c[2] / 4)};
+}
+
+PcxPicture ScreenPicture(const std::function<std::uint8_t(int x, int y)>& index) {
+  PcxPicture picture;
+  picture.width = kScreenWidth;
+  picture.height = kScreenHeight;
+  picture.pixels.resize(kScreenPixels);
+  for (int y = 0; y < kScreenHeight; ++y) {
+    for (int x = 0; x < kScreenWidth; ++x) {
+      picture.pixels[static_cast<std::size_t>(y * kScreenWidth + x)] = index(x, y);
+    }
+  }
+  return picture;
 }
 
 std::string EncodePcx(const PcxPicture& picture) {

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,9 @@ struct PcxPicture {
   // The colour of index i as the game holds it (6-bit components).
   Rgb Colour6(int i) const;
 };
+
+// A picture the size of the screen whose pixel at (x, y) has index(x, y).
+PcxPicture ScreenPicture(const std::function<std::uint8_t(int x, int y)>& index);
 
 // The picture as a run-length encoded PCX file.
 std::string EncodePcx(const PcxPicture& picture);

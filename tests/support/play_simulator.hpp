@@ -163,13 +163,14 @@ class WinPlanner {
   // The key whose tried future scores best; with chance `wander` any key
   // whose future has no hit.
   std::string BestKey(double wander) {
-    static const std::string kChoices[] = {
-        "",       kKeyLeft, kKeyRight, kKeyUp, std::string(keys::kLane1), std::string(keys::kLane2),
-        std::string(keys::kLane3), kKeySpace};
+    static constexpr std::string_view kChoices[] = {"",           keys::kLeft,  keys::kRight,
+                                                    keys::kUp,    keys::kLane1, keys::kLane2,
+                                                    keys::kLane3, keys::kSpace};
     if (TeleportOn == 1 || GameEnding == 1) return "";
     const PlaySimulator::Snapshot now = sim_.Save();
     std::vector<std::pair<double, std::string>> scored;
-    for (const std::string& key : kChoices) {
+    for (const std::string_view choice : kChoices) {
+      const std::string key(choice);
       scored.emplace_back(Future(key), key);
       sim_.Restore(now);
     }

@@ -131,9 +131,13 @@ class PlayWorld : public GameStateTest {
   }
 
   // A 320 x 180 play field of colour 0.
-  static void ClearField() { CreateBlock(ComposeBuffer, 320, 180, 0); }
-  static std::uint8_t FieldAt(int x, int y) { return Pixels(Block(ComposeBuffer))[y * 320 + x]; }
-  static std::uint8_t StripAt(int x, int y) { return Pixels(Block(PanelBuffer))[y * 320 + x]; }
+  static void ClearField() { CreateBlock(ComposeBuffer, kFieldWidth, kFieldHeight, 0); }
+  static std::uint8_t FieldAt(int x, int y) {
+    return Pixels(Block(ComposeBuffer))[y * kFieldWidth + x];
+  }
+  static std::uint8_t StripAt(int x, int y) {
+    return Pixels(Block(PanelBuffer))[y * kFieldWidth + x];
+  }
 
   // Sets the random seed to k x 256 (k < 65536).
   static void UseSeed(std::uint32_t k) {

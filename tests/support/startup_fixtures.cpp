@@ -89,15 +89,8 @@ void WriteDataSet(const FileFixture& files, const std::string& options, int intr
   WriteBackdropPictures(files);
   WriteSpritePictures(files);
 
-  PcxPicture intro;
-  intro.width = 320;
-  intro.height = 200;
-  intro.pixels.resize(320 * 200);
-  for (int y = 0; y < 200; ++y) {
-    for (int x = 0; x < 320; ++x)
-      intro.pixels[static_cast<std::size_t>(y * 320 + x)] =
-          static_cast<std::uint8_t>((x / 8) % introColours);
-  }
+  PcxPicture intro =
+      ScreenPicture([&](int x, int) { return static_cast<std::uint8_t>((x / 8) % introColours); });
   for (int j = 0; j < 256; ++j) {
     intro.palette[static_cast<std::size_t>(j)] = {static_cast<std::uint8_t>(4 * (j % 64)),
                                                   static_cast<std::uint8_t>(4 * ((j + 21) % 64)),

@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "platform/services/screen_size.hpp"
 #include "tools/assetc/paint_kit.hpp"
 
 namespace beluna::assetc {
@@ -189,7 +190,7 @@ double Ridge(double x, double base, double a, double f, double phase) {
 }
 
 Picture Intro(const std::map<std::string, Picture>& earlier, const MasterPalette& pal) {
-  Picture p = MakePicture(320, 200, Colour{});
+  Picture p = MakePicture(kScreenWidth, kScreenHeight, Colour{});
   // Sky: deep blue at the top to a warm glow at the horizon, in dithered
   // bands.
   const Colour stops[] = {Rgb(8, 8, 36), Rgb(20, 16, 64), Rgb(48, 28, 96), Rgb(112, 52, 112),
@@ -201,15 +202,17 @@ Picture Intro(const std::map<std::string, Picture>& earlier, const MasterPalette
     const int s = std::min(4, static_cast<int>(t));
     band.push_back(Mix(stops[s], stops[s + 1], t - s));
   }
-  for (int y = 0; y < 200; ++y) {
+  for (int y = 0; y < kScreenHeight; ++y) {
     const double t = std::min(1.0, y / 150.0) * (kBands - 1);
     const int b = std::min(kBands - 2, static_cast<int>(t));
-    for (int x = 0; x < 320; ++x) p.At(x, y) = band[static_cast<std::size_t>(b + (Dither(x, y, t - b) ? 1 : 0))];
+    for (int x = 0; x < kScreenWidth; ++x)
+      p.At(x, y) = band[static_cast<std::size_t>(b + (Dither(x, y, t - b) ? 1 : 0))];
   }
   // The first stars, thinning out towards the horizon.
   Random rnd(5);
   for (int i = 0; i < 90; ++i) {
-    const int x = static_cast<int>(rnd.Next() * 320), y = static_cast<int>(rnd.Next() * rnd.Next() * 110);
+    const int x = static_cast<int>(rnd.Next() * kScreenWidth),
+              y = static_cast<int>(rnd.Next() * rnd.Next() * 110);
     const double b = rnd.Next();
     p.At(x, y) = b > 0.7 ? Rgb(255, 255, 255) : (b > 0.35 ? Rgb(200, 210, 255) : Rgb(140, 140, 200));
     if (b > 0.93 && x > 1 && x < 318 && y > 1) {
@@ -246,9 +249,9 @@ Picture Intro(const std::map<std::string, Picture>& earlier, const MasterPalette
   };
   int li = 0;
   for (const Layer& l : layers) {
-    for (int x = 0; x < 320; ++x) {
+    for (int x = 0; x < kScreenWidth; ++x) {
       const int top = static_cast<int>(Ridge(x, l.base, l.amp, l.freq, l.phase));
-      for (int y = std::max(0, top); y < 200; ++y) {
+      for (int y = std::max(0, top); y < kScreenHeight; ++y) {
         p.At(x, y) = y < top + 2 && x > 120 + li * 20 ? l.crest : l.body;
       }
     }
@@ -278,9 +281,10 @@ Picture Intro(const std::map<std::string, Picture>& earlier, const MasterPalette
     ++li;
   }
   // The foreground hill, dark enough for the white prompt at the bottom right.
-  for (int x = 0; x < 320; ++x) {
+  for (int x = 0; x < kScreenWidth; ++x) {
     const int top = static_cast<int>(166 - 26 * std::exp(-((x - 40) * (x - 40)) / 4000.0) + 2 * std::sin(x * 0.2));
-    for (int y = top; y < 200; ++y) p.At(x, y) = y < top + 1 ? Rgb(40, 30, 64) : Rgb(14, 10, 26);
+    for (int y = top; y < kScreenHeight; ++y)
+      p.At(x, y) = y < top + 1 ? Rgb(40, 30, 64) : Rgb(14, 10, 26);
   }
   // The heroine on the hill, twice her size, in the moonlight.
   const Picture& hero = earlier.at("bln_wait");

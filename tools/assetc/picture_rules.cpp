@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/picture_table.hpp"
+#include "platform/services/screen_size.hpp"
 
 namespace beluna::assetc {
 namespace {
@@ -61,7 +62,7 @@ std::vector<PictureRule> GameRules() {
         picture.frames, picture.kind == PictureKind::Grey);
   }
   // The intro, decoded straight to the screen.
-  rules.push_back({"intro", Loading::Direct, 1, 320, 200, true, 0});
+  rules.push_back({"intro", Loading::Direct, 1, kScreenWidth, kScreenHeight, true, 0});
   return rules;
 }
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "hosts/common/messages/printable.hpp"
-#include "platform/files/system_files.hpp"
+#include "system/system_files.hpp"
 
 namespace beluna {
 namespace {

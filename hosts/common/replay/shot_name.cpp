@@ -31,6 +31,14 @@ std::string ShotNameProblem(std::string_view name) {
   return {};
 }
 
+std::string ShotPartProblem(std::string_view part, const NameRules& rules) {
+  if (part == "..") return Quoted(part) + " climbs out of the folder";
+  if (rules.colonLeavesFolder && part.find(':') != std::string_view::npos) {
+    return Quoted(part) + " is not a relative name";
+  }
+  return {};
+}
+
 std::string_view RecordedShotName(std::string_view path) {
   return path.substr(path.find_last_of('/') + 1);
 }

@@ -4,15 +4,26 @@
 // strangers, so a shot's name is relative, ends in .png, never climbs out of
 // its folder with ".." and holds no control character; a record names the
 // screenshots the window wrote by their file names.
+//
+// A script's name is checked as it is read, the same on every system; the
+// shot folder checks each part again as the running system splits the name
+// (on Windows "\" separates folders too, and a colon names a drive).
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "hosts/os/held_folder.hpp"
+
 namespace beluna {
 
 // Why a shot may not be written under `name` (not empty), or "" when it may.
 std::string ShotNameProblem(std::string_view name);
+
+// Why `part`, a folder or the file of a shot's name split at the
+// separators of `rules`, names nothing inside the shots' folder: "" when it
+// does.
+std::string ShotPartProblem(std::string_view part, const NameRules& rules);
 
 // The name a record gives the screenshot written at `path`: its file name.
 std::string_view RecordedShotName(std::string_view path);

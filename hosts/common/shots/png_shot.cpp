@@ -4,12 +4,13 @@
 #include "hosts/common/shots/png_shot.hpp"
 
 #include <png.h>
-#include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+
+#include "hosts/os/files.hpp"
 
 namespace beluna {
 namespace {
@@ -72,10 +73,9 @@ bool WritePng(std::FILE* file, const Screen& screen, ShotScale scale, int deflat
 
 bool WritePngFile(int fd, const Screen& screen, ShotScale scale, int deflateLevel,
                   std::string& error) {
-  std::FILE* file = ::fdopen(fd, "wb");
+  std::FILE* file = StreamOver(fd, "wb");
   if (file == nullptr) {
     error = std::strerror(errno);
-    ::close(fd);
     return false;
   }
   const bool written = WritePng(file, screen, scale, deflateLevel, error);

@@ -1,29 +1,91 @@
 // SPDX-FileCopyrightText: 2026 The BELUNA developers
 // SPDX-License-Identifier: MIT
-// A shot checked and written by the system's steps (hosts/os/posix or
-// windows shot_folder.cpp).
+// A shot's name walked a folder at a time from the held folder, checked at
+// each step, and the shot written into a plain file at its end.
 #include "hosts/common/shots/shot_folder.hpp"
 
 #include "hosts/common/messages/printable.hpp"
+#include "hosts/common/replay/shot_name.hpp"
+#include "hosts/common/shots/png_shot.hpp"
 
 namespace beluna {
+namespace {
 
-std::string ShotFolder::Check(const std::string& name) const {
-  std::string leaf, problem;
-  const int folder = OpenParent(name, leaf, problem);
-  if (folder < 0) return problem;
-  problem = UnfitShot(folder, leaf);
-  CloseFolder(folder);
+// Why `found` at `name` will not do where `wanted` (Folder or PlainFile) is
+// needed; "" when it will. `reason` is the system's, for Unknown.
+std::string Unfit(const std::string& name, Entry found, Entry wanted, const std::string& reason) {
+  switch (found) {
+    case Entry::Missing: return wanted == Entry::PlainFile ? "" : Quoted(name) + " is missing";
+    case Entry::Link: return Quoted(name) + " is a symbolic link";
+    case Entry::Unknown: return Quoted(name) + ": " + reason;
+    default: break;
+  }
+  if (found == wanted) return {};
+  return Quoted(name) + (wanted == Entry::Folder ? " is not a folder" : " is not a plain file");
+}
+
+// Why the shot's own file `leaf` in `folder` will not take a shot; "" when
+// it is a plain file or missing.
+std::string UnfitShot(const HeldFolder& folder, const std::string& leaf) {
+  std::string problem = ShotPartProblem(leaf, SystemNameRules()), reason;
+  if (problem.empty()) problem = Unfit(leaf, folder.Look(leaf, reason), Entry::PlainFile, reason);
   return problem;
 }
 
-bool ShotFolder::Write(const std::string& name, const Screen& screen, std::string& error) const {
+// Writes the shot `leaf` in `folder`; "" or why it failed.
+std::string WriteShot(const HeldFolder& folder, const std::string& leaf, const Screen& screen) {
+  Entry found = Entry::Unknown;
+  std::string problem;
+  const int fd = folder.OpenPlainForWriting(leaf, found, problem);
+  if (fd < 0) return found == Entry::Unknown ? problem : Unfit(leaf, found, Entry::PlainFile, "");
+  if (WritePngFile(fd, screen, ShotScale{}, kShotDeflateLevel, problem)) return {};
+  // A shot half written is no shot.
+  folder.Remove(leaf);
+  return problem;
+}
+
+}  // namespace
+
+bool ShotFolder::Open(const std::string& directory, std::string& error) {
+  const std::string path = directory.empty() ? "." : directory;
+  std::string reason;
+  if (folder_.Open(path, reason)) return true;
+  error = "cannot write shots in " + Printable(path) + ": " + reason;
+  return false;
+}
+
+bool ShotFolder::OpenParent(const std::string& name, HeldFolder& parent, std::string& leaf,
+                            std::string& problem) const {
+  if (!folder_.HoldSame(parent, problem)) return false;
+  const NameRules rules = SystemNameRules();
+  std::size_t begin = 0;
+  for (std::size_t end; (end = name.find_first_of(rules.separators, begin)) != std::string::npos;
+       begin = end + 1) {
+    const std::string part = name.substr(begin, end - begin);
+    if (part.empty() || part == ".") continue;
+    std::string reason;
+    problem = ShotPartProblem(part, rules);
+    if (problem.empty()) problem = Unfit(part, parent.Look(part, reason), Entry::Folder, reason);
+    if (problem.empty()) problem = Unfit(part, parent.Enter(part, reason), Entry::Folder, reason);
+    if (!problem.empty()) return false;
+  }
+  leaf = name.substr(begin);
+  return true;
+}
+
+std::string ShotFolder::Check(const std::string& name) const {
+  HeldFolder parent;
   std::string leaf, problem;
-  const int folder = OpenParent(name, leaf, problem);
-  if (folder >= 0) {
-    problem = UnfitShot(folder, leaf);
-    if (problem.empty()) problem = WriteShot(folder, leaf, screen);
-    CloseFolder(folder);
+  if (!OpenParent(name, parent, leaf, problem)) return problem;
+  return UnfitShot(parent, leaf);
+}
+
+bool ShotFolder::Write(const std::string& name, const Screen& screen, std::string& error) const {
+  HeldFolder parent;
+  std::string leaf, problem;
+  if (OpenParent(name, parent, leaf, problem)) {
+    problem = UnfitShot(parent, leaf);
+    if (problem.empty()) problem = WriteShot(parent, leaf, screen);
   }
   if (problem.empty()) return true;
   error = "cannot write the shot " + Printable(name) + ": " + problem;

@@ -4,22 +4,18 @@
 // the one --shots names. A script may come from a stranger, so a shot is
 // written only below that folder, never through a symbolic link and only
 // into a plain file: the name is looked up a folder at a time from the
-// folder's own descriptor, each step refusing to follow a link.
+// folder held open, each step refusing to follow a link.
 #pragma once
 
 #include <string>
 
+#include "hosts/os/held_folder.hpp"
 #include "platform/services/machine.hpp"
 
 namespace beluna {
 
 class ShotFolder {
  public:
-  ShotFolder() = default;
-  ~ShotFolder();
-  ShotFolder(const ShotFolder&) = delete;
-  ShotFolder& operator=(const ShotFolder&) = delete;
-
   // Opens `directory` ("" for the working directory); false, with the reason
   // in `error`, when it is not a folder that can be opened.
   bool Open(const std::string& directory, std::string& error);
@@ -34,19 +30,13 @@ class ShotFolder {
   bool Write(const std::string& name, const Screen& screen, std::string& error) const;
 
  private:
-  // The system's steps (hosts/os/posix or windows, shot_folder.cpp). The
-  // folder that holds the last part of `name`, opened without following a
-  // link, and that part; -1 with the reason in `problem` when there is
+  // The folder that holds the last part of `name`, walked into from this
+  // one, and that part; false with the reason in `problem` when there is
   // none.
-  int OpenParent(const std::string& name, std::string& leaf, std::string& problem) const;
-  // Why `leaf` in the open `folder` will not take a shot: "" when it is a
-  // plain file or missing.
-  static std::string UnfitShot(int folder, const std::string& leaf);
-  // Writes the shot; "" or why it failed (a shot half written is removed).
-  static std::string WriteShot(int folder, const std::string& leaf, const Screen& screen);
-  static void CloseFolder(int folder);
+  bool OpenParent(const std::string& name, HeldFolder& parent, std::string& leaf,
+                  std::string& problem) const;
 
-  int fd_ = -1;
+  HeldFolder folder_;
 };
 
 }  // namespace beluna

@@ -11,7 +11,7 @@
 
 #include <cstdio>
 
-#include "hosts/os/windows/wide.hpp"
+#include "system/windows/wide.hpp"
 
 namespace beluna {
 namespace {
@@ -28,7 +28,7 @@ std::vector<std::string> Utf8Arguments(int argc, char** argv) {
   wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
   if (wide == nullptr) return {argv, argv + argc};
   std::vector<std::string> arguments;
-  for (int i = 0; i < count; ++i) arguments.push_back(windows::Narrow(wide[i]));
+  for (int i = 0; i < count; ++i) arguments.push_back(system::Narrow(wide[i]));
   LocalFree(wide);
   return arguments;
 }

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "hosts/os/windows/wide.hpp"
+#include "system/windows/wide.hpp"
 
 namespace beluna {
 namespace {
@@ -47,12 +47,12 @@ HANDLE Native(int fd) { return reinterpret_cast<HANDLE>(_get_osfhandle(fd)); }
 
 int CreateNewFile(const std::string& path) {
   // CREATE_NEW fails on any name already there, a symbolic link included.
-  return Descriptor(CreateFileW(windows::Wide(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ,
+  return Descriptor(CreateFileW(system::Wide(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ,
                                 nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
 int OpenPlainForWriting(const std::string& path) {
-  const std::wstring wide = windows::Wide(path);
+  const std::wstring wide = system::Wide(path);
   const DWORD attributes = GetFileAttributesW(wide.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
     errno = ENXIO;
@@ -107,6 +107,6 @@ bool CutFile(int fd, std::uint64_t size) {
 
 int CloseDescriptor(int fd) { return _close(fd); }
 
-bool RemoveFile(const std::string& path) { return DeleteFileW(windows::Wide(path).c_str()) != 0; }
+bool RemoveFile(const std::string& path) { return DeleteFileW(system::Wide(path).c_str()) != 0; }
 
 }  // namespace beluna

@@ -10,7 +10,7 @@
 
 #include <string_view>
 
-#include "hosts/os/windows/wide.hpp"
+#include "system/windows/wide.hpp"
 
 namespace beluna {
 namespace {
@@ -19,7 +19,7 @@ std::string KnownFolder(const KNOWNFOLDERID& id) {
   wchar_t* path = nullptr;
   std::string folder;
   if (SUCCEEDED(SHGetKnownFolderPath(id, KF_FLAG_DEFAULT, nullptr, &path))) {
-    folder = windows::Narrow(path);
+    folder = system::Narrow(path);
   }
   CoTaskMemFree(path);
   return folder;
@@ -39,7 +39,7 @@ std::string ProgramFolder() {
     path.resize(path.size() * 2);
   }
   const std::size_t slash = path.find_last_of(L"\\/");
-  return slash == std::wstring::npos ? "" : windows::Narrow(std::wstring_view(path).substr(0, slash));
+  return slash == std::wstring::npos ? "" : system::Narrow(std::wstring_view(path).substr(0, slash));
 }
 
 SettingsPlace SettingsFilePlace() {

@@ -3,10 +3,9 @@
 // The window's key presses and text as the game's key strings, and the
 // keys the machine keeps for its own actions: the keys bound in the
 // settings file type their game key or do their action instead of their
-// own; the
-// physical top-row keys 1 to 9 and 0 type their digits whatever the layout
-// gives (on AZERTY they give & é " without Shift); everything else as the
-// key map says.
+// own; the physical top-row keys 1 to 9 and 0 type their digits whatever
+// the layout gives (on AZERTY they give & é " without Shift); everything
+// else as the key map says.
 #pragma once
 
 #include <SDL.h>

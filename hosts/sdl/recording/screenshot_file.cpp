@@ -12,7 +12,7 @@
 #include "hosts/os/descriptors.hpp"
 #include "hosts/os/local_time.hpp"
 #include "hosts/os/places.hpp"
-#include "platform/files/utf8_path.hpp"
+#include "system/utf8_path.hpp"
 
 namespace beluna {
 
@@ -33,7 +33,7 @@ ShotScale ScreenshotScale(Aspect aspect) {
 NewFile CreateScreenshotFile(const std::string& directory, const std::string& stamp,
                              std::string& error) {
   std::error_code failure;
-  fs::create_directories(PathFromUtf8(directory), failure);
+  fs::create_directories(system::PathFromUtf8(directory), failure);
   if (failure) {
     error = "the folder cannot be made: " + failure.message();
     return {};
@@ -42,7 +42,7 @@ NewFile CreateScreenshotFile(const std::string& directory, const std::string& st
   constexpr int kMostSuffixes = 1000;
   for (int n = 1; n <= kMostSuffixes; ++n) {
     NewFile file;
-    file.path = Utf8(PathFromUtf8(directory) /
+    file.path = system::Utf8(system::PathFromUtf8(directory) /
                      (stamp + (n == 1 ? "" : "-" + std::to_string(n)) + ".png"));
     file.fd = CreateNewFile(file.path);
     if (file.fd >= 0) return file;

@@ -3,9 +3,9 @@
 // The screenshot key's files, and the shape of its pictures: in the
 // player's pictures folder (PicturesFolder, hosts/os/places.hpp), under a
 // name with the local time, beluna-YYYY-MM-DD-HHMMSS.png, and -2, -3 ...
-// for more than one shot in a second. Each file is made new, never one already there and never through
-// a symbolic link planted under its name, so that two windows shooting in
-// the same second both keep their pictures.
+// for more than one shot in a second. Each file is made new, never one
+// already there and never through a symbolic link planted under its name,
+// so that two windows shooting in the same second both keep their pictures.
 #pragma once
 
 #include <string>

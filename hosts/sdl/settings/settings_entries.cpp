@@ -16,14 +16,15 @@
 #include "hosts/common/messages/printable.hpp"
 #include "platform/services/ascii.hpp"
 #include "platform/services/keyboard.hpp"
+#include "platform/services/screen_size.hpp"
 
 namespace beluna {
 namespace {
 
 // The window's size: the 320 x 240 picture at least, and no more than a
 // window system gives a window.
-constexpr int kMinWidth = 320;
-constexpr int kMinHeight = 240;
+constexpr int kMinWidth = kScreenWidth;
+constexpr int kMinHeight = kFourThreeHeight;
 constexpr int kMaxSide = 16384;
 
 std::optional<bool> ParseYesNo(std::string_view value) {

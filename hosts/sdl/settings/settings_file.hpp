@@ -1,18 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The BELUNA developers
 // SPDX-License-Identifier: MIT
 // The settings file on disk: read whole within a bound, and changed under
-// a lock so that two windows saving at once both keep their change.
-//
-// A change follows symbolic links to the file they name (a missing file
-// there is made, the links stay links) and, holding a lock on that file's
-// folder, reads the file, edits its text and writes it back. The new text
-// goes into a new file beside it, with the old one's mode, owner and group
-// (a new file's mode as the umask says), flushed to the disk and renamed
-// over it, so that a crash or a full disk at any moment leaves the old file
-// or the new one whole; where a new file could not carry the old one's
-// owner or group, or the file has further hard links, the text is written
-// into the file itself instead. A file without write permission is left as
-// it is. A new file a killed save left behind is removed by the next save.
+// a lock so that two windows saving at once both keep their change, by a
+// new file put in its place in one step (hosts/os/small_file.hpp says how
+// on each system: links followed, the file's mode, owner, group and hard
+// links kept, a read-only file left as it is). These give the messages.
 #pragma once
 
 #include <cstddef>

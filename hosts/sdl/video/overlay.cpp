@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The BELUNA developers
 // SPDX-License-Identifier: MIT
-// Dimming and labels in 32-bit pixels, with the built-in character set.
+// Dimming and labels in 32-bit pixels, with the built-in character set, and
+// where the overlay puts its labels.
 #include "hosts/sdl/video/overlay.hpp"
 
 #include <algorithm>
 
 #include "platform/display/builtin_charset.hpp"
+#include "platform/services/screen_size.hpp"
 
 namespace beluna {
 namespace {
@@ -53,6 +55,21 @@ void DrawLabel(std::uint32_t* pixels, int pitch, int w, int h, int x, int y, int
       }
     }
   }
+}
+
+void Overlay::DrawLabels(std::uint32_t* pixels, int pitch, int w, int h) const {
+  // Labels a little larger than the game's own text at this size.
+  const int scale = std::max(1, h / kScreenHeight);
+  if (paused) {
+    constexpr std::string_view kPaused = "Paused";
+    DrawLabel(pixels, pitch, w, h, (w - LabelWidth(kPaused, scale)) / 2,
+              (h - LabelHeight(scale)) / 2, scale, kPaused);
+  }
+  if (note.empty()) return;
+  // A long note (a screenshot's reason) drawn smaller until it fits.
+  int noteScale = scale;
+  while (noteScale > 1 && LabelWidth(note, noteScale) + 8 * noteScale > w) --noteScale;
+  DrawLabel(pixels, pitch, w, h, 4 * noteScale, 4 * noteScale, noteScale, note);
 }
 
 }  // namespace beluna

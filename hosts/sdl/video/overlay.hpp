@@ -6,9 +6,22 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace beluna {
+
+// What lies over the picture: a held game, dimmed under "Paused", and a
+// short note in a corner ("" for none), such as the volume.
+struct Overlay {
+  bool paused = false;
+  std::string note;
+
+  bool Shown() const { return paused || !note.empty(); }
+  // Draws the labels (not the dimming, which is the presenter's) into a
+  // w x h area of 32-bit pixels, `pitch` pixels a row.
+  void DrawLabels(std::uint32_t* pixels, int pitch, int w, int h) const;
+};
 
 // Halves the brightness of a w x h area of 32-bit pixels, `pitch` pixels a
 // row; the bits of `alpha` stay as they are.

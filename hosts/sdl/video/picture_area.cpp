@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/services/machine.hpp"
+#include "platform/services/screen_size.hpp"
 
 namespace beluna {
 namespace {
@@ -41,7 +41,7 @@ PictureRect PictureArea(int outW, int outH, Aspect aspect, Scaling scaling) {
     WholeMultiples(outW, outH, fourThree, w, h);
   } else {
     // The largest area of the picture's shape that fits.
-    const int shapeH = fourThree ? kScreenHeight * 6 / 5 : kScreenHeight;
+    const int shapeH = fourThree ? kFourThreeHeight : kScreenHeight;
     w = outW;
     h = outW * shapeH / kScreenWidth;
     if (h > outH) {

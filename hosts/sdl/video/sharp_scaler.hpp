@@ -19,7 +19,7 @@
 namespace beluna {
 
 // The screen's pixels, looked up through the palette.
-using ScreenPixels = std::array<std::uint32_t, kScreenWidth * kScreenHeight>;
+using ScreenPixels = std::array<std::uint32_t, kScreenPixels>;
 
 class SharpScaler {
  public:

@@ -3,8 +3,9 @@
 // The page around the program (beluna.js, beluna.wasm, beluna.data): the
 // run its address asks for, the keys the page keeps, the end of the program
 // and a replay's result, which of its files failed when it does not load,
-// and the service worker that keeps the site for offline visits. The picture, the sound, the bar and the touch controls
-// have modules of their own.
+// and the service worker that keeps the site for offline visits. The
+// picture, the sound, the bar and the touch controls have modules of their
+// own.
 //
 //   index.html                                    live play
 //   index.html?script=TEXT&start=HH:MM:SS         a replay on the virtual clock,
@@ -20,13 +21,11 @@
 // have entered the game as a replay script; window.belunaTimes the
 // picture's times (picture.js).
 import { Bar } from './bar.js';
-import { Picture } from './picture.js';
+import { Picture, kHeight, kWidth } from './picture.js';
 import { loadSettings } from './settings.js';
 import { Sound } from './sound.js';
 import { TouchControls } from './touch.js';
 
-const kWidth = 320;
-const kHeight = 200;
 const kScriptFile = '/replay.txt';
 
 function readAddress() {

@@ -7,14 +7,16 @@
 // and even at any size. `times` holds when the first frame showed and the
 // last one was put on the canvas (milliseconds since the page began to
 // load) and what presenting costs.
-const kWidth = 320;
-const kHeight = 200;
+// The game's screen, and its height at 4:3 in units of its columns.
+export const kWidth = 320;
+export const kHeight = 200;
+const kFourThreeHeight = kHeight * 6 / 5;
 
 export class Picture {
   constructor(canvas, frame) {
     this.canvas = canvas;
     this.frame = frame;
-    this.shapeHeight = 240;
+    this.shapeHeight = kFourThreeHeight;
     this.context = canvas.getContext('2d', { alpha: false });
     this.source = document.createElement('canvas');
     this.source.width = kWidth;
@@ -27,7 +29,7 @@ export class Picture {
 
   // '4:3' (pixels 1.2 times as tall as wide) or 'square'.
   setAspect(aspect) {
-    this.shapeHeight = aspect === '4:3' ? 240 : kHeight;
+    this.shapeHeight = aspect === '4:3' ? kFourThreeHeight : kHeight;
     this.frame.dataset.aspect = aspect;
     this.layout();
   }

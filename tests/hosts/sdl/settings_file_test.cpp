@@ -150,20 +150,24 @@ TEST(SettingsFileOnDisk, AFileOfAnotherOwnerKeepsItWhenAGroupMemberSaves) {
 }
 
 // A file without write permission is the player's way of keeping it: a
-// save says so and changes nothing, for root too.
+// save says so and changes nothing, for root too, whatever the value (one
+// that could not be saved anyway included).
 TEST(SettingsFileOnDisk, AReadOnlyFileIsLeftAsItIs) {
-  TempDir dir;
-  Write(dir / "settings.ini", kOld);
-  ASSERT_EQ(::chmod((dir / "settings.ini").c_str(), 0444), 0);
-  const ino_t inode = Status(dir / "settings.ini").st_ino;
-  ::testing::internal::CaptureStderr();
-  EXPECT_FALSE(SaveVolume(dir / "settings.ini", "20"));
-  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "beluna: cannot save [sound] volume in " +
-                                                          (dir / "settings.ini").string() +
-                                                          ": the file is read-only\n");
-  EXPECT_EQ(ReadFile(dir / "settings.ini"), kOld);
-  EXPECT_EQ(Status(dir / "settings.ini").st_ino, inode);
-  EXPECT_EQ(Status(dir / "settings.ini").st_mode & 07777, 0444u);
+  for (const char* volume : {"20", "20\nmute = yes"}) {
+    SCOPED_TRACE(volume);
+    TempDir dir;
+    Write(dir / "settings.ini", kOld);
+    ASSERT_EQ(::chmod((dir / "settings.ini").c_str(), 0444), 0);
+    const ino_t inode = Status(dir / "settings.ini").st_ino;
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(SaveVolume(dir / "settings.ini", volume));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "beluna: cannot save [sound] volume in " +
+                                                            (dir / "settings.ini").string() +
+                                                            ": the file is read-only\n");
+    EXPECT_EQ(ReadFile(dir / "settings.ini"), kOld);
+    EXPECT_EQ(Status(dir / "settings.ini").st_ino, inode);
+    EXPECT_EQ(Status(dir / "settings.ini").st_mode & 07777, 0444u);
+  }
 }
 
 TEST(SettingsFileOnDisk, ANewFileTakesTheUmask) {

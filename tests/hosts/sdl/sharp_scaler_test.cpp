@@ -143,7 +143,7 @@ TEST(SharpScaler, SeamRowsMixEveryPixelAlike) {
   for (int y = 0; y < 720; ++y) {
     // Source rows a and a + 1 around output row y, 3.6 output rows apart.
     const int a = std::min(y * 200 / 720, 198);
-    const auto source = [&](int row, int x) { return colours[row * 320 + x / 3]; };
+    const auto source = [&](int row, int x) { return colours[row * kScreenWidth + x / 3]; };
     const auto mixesWith = [&](int w) {
       for (int x = 0; x < 960; ++x) {
         if (out[y * 960 + x] != Mix(source(a, x), source(a + 1, x), w)) return false;

@@ -9,8 +9,8 @@
 
 #include <string_view>
 
-namespace beluna {
+namespace beluna::system {
 
 bool IsWindowsDeviceName(std::string_view part);
 
-}  // namespace beluna
+}  // namespace beluna::system

@@ -1,9 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The BELUNA developers
 // SPDX-License-Identifier: MIT
-// Reading the settings file within its bound, and changing it under a lock
-// on its folder.
-#include "hosts/sdl/settings/settings_file.hpp"
-
+// A small file changed under flock on its folder, with its links followed
+// and its mode, owner, group and hard links kept.
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -18,6 +16,7 @@
 #include <system_error>
 
 #include "hosts/os/descriptors.hpp"
+#include "hosts/os/small_file.hpp"
 
 namespace beluna {
 namespace {
@@ -32,6 +31,8 @@ constexpr std::string_view kNameLetters =
 constexpr std::size_t kRandomLetters = 6;
 
 std::string Reason() { return std::strerror(errno); }
+
+EditOutcome Failed() { return {EditEnd::Failed, WholeRead::Read, Reason(), {}}; }
 
 class Descriptor {
  public:
@@ -74,14 +75,14 @@ bool FollowLinks(fs::path path, fs::path& target) {
   return false;
 }
 
-// The name a killed save leaves behind: .NAME.XXXXXX.
+// The name a killed change leaves behind: .NAME.XXXXXX.
 bool IsLeftOver(std::string_view entry, std::string_view prefix) {
   if (entry.size() != prefix.size() + kRandomLetters || !entry.starts_with(prefix)) return false;
   return entry.substr(prefix.size()).find_first_not_of(kNameLetters) == std::string_view::npos;
 }
 
-// Removes what earlier saves, killed before their rename, left in the
-// folder: no other save runs while the lock is held.
+// Removes what earlier changes, killed before their rename, left in the
+// folder: no other change runs while the lock is held.
 void RemoveLeftOvers(int folder, const std::string& prefix) {
   const int listing = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   DIR* entries = listing >= 0 ? ::fdopendir(listing) : nullptr;
@@ -125,16 +126,14 @@ int MakeNewFile(int folder, const std::string& prefix, std::string& made) {
 // to false, and does nothing, when the new file cannot carry the old one's
 // owner and group.
 bool Replace(int folder, const std::string& name, const struct stat* old, std::string_view bytes,
-             bool& ownerKept, std::string& problem) {
+             bool& ownerKept) {
   std::string made;
   Descriptor file(MakeNewFile(folder, "." + name + ".", made));
-  if (file.get() < 0) {
-    problem = Reason();
-    return false;
-  }
+  if (file.get() < 0) return false;
   const auto abandon = [&] {
-    problem = Reason();
+    const int reason = errno;
     ::unlinkat(folder, made.c_str(), 0);
+    errno = reason;
     return false;
   };
   if (old != nullptr) {
@@ -154,90 +153,55 @@ bool Replace(int folder, const std::string& name, const struct stat* old, std::s
 }
 
 // Writes `bytes` into the file `name` of `folder` itself.
-bool Overwrite(int folder, const std::string& name, std::string_view bytes, std::string& problem) {
+bool Overwrite(int folder, const std::string& name, std::string_view bytes) {
   Descriptor file(::openat(folder, name.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC));
-  if (file.get() < 0 || !WriteContent(file.get(), bytes) || !file.Close()) {
-    problem = Reason();
-    return false;
-  }
-  return true;
+  return file.get() >= 0 && WriteContent(file.get(), bytes) && file.Close();
+}
+
+// Puts `bytes` in place of the file `name` of `folder` whose state is `old`.
+bool PutInPlace(int folder, const std::string& name, const struct stat& old,
+                std::string_view bytes) {
+  bool ownerKept = true;
+  if (old.st_nlink == 1 && Replace(folder, name, &old, bytes, ownerKept)) return true;
+  if (old.st_nlink == 1 && ownerKept) return false;
+  return Overwrite(folder, name, bytes);
 }
 
 }  // namespace
 
-FileRead ReadSettingsFile(const std::string& path, std::string& text, std::string& problem) {
-  // Not blocking keeps a pipe named like the file from holding up the start.
-  Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  if (file.get() < 0) {
-    if (errno == ENOENT) return FileRead::Missing;
-    problem = Reason();
-    return FileRead::Failed;
-  }
-  struct stat status {};
-  if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
-    problem = "not a plain file";
-    return FileRead::Failed;
-  }
-  text.clear();
-  char chunk[4096];
-  for (;;) {
-    const ssize_t count = ::read(file.get(), chunk, sizeof chunk);
-    if (count < 0 && errno == EINTR) continue;
-    if (count < 0) {
-      problem = Reason();
-      return FileRead::Failed;
-    }
-    if (count == 0) return FileRead::Read;
-    text.append(chunk, static_cast<std::size_t>(count));
-    if (text.size() > kSettingsFileLimit) {
-      problem = TooLargeForSettings();
-      return FileRead::Failed;
-    }
-  }
-}
-
-bool EditSettingsFile(const std::string& path, const TextEdit& edit, std::string& problem) {
+EditOutcome EditUnderLock(const std::string& path, std::size_t limit, const BytesEdit& edit) {
   fs::path target;
-  if (!FollowLinks(path, target)) {
-    problem = Reason();
-    return false;
-  }
+  if (!FollowLinks(path, target)) return Failed();
   const fs::path folderPath = target.parent_path();
   std::error_code error;
   fs::create_directories(folderPath, error);
-  if (error) {
-    problem = "cannot make the folder " + folderPath.string() + ": " + error.message();
-    return false;
-  }
+  if (error) return {EditEnd::NoFolder, WholeRead::Read, error.message(), folderPath.string()};
   Descriptor folder(::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  // A file system without locks still saves; only two saves at once could
-  // then lose one.
+  // A file system without locks still saves; only two changes at once
+  // could then lose one.
   if (folder.get() < 0 ||
       (::flock(folder.get(), LOCK_EX) != 0 && errno != ENOLCK && errno != EOPNOTSUPP)) {
-    problem = Reason();
-    return false;
+    return Failed();
   }
   const std::string name = target.filename().string();
   RemoveLeftOvers(folder.get(), "." + name + ".");
 
-  std::string text;
-  if (ReadSettingsFile(target.string(), text, problem) == FileRead::Failed) return false;
-  if (!edit(text, problem)) return false;
-
+  WholeFile file = ReadWholeFile(target.string(), limit);
+  if (file.read != WholeRead::Read && file.read != WholeRead::Missing) {
+    return {EditEnd::Unread, file.read, file.reason, {}};
+  }
   struct stat old {};
+  const bool exists = ::fstatat(folder.get(), name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0;
+  if (!exists && errno != ENOENT) return Failed();
+  if (exists &&
+      ((old.st_mode & 0222) == 0 || ::faccessat(folder.get(), name.c_str(), W_OK, 0) != 0)) {
+    return {EditEnd::ReadOnly, WholeRead::Read, {}, {}};
+  }
+  if (!edit(file.bytes)) return {EditEnd::Declined, WholeRead::Read, {}, {}};
   bool ownerKept = true;
-  if (::fstatat(folder.get(), name.c_str(), &old, AT_SYMLINK_NOFOLLOW) != 0) {
-    if (errno == ENOENT) return Replace(folder.get(), name, nullptr, text, ownerKept, problem);
-    problem = Reason();
-    return false;
-  }
-  if ((old.st_mode & 0222) == 0 || ::faccessat(folder.get(), name.c_str(), W_OK, 0) != 0) {
-    problem = "the file is read-only";
-    return false;
-  }
-  if (old.st_nlink == 1 && Replace(folder.get(), name, &old, text, ownerKept, problem)) return true;
-  if (old.st_nlink == 1 && ownerKept) return false;
-  return Overwrite(folder.get(), name, text, problem);
+  const bool put = exists ? PutInPlace(folder.get(), name, old, file.bytes)
+                          : Replace(folder.get(), name, nullptr, file.bytes, ownerKept);
+  return put ? EditOutcome{EditEnd::Saved, WholeRead::Read, {}, {}} : Failed();
 }
 
 }  // namespace beluna

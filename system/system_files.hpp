@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The BELUNA developers
 // SPDX-License-Identifier: MIT
-// The seam between the file operations and the operating system: plain
-// files opened for reading, read in order or at a position, and what a
-// directory allows. Paths are UTF-8. The host's system layer (hosts/os)
-// defines these, one source for each system; nothing here names one.
+// What the file operations need of the operating system: plain files
+// opened for reading, read in order or at a position, and what a directory
+// allows. Paths are UTF-8. Defined once for each system (posix/, windows/);
+// nothing here names one.
 #pragma once
 
 #include <cstddef>

@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: MIT
 // The names Windows keeps for devices, which the Windows programs refuse as
 // files: the name before any extension, in any letter case.
-#include "hosts/os/device_names.hpp"
+#include "system/device_names.hpp"
 
 #include <gtest/gtest.h>
 
-namespace beluna {
+namespace beluna::system {
 namespace {
 
 TEST(WindowsDeviceNames, TheReservedNamesWithAnyExtensionAndCase) {
@@ -21,4 +21,4 @@ TEST(WindowsDeviceNames, TheReservedNamesWithAnyExtensionAndCase) {
 }
 
 }  // namespace
-}  // namespace beluna
+}  // namespace beluna::system

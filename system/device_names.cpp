@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The BELUNA developers
 // SPDX-License-Identifier: MIT
 // Windows' device names, told by their letters.
-#include "hosts/os/device_names.hpp"
+#include "system/device_names.hpp"
 
 #include <algorithm>
 #include <array>
 #include <string>
 
-namespace beluna {
+namespace beluna::system {
 
 bool IsWindowsDeviceName(std::string_view part) {
   // The device is named by what comes before any extension.
@@ -24,4 +24,4 @@ bool IsWindowsDeviceName(std::string_view part) {
          name[3] >= '1' && name[3] <= '9';
 }
 
-}  // namespace beluna
+}  // namespace beluna::system

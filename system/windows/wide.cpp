@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The BELUNA developers
 // SPDX-License-Identifier: MIT
 // UTF-8 and UTF-16 through the system's converters.
-#include "hosts/os/windows/wide.hpp"
+#include "system/windows/wide.hpp"
 
 #include <windows.h>
 
-namespace beluna::windows {
+namespace beluna::system {
 
 std::wstring Wide(std::string_view utf8) {
   if (utf8.empty()) return {};
@@ -41,4 +41,4 @@ std::string LastErrorText() {
   return message;
 }
 
-}  // namespace beluna::windows
+}  // namespace beluna::system

@@ -6,11 +6,11 @@
 #include <string>
 #include <string_view>
 
-namespace beluna::windows {
+namespace beluna::system {
 
 std::wstring Wide(std::string_view utf8);
 std::string Narrow(std::wstring_view utf16);
 // The system's text for the last error of this thread.
 std::string LastErrorText();
 
-}  // namespace beluna::windows
+}  // namespace beluna::system

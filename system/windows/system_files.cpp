@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "hosts/os/device_names.hpp"
-#include "hosts/os/windows/wide.hpp"
-#include "platform/files/system_files.hpp"
+#include "system/device_names.hpp"
+#include "system/system_files.hpp"
+#include "system/windows/wide.hpp"
 
 namespace beluna::system {
 namespace {
@@ -69,7 +69,7 @@ std::int64_t Transfer(Handle file, std::uint8_t* target, std::size_t size, OVERL
 
 Opened OpenPlainFile(const std::string& path) {
   if (IsDeviceName(LastPart(path))) return Refused(Refusal::NotPlain);
-  const std::wstring wide = windows::Wide(path);
+  const std::wstring wide = Wide(path);
   const DWORD attributes = GetFileAttributesW(wide.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) return Refused(RefusalOf(GetLastError()));
   if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return Refused(Refusal::Directory);
@@ -100,11 +100,11 @@ std::int64_t ReadAt(Handle file, std::uint8_t* target, std::size_t size, std::in
 void Close(Handle file) { CloseHandle(Native(file)); }
 
 bool IsPlainFile(const std::string& path) {
-  return !IsDeviceName(LastPart(path)) && Ordinary(GetFileAttributesW(windows::Wide(path).c_str()));
+  return !IsDeviceName(LastPart(path)) && Ordinary(GetFileAttributesW(Wide(path).c_str()));
 }
 
 Refusal CreationRefusal(const std::string& directory) {
-  const std::wstring wide = windows::Wide(directory);
+  const std::wstring wide = Wide(directory);
   const DWORD attributes = GetFileAttributesW(wide.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) return RefusalOf(GetLastError());
   if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) return Refusal::NotFound;

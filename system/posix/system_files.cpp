@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The BELUNA developers
 // SPDX-License-Identifier: MIT
 // The file operations' system calls on a POSIX system.
-#include "platform/files/system_files.hpp"
+#include "system/system_files.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -54,10 +54,7 @@ measure() {
     }' "$work/wakeups"
 }
 
-# -noreset: the server stays as it is when its last client leaves, as a
-# desktop's does (its window manager stays connected); otherwise each
-# window would first wait for the server to reset after the one before.
-start_display -noreset
+start_display
 start_game "$build/beluna" --data "$build/data"
 sleep 2
 press space    # leave the intro

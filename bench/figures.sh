@@ -32,10 +32,9 @@ for program in busiest_frame_bench play_frame_bench raster_bench real_bench shar
     >>"$log" 2>>"$work/context.txt"
 done
 echo "figures: the window on a virtual X server" >&2
-# -noreset: the server stays as it is when its last client leaves, as a
-# desktop's does (its window manager stays connected); otherwise each
-# window would first wait for the server to reset after the one before.
-start_display -noreset
+# The server stays as it is between the windows (start_display), as a
+# desktop's does; otherwise each would first wait for it to reset.
+start_display
 "$build/bench/window_start_bench" --benchmark_repetitions=5 \
   --benchmark_report_aggregates_only=true >>"$log" 2>>"$work/context.txt"
 pacing="$("$build/bench/frame_interval" 20)"
@@ -100,11 +99,6 @@ the game's own data." | sed 's/ *$//'
 )"
 echo "$figures"
 if [ "$readme" = yes ]; then
-  awk -v figures="$figures" '
-    /<!-- figures: begin -->/ { print; print figures; skip = 1; next }
-    /<!-- figures: end -->/ { skip = 0 }
-    !skip' README.md >"$work/README.md"
-  grep -q '<!-- figures: begin -->' README.md || fail "README.md has no figures markers"
-  cp "$work/README.md" README.md
-  echo "figures: README.md updated" >&2
+  echo "$figures" >"$work/figures.md"
+  bash bench/readme_block.sh figures "$work/figures.md"
 fi

@@ -5,13 +5,27 @@
 # the first frame and the bytes of a first visit and of a second one (from
 # the offline cache), a touch to the frame that shows it, a play frame
 # beside the native benchmarks. Builds the site, the frame benchmarks in
-# WebAssembly and the native ones first.
+# WebAssembly and the native ones first. With --readme it also writes the
+# figures into README.md between the page figures markers.
+#
+#   bash bench/web_page.sh [--readme]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+readme=no
+[ "${1:-}" = --readme ] && readme=yes
 bash scripts/web.sh
 bash tests/web/setup.sh
 export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
 cmake --build build-web/wasm -j"$(nproc)" --target beluna_bench >/dev/null
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)" --target play_frame_bench raster_bench >/dev/null
-node tests/web/bench.mjs
+if [ "$readme" = no ]; then
+  node tests/web/bench.mjs
+  exit 0
+fi
+paragraph="$(mktemp)"
+trap 'rm -f "$paragraph"' EXIT
+node tests/web/bench.mjs --readme "$paragraph"
+fold -s -w 76 "$paragraph" | sed 's/ *$//' >"$paragraph.folded"
+mv "$paragraph.folded" "$paragraph"
+bash bench/readme_block.sh "page figures" "$paragraph"

@@ -5,6 +5,7 @@
 # missing; uses sudo when not run as root.
 #
 #   scripts/setup.sh play       to build and play the game (scripts/play.sh)
+#   scripts/setup.sh dev        to build and run the inner loop's tests (ctest --preset dev)
 #   scripts/setup.sh web        to build the page (scripts/web.sh)
 #   scripts/setup.sh packaging  to build and check the Debian package (scripts/deb.sh)
 #   scripts/setup.sh windows    to build the Windows programs and packs (scripts/windows.sh)
@@ -15,14 +16,22 @@ set -euo pipefail
 
 build=(cmake g++ make pkg-config libsdl2-dev libx11-dev libpng-dev)
 web=(emscripten node-acorn)
-tests=(
-  libgtest-dev libgmock-dev libbenchmark-dev libmd-dev
-  clang libclang-rt-14-dev clang-format
+# The inner loop (CMakePresets.json: Ninja) and its tests: GoogleTest, the
+# window under Xvfb, the lint. The fuzz targets build with Ninja too.
+dev=(
+  ninja-build
+  libgtest-dev libgmock-dev libmd-dev
   imagemagick netpbm
   xvfb xauth xdotool x11-utils
-  appstream desktop-file-utils
   reuse
   groff-base
+)
+# The rest of the test command: the benchmarks, the fuzz targets and the
+# house format (tests/style), the desktop's validators, the page's browser.
+tests=(
+  libbenchmark-dev
+  clang libclang-rt-14-dev clang-format
+  appstream desktop-file-utils
   chromium
 )
 packaging=(debhelper dpkg-dev fakeroot lintian debootstrap)
@@ -43,12 +52,13 @@ packages=()
 for command in "${commands[@]}"; do
   case "$command" in
     play) packages+=("${build[@]}") ;;
+    dev) packages+=("${build[@]}" "${dev[@]}") ;;
     web) packages+=("${build[@]}" "${web[@]}") ;;
     packaging) packages+=("${build[@]}" "${packaging[@]}") ;;
     windows) packages+=("${build[@]}" "${windows[@]}") ;;
     release) packages+=("${build[@]}" "${web[@]}" "${packaging[@]}" "${release[@]}") ;;
-    test) packages+=("${build[@]}" "${web[@]}" "${tests[@]}" "${windows[@]}") ;;
-    *) echo "setup: no command '$command' (play, web, packaging, windows, release or test)" >&2; exit 2 ;;
+    test) packages+=("${build[@]}" "${web[@]}" "${dev[@]}" "${tests[@]}" "${windows[@]}") ;;
+    *) echo "setup: no command '$command' (play, dev, web, packaging, windows, release or test)" >&2; exit 2 ;;
   esac
 done
 # The page's tools run on Node.js, and the browser tests install their

@@ -26,7 +26,10 @@ cmake --build "$build" -j"$jobs" >/dev/null
 
 status=0
 echo "tsan: test suites${filter:+ matching '$filter'}"
-if ! ctest --test-dir "$build" --output-on-failure -j"$jobs" ${filter:+-R "$filter"} \
+# Not the labels odr and shuffle: they only build again, or run again in one
+# process, what the others test.
+if ! ctest --test-dir "$build" --output-on-failure -j"$jobs" -LE '^(odr|shuffle)$' \
+    ${filter:+-R "$filter"} \
     >"$build/tsan-ctest.log" 2>&1; then
   echo "tsan: test suites failed; see $build/tsan-ctest.log" >&2
   grep -A30 'WARNING: ThreadSanitizer' "$build/tsan-ctest.log" | head -80 >&2 || true

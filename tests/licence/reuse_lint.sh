@@ -6,5 +6,5 @@
 #
 #   reuse_lint.sh SOURCE-DIR
 set -euo pipefail
-command -v reuse >/dev/null || { echo "reuse is missing: bash scripts/setup.sh test installs it" >&2; exit 1; }
+command -v reuse >/dev/null || { echo "reuse is missing: bash scripts/setup.sh dev installs it" >&2; exit 1; }
 reuse --root "$1" lint

@@ -12,6 +12,8 @@
 //   bench/play_frame_bench.cpp and the palette lookup of
 //   bench/raster_bench.cpp compiled to WebAssembly, and the page's canvas
 //   work, beside the native benchmarks.
+// With --readme FILE it also writes them into FILE as the README's
+// paragraph of the page's figures.
 import { spawnSync } from 'node:child_process';
 import { readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -168,3 +170,34 @@ console.log(`bench: a play frame native:      compose ${us(native.compose)}, pal
 const files = readdirSync(site).sort();
 const packed = files.map((f) => [f, gzipSync(readFileSync(join(site, f)), { level: 9 }).length]);
 console.log('bench: the site\'s files, gzip: ' + packed.map(([f, n]) => `${f} ${(n / 1024).toFixed(1)} KiB`).join(', '));
+
+const readme = process.argv.indexOf('--readme');
+if (readme >= 0) {
+  const range = (values) => `${Math.min(...values).toFixed(0)} to ${Math.max(...values).toFixed(0)} ms`;
+  const sent = (all) => {
+    const bytes = median(all.map((v) => v.bytes));
+    const responses = median(all.map((v) => v.requests));
+    return `${bytes < 1024 ? `${bytes} bytes` : kib([bytes])} in ${responses} ` +
+           `response${responses === 1 ? '' : 's'}`;
+  };
+  const gzipOf = (file) => {
+    const found = packed.find(([f]) => f === file);
+    return found ? `${(found[1] / 1024).toFixed(0)} KiB` : '?';
+  };
+  const text = `The page in headless chromium (software rendering, \`bash bench/web_page.sh\` on ` +
+    `${new Date().toISOString().slice(0, 10)}, medians of ${kLoads} visits): the intro's first frame ` +
+    `${ms(visits.first.map((v) => v.firstFrame))} after the load starts at a first visit, ` +
+    `${ms(visits.second.map((v) => v.firstFrame))} at a second one served by the service worker; a ` +
+    `first visit sends ${sent(visits.first)} gzip-compressed (the program ${gzipOf('beluna.wasm')}, ` +
+    `its script ${gzipOf('beluna.js')}, the data ${gzipOf('beluna.data')}), a second one ` +
+    `${sent(visits.second)}. On a phone's screen a touch on the pad reaches the canvas as the frame ` +
+    `that shows the wand moved ${ms(touchToFrame)} later (median of ${kPresses}, ` +
+    `${range(touchToFrame)}; a tick is 55 ms), a cursor key ${ms(keyToFrame)} ` +
+    `(${range(keyToFrame)}). A play frame is composed and presented in ${us(pageFrame)} (compose ` +
+    `${us(wasm.BM_ComposePlayFrame)} and palette lookup ${us(wasm.BM_PresentPaletteLookup)} in ` +
+    `WebAssembly, the canvas ${us(canvasNs)} at ${canvasSize}) beside ${us(nativeFrame)} native ` +
+    `(compose ${us(native.compose)}, lookup ${us(native.lookup)} in the same run)` +
+    (nativeFrame ? `: ${(pageFrame / nativeFrame).toFixed(1)} times, the canvas ` +
+                   `${((100 * canvasNs) / pageFrame).toFixed(0)} % of the page's.` : '.');
+  writeFileSync(process.argv[readme + 1], text + '\n');
+}

@@ -16,7 +16,7 @@ const replays = join(root, 'tests', 'replays');
 // The start time of each session, read from the suite's own table, so that
 // both suites play the same runs.
 function sessionStarts() {
-  const table = readFileSync(join(root, 'tests', 'replay_suite_test.cpp'), 'utf8');
+  const table = readFileSync(join(root, 'tests', 'programs', 'replay_suite_test.cpp'), 'utf8');
   const starts = new Map();
   for (const [, name, start] of table.matchAll(/\{"(\w+)",\s*"(\d\d:\d\d:\d\d)"/g)) starts.set(name, start);
   return starts;

@@ -35,9 +35,13 @@ settings="$XDG_CONFIG_HOME/beluna/settings.ini"
 mkdir -p "$(dirname "$settings")"
 
 # Starts the X server, with any further Xvfb options given, and exports
-# DISPLAY.
+# DISPLAY. -noreset: the server stays as it is when its last client leaves,
+# as a desktop's does (its window manager stays connected); otherwise it
+# resets, and a window opened meanwhile, the next one of the same test,
+# finds no display, the likelier the busier the machine.
 start_display() {
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp "$@" 3>"$work/display" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset "$@" 3>"$work/display" \
+    2>"$work/xvfb.log" &
   xvfb_pid=$!
   for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
   [ -s "$work/display" ] || fail "Xvfb did not start"

@@ -64,7 +64,8 @@ void SetUpBusyGame() {
   ResetBank(SpriteBank);
   ResetBank(MonsterBank);
   CreateBlock(Backdrop, kFieldWidth, kFieldHeight, 30);
-  for (std::size_t i = 0; i < FontTable.size(); ++i) FontTable[i] = static_cast<std::uint16_t>(i * 40503u);
+  for (std::size_t i = 0; i < FontTable.size(); ++i)
+    FontTable[i] = static_cast<std::uint16_t>(i * 40503u);
   Image(HeroWaitImage, 30, 40, 41);
   Strip(HeroWalkStrip, SpriteBank, 32, 40, 11, 42);
   Strip(FireballStrip, SpriteBank, 20, 12, 5, 60);

@@ -34,8 +34,8 @@ class Scratch {
  public:
   Scratch() {
     std::error_code error;
-    const fs::path base = fs::is_directory("/dev/shm", error) ? fs::path("/dev/shm")
-                                                              : fs::temp_directory_path();
+    const fs::path base =
+        fs::is_directory("/dev/shm", error) ? fs::path("/dev/shm") : fs::temp_directory_path();
     std::string pattern = (base / "beluna-bench-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) std::abort();
     path_ = pattern;
@@ -106,12 +106,13 @@ BENCHMARK(BM_HeadlessStartUp)->UseManualTime()->Unit(benchmark::kMillisecond);
 void BM_WonReplayPaired(benchmark::State& state) {
   const Scratch scratch;
   // Each program writes its shots and sound in a folder of its own.
-  for (const char* program : {"beluna", "beluna-emu"}) fs::create_directory(scratch.path() / program);
+  for (const char* program : {"beluna", "beluna-emu"})
+    fs::create_directory(scratch.path() / program);
   const auto args = [](const char* program) {
-    return std::vector<std::string>{kBuild + "/" + program, "--headless", "--script",
-                                    BELUNA_SOURCE_DIR "/tests/replays/won.txt",
-                                    "--start", "12:00:11", "--audio", "audio.wav", "--data",
-                                    kBuild + "/data"};
+    const std::string path = kBuild + "/" + program, data = kBuild + "/data";
+    const std::string script = BELUNA_SOURCE_DIR "/tests/replays/won.txt";
+    return std::vector<std::string>{path,       "--headless", "--script",  script,   "--start",
+                                    "12:00:11", "--audio",    "audio.wav", "--data", data};
   };
   double emu = 0, hardware = 0;
   bool emuFirst = false;

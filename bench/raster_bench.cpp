@@ -66,7 +66,8 @@ BENCHMARK(BM_Memcpy320x200);
 
 void BM_PresentPaletteLookup(benchmark::State& state) {
   Screen screen;
-  for (std::size_t i = 0; i < screen.pixels.size(); ++i) screen.pixels[i] = static_cast<std::uint8_t>(i * 7);
+  for (std::size_t i = 0; i < screen.pixels.size(); ++i)
+    screen.pixels[i] = static_cast<std::uint8_t>(i * 7);
   std::vector<std::uint32_t> rgba(screen.pixels.size());
   for (auto _ : state) {
     ScreenToPixels(screen, rgba.data());

@@ -20,6 +20,6 @@ int DeclareRatio(const char* name, const char* reference);
 
 #define BELUNA_RATIO_JOIN2(a, b) a##b
 #define BELUNA_RATIO_JOIN(a, b) BELUNA_RATIO_JOIN2(a, b)
-#define BELUNA_RATIO(name, reference)                                  \
+#define BELUNA_RATIO(name, reference)                                            \
   [[maybe_unused]] static const int BELUNA_RATIO_JOIN(beluna_ratio_, __LINE__) = \
       ::beluna::bench::DeclareRatio(name, reference)

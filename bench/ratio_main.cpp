@@ -60,8 +60,8 @@ class RatioReporter : public benchmark::BenchmarkReporter {
       if (m.median && !median) continue;
       m.median = median;
       // The processor time, unless the benchmark asked for real or manual time.
-      const double time = run.run_name.time_type.empty() ? run.GetAdjustedCPUTime()
-                                                         : run.GetAdjustedRealTime();
+      const double time =
+          run.run_name.time_type.empty() ? run.GetAdjustedCPUTime() : run.GetAdjustedRealTime();
       m.ns = time / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
     }
     display_->ReportRuns(runs);

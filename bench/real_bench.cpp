@@ -31,7 +31,8 @@ const std::array<T, kRing>& Operands() {
   static const std::array<T, kRing> values = [] {
     std::array<T, kRing> v{};
     std::mt19937_64 rng(42);
-    for (T& x : v) x = static_cast<T>(static_cast<std::int64_t>(rng() % 2000001) - 1000000) / T(977);
+    for (T& x : v)
+      x = static_cast<T>(static_cast<std::int64_t>(rng() % 2000001) - 1000000) / T(977);
     return v;
   }();
   return values;
@@ -62,29 +63,44 @@ void RunSoft(benchmark::State& state, Op op) {
   }
 }
 
-void HardwareAdd32(benchmark::State& s) { RunHardware<float>(s, [](float a, float b) { return a + b; }); }
+void HardwareAdd32(benchmark::State& s) {
+  RunHardware<float>(s, [](float a, float b) { return a + b; });
+}
 void SoftAdd32(benchmark::State& s) { RunSoft<float>(s, soft::Add32); }
-void HardwareMul32(benchmark::State& s) { RunHardware<float>(s, [](float a, float b) { return a * b; }); }
+void HardwareMul32(benchmark::State& s) {
+  RunHardware<float>(s, [](float a, float b) { return a * b; });
+}
 void SoftMul32(benchmark::State& s) { RunSoft<float>(s, soft::Mul32); }
-void HardwareDiv32(benchmark::State& s) { RunHardware<float>(s, [](float a, float b) { return a / b; }); }
+void HardwareDiv32(benchmark::State& s) {
+  RunHardware<float>(s, [](float a, float b) { return a / b; });
+}
 void SoftDiv32(benchmark::State& s) { RunSoft<float>(s, soft::Div32); }
-void HardwareAdd64(benchmark::State& s) { RunHardware<double>(s, [](double a, double b) { return a + b; }); }
+void HardwareAdd64(benchmark::State& s) {
+  RunHardware<double>(s, [](double a, double b) { return a + b; });
+}
 void SoftAdd64(benchmark::State& s) { RunSoft<double>(s, soft::Add64); }
-void HardwareMul64(benchmark::State& s) { RunHardware<double>(s, [](double a, double b) { return a * b; }); }
+void HardwareMul64(benchmark::State& s) {
+  RunHardware<double>(s, [](double a, double b) { return a * b; });
+}
 void SoftMul64(benchmark::State& s) { RunSoft<double>(s, soft::Mul64); }
-void HardwareDiv64(benchmark::State& s) { RunHardware<double>(s, [](double a, double b) { return a / b; }); }
+void HardwareDiv64(benchmark::State& s) {
+  RunHardware<double>(s, [](double a, double b) { return a / b; });
+}
 void SoftDiv64(benchmark::State& s) { RunSoft<double>(s, soft::Div64); }
 void HardwareLess64(benchmark::State& s) {
   RunHardware<double>(s, [](double a, double b) { return static_cast<double>(a < b); });
 }
 void SoftLess64(benchmark::State& s) {
-  RunSoft<double>(s, [](std::uint64_t a, std::uint64_t b) -> std::uint64_t { return soft::Less64(a, b); });
+  RunSoft<double>(
+      s, [](std::uint64_t a, std::uint64_t b) -> std::uint64_t { return soft::Less64(a, b); });
 }
 void HardwareNarrow(benchmark::State& s) {
-  RunHardware<double>(s, [](double a, double) { return static_cast<double>(static_cast<float>(a)); });
+  RunHardware<double>(s,
+                      [](double a, double) { return static_cast<double>(static_cast<float>(a)); });
 }
 void SoftNarrow(benchmark::State& s) {
-  RunSoft<double>(s, [](std::uint64_t a, std::uint64_t) -> std::uint64_t { return soft::Narrow(a); });
+  RunSoft<double>(s,
+                  [](std::uint64_t a, std::uint64_t) -> std::uint64_t { return soft::Narrow(a); });
 }
 
 BENCHMARK(HardwareAdd32);

@@ -17,7 +17,8 @@ namespace {
 
 void BM_SharpScale960x720(benchmark::State& state) {
   Screen screen;
-  for (std::size_t i = 0; i < screen.pixels.size(); ++i) screen.pixels[i] = static_cast<std::uint8_t>(i * 7);
+  for (std::size_t i = 0; i < screen.pixels.size(); ++i)
+    screen.pixels[i] = static_cast<std::uint8_t>(i * 7);
   ScreenPixels pixels;
   ScreenToPixels(screen, pixels.data());
   SharpScaler scaler;

@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "game/program.hpp"
-#include "hosts/headless/headless_machine.hpp"
 #include "hosts/common/replay/replay_script.hpp"
+#include "hosts/headless/headless_machine.hpp"
 #include "platform/files/files.hpp"
 #include "platform/services/run.hpp"
 

@@ -57,15 +57,9 @@ void LoadSpritePicture(const SpritePicture& picture) {
     case PictureKind::Strip:
       LoadStrip(bank, *picture.strip, picture.file, picture.frames, picture.rate, 0, 0);
       break;
-    case PictureKind::Image:
-      LoadImage(bank, *picture.image, picture.file, 0, 0);
-      break;
-    case PictureKind::Grey:
-      LoadImageGrey(bank, *picture.image, picture.file, 0, 0);
-      break;
-    case PictureKind::Opaque:
-      LoadImageOpaque(bank, *picture.image, picture.file);
-      break;
+    case PictureKind::Image: LoadImage(bank, *picture.image, picture.file, 0, 0); break;
+    case PictureKind::Grey: LoadImageGrey(bank, *picture.image, picture.file, 0, 0); break;
+    case PictureKind::Opaque: LoadImageOpaque(bank, *picture.image, picture.file); break;
   }
 }
 

@@ -57,8 +57,8 @@ extern std::array<SceneLine, 81> SceneText;       // 0..80
 extern std::array<std::int16_t, 6> MonsterSpeed;  // 1..5
 extern std::array<ActorRecord, 32> MonsterTable;
 extern std::array<ActorRecord, 32> BonusTable;
-extern std::array<std::int16_t, 5> MenuY;         // 1..4
-extern std::array<std::string, 5> MenuText;       // 1..4
+extern std::array<std::int16_t, 5> MenuY;    // 1..4
+extern std::array<std::string, 5> MenuText;  // 1..4
 
 // Pictures of the sprite banks.
 extern std::array<SpriteRecord, 6> MonsterStrip;  // 1..5, MonsterBank
@@ -89,9 +89,9 @@ extern std::int16_t IntroColours;
 
 extern std::int16_t ShowLog;
 extern std::int16_t ShowFps;
-extern std::array<std::string, 9> GameText;       // 1..8
-extern std::array<std::string, 6> SoundCue;       // 1..5
-extern std::array<std::string, 6> SoundCueName;   // 1..5, as the sounds file names them
+extern std::array<std::string, 9> GameText;      // 1..8
+extern std::array<std::string, 6> SoundCue;      // 1..5
+extern std::array<std::string, 6> SoundCueName;  // 1..5, as the sounds file names them
 extern std::int16_t MenuChoice;
 extern std::int16_t PlayMode;
 extern std::int16_t StoryPage;

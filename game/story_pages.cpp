@@ -46,9 +46,7 @@ void DrawMonsterLine() {
 
 void DrawPagePictures(int page) {
   switch (page) {
-    case 1:
-      DrawImageAt(HeroWaitImage, 30, 60);
-      break;
+    case 1: DrawImageAt(HeroWaitImage, 30, 60); break;
     case 2:
       DrawImageMirroredTransparent(ComposeBuffer, SpriteBank, StarImage.firstElement, 245, 50);
       break;
@@ -66,8 +64,7 @@ void DrawPagePictures(int page) {
         DrawImageAt(k < 5 ? ManaImage : ManaGreyImage, 100 + k * (ManaImage.width + 2), 147);
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

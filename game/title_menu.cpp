@@ -130,16 +130,10 @@ Pick ActOnKey(std::string_view key) {
   if (key == keys::kEsc) ExitProgram();
   if (key == keys::kEnter || key == keys::kSpace) {
     switch (MenuChoice) {
-      case 1:
-        PlayMode = 1;
-        return Pick::Play;
-      case 2:
-        PlayMode = 0;
-        return Pick::Play;
-      case 3:
-        return Pick::StoryPages;
-      default:
-        ExitProgram();
+      case 1: PlayMode = 1; return Pick::Play;
+      case 2: PlayMode = 0; return Pick::Play;
+      case 3: return Pick::StoryPages;
+      default: ExitProgram();
     }
   }
   if (key == keys::kUp) MoveCursor(-1);

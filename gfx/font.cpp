@@ -92,7 +92,8 @@ int DrawText(Block target, FontView font, int x, int y, std::string_view text, i
   std::int64_t left = x;
   for (const char c : text) {
     if (left >= right) return right;
-    if (left > -8) DrawGlyph(target, font, static_cast<int>(left), y, static_cast<unsigned char>(c), colour);
+    if (left > -8)
+      DrawGlyph(target, font, static_cast<int>(left), y, static_cast<unsigned char>(c), colour);
     left += 8;
   }
   return static_cast<int>(std::min<std::int64_t>(left, right));

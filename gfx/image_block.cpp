@@ -93,8 +93,8 @@ void DrawVLine(Block block, int x, int y1, int y2, int colour) {
   y1 = std::max(y1, 0);
   y2 = std::min(y2, size.height - 1);
   std::uint8_t* p = Pixels(block) + x;
-  for (int y = y1; y <= y2; ++y) p[static_cast<std::ptrdiff_t>(y) * size.width] =
-      static_cast<std::uint8_t>(colour);
+  for (int y = y1; y <= y2; ++y)
+    p[static_cast<std::ptrdiff_t>(y) * size.width] = static_cast<std::uint8_t>(colour);
 }
 
 void FillRect(Block block, int x, int y, int width, int height, int colour) {

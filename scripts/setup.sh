@@ -17,20 +17,21 @@ set -euo pipefail
 build=(cmake g++ make pkg-config libsdl2-dev libx11-dev libpng-dev)
 web=(emscripten node-acorn)
 # The inner loop (CMakePresets.json: Ninja) and its tests: GoogleTest, the
-# window under Xvfb, the lint. The fuzz targets build with Ninja too.
+# window under Xvfb, the lint (the house format among it). The fuzz targets
+# build with Ninja too.
 dev=(
   ninja-build
   libgtest-dev libgmock-dev libmd-dev
   imagemagick netpbm
   xvfb xauth xdotool x11-utils
-  reuse
+  reuse clang-format
   groff-base
 )
-# The rest of the test command: the benchmarks, the fuzz targets and the
-# house format (tests/style), the desktop's validators, the page's browser.
+# The rest of the test command: the benchmarks, the fuzz targets, the
+# desktop's validators, the page's browser.
 tests=(
   libbenchmark-dev
-  clang libclang-rt-14-dev clang-format
+  clang libclang-rt-14-dev
   appstream desktop-file-utils
   chromium
 )

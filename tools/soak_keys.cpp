@@ -91,7 +91,8 @@ int main(int argc, char** argv) {
 
   std::printf("# soak run, seed %llu: random keys up to tick %llu\n", seed, ticks);
   // The intro ends at a key; the later Spaces start and fire in a game.
-  for (unsigned long long tick = 100; tick <= 400; tick += 100) std::printf("%llu key space\n", tick);
+  for (unsigned long long tick = 100; tick <= 400; tick += 100)
+    std::printf("%llu key space\n", tick);
   for (unsigned long long tick = 1000; tick < ticks; tick += 1 + random.Below(7)) {
     int pick = random.Below(totalWeight);
     const Choice* choice = kChoices;

@@ -57,7 +57,8 @@ int main() {
         break;
       }
       if (elapsed >= benchmark::kBatchMs) {
-        std::printf("{\"name\": \"%s\", \"ns\": %.1f}\n", name, elapsed * 1e6 / static_cast<double>(iterations));
+        std::printf("{\"name\": \"%s\", \"ns\": %.1f}\n", name,
+                    elapsed * 1e6 / static_cast<double>(iterations));
         break;
       }
       iterations = elapsed * 10 < benchmark::kBatchMs ? iterations * 10 : iterations * 2;

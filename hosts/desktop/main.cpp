@@ -19,10 +19,10 @@
 #include "hosts/common/command_line/command_line.hpp"
 #include "hosts/common/command_line/help_text.hpp"
 #include "hosts/common/messages/printable.hpp"
+#include "hosts/common/replay/script_file.hpp"
 #include "hosts/common/shots/shot_folder.hpp"
 #include "hosts/headless/headless_machine.hpp"
 #include "hosts/headless/run_options.hpp"
-#include "hosts/common/replay/script_file.hpp"
 #include "hosts/os/console.hpp"
 #include "hosts/os/places.hpp"
 #include "hosts/sdl/input/sdl_key_names.hpp"
@@ -119,11 +119,11 @@ int main(int argc, char** argv) {
   for (const std::string& argument : arguments) words.push_back(argument.c_str());
   CommandLine command;
   const auto helpFooter = [] {
-    return HelpFooter(DataSearchDirectories(), !std::string_view(BELUNA_INSTALLED_DATA_PARENT).empty(),
-                      SettingsFilePlace());
+    return HelpFooter(DataSearchDirectories(),
+                      !std::string_view(BELUNA_INSTALLED_DATA_PARENT).empty(), SettingsFilePlace());
   };
-  if (const auto status = ParseCommandLine(static_cast<int>(words.size()), words.data(), helpFooter,
-                                           command)) {
+  if (const auto status =
+          ParseCommandLine(static_cast<int>(words.size()), words.data(), helpFooter, command)) {
     return *status;
   }
 

@@ -24,7 +24,7 @@ struct HeadlessOptions {
   ShotSink shot;                           // none: a script's shot ends the run
   std::uint32_t startSeconds = 12 * 3600;  // time of day of tick 0
   std::uint64_t maxTicks = 200000;
-  std::string audioPath;                   // empty: no audio capture
+  std::string audioPath;  // empty: no audio capture
 };
 
 // Exit status of a run that reached --max-ticks.

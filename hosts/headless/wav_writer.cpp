@@ -32,10 +32,9 @@ void Put32(std::uint8_t* at, std::uint32_t value) {
 
 std::array<std::uint8_t, kHeaderBytes> Header(std::uint64_t samples) {
   const std::uint32_t dataBytes = static_cast<std::uint32_t>(samples * 2);
-  std::array<std::uint8_t, kHeaderBytes> h{'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E',
-                                           'f', 'm', 't', ' ', 0, 0, 0, 0, 0, 0, 0, 0,
-                                           0,   0,   0,   0,   0, 0, 0, 0, 0, 0, 0, 0,
-                                           'd', 'a', 't', 'a', 0, 0, 0, 0};
+  std::array<std::uint8_t, kHeaderBytes> h{
+      'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 0,   0,   0, 0, 0, 0,
+      0,   0,   0,   0,   0, 0, 0, 0, 0,   0,   0,   0,   0,   0,   'd', 'a', 't', 'a', 0, 0, 0, 0};
   Put32(&h[4], 36 + dataBytes);
   Put32(&h[16], 16);  // the fmt chunk's size
   Put16(&h[20], 1);   // PCM
@@ -85,7 +84,8 @@ bool WavWriter::Write(const std::int16_t* samples, std::size_t count) {
   std::array<std::uint8_t, 2048> bytes;
   while (count > 0) {
     const std::size_t run = std::min<std::size_t>(count, bytes.size() / 2);
-    for (std::size_t i = 0; i < run; ++i) Put16(&bytes[2 * i], static_cast<std::uint16_t>(samples[i]));
+    for (std::size_t i = 0; i < run; ++i)
+      Put16(&bytes[2 * i], static_cast<std::uint16_t>(samples[i]));
     if (!Check(std::fwrite(bytes.data(), 1, 2 * run, file_) == 2 * run)) return false;
     samples += run;
     count -= run;

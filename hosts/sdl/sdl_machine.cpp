@@ -222,7 +222,8 @@ class SdlMachine final : public Machine, private LiveHost {
     const std::string folder = PicturesFolder();
     std::string error;
     NewFile file = CreateScreenshotFile(folder, ScreenshotStamp(), error);
-    if (file.fd < 0 || !WriteScreenshot(file, TheScreen(), ScreenshotScale(settings_.aspect), error)) {
+    if (file.fd < 0 ||
+        !WriteScreenshot(file, TheScreen(), ScreenshotScale(settings_.aspect), error)) {
       std::fprintf(stderr, "beluna: no screenshot in %s: %s\n", Printable(folder).c_str(),
                    error.c_str());
       ShowNote("No screenshot: " + error);
@@ -252,7 +253,8 @@ class SdlMachine final : public Machine, private LiveHost {
     if (width == settings_.windowWidth && height == settings_.windowHeight) return;
     settings_.windowWidth = width;
     settings_.windowHeight = height;
-    Save({{"window", "width", std::to_string(width)}, {"window", "height", std::to_string(height)}});
+    Save(
+        {{"window", "width", std::to_string(width)}, {"window", "height", std::to_string(height)}});
   }
 
   void ShowNote(std::string text) {
@@ -265,7 +267,8 @@ class SdlMachine final : public Machine, private LiveHost {
   }
 
   void Save(std::initializer_list<SettingChange> changes) {
-    if (!options_.settingsPath.empty()) SaveSettings(options_.settingsPath, {changes.begin(), changes.size()});
+    if (!options_.settingsPath.empty())
+      SaveSettings(options_.settingsPath, {changes.begin(), changes.size()});
   }
 
   void ToggleFullscreen() {
@@ -318,9 +321,7 @@ class SdlMachine final : public Machine, private LiveHost {
 
   void Handle(const SDL_Event& event) {
     switch (event.type) {
-      case SDL_QUIT:
-        record_.Quit(clock_.Tick());
-        throw ProgramExit{0};
+      case SDL_QUIT: record_.Quit(clock_.Tick()); throw ProgramExit{0};
       case SDL_WINDOWEVENT:
         switch (event.window.event) {
           case SDL_WINDOWEVENT_RESIZED: resized_ = true; [[fallthrough]];
@@ -344,9 +345,7 @@ class SdlMachine final : public Machine, private LiveHost {
           keyboard_.KeyDown(event.key.keysym, clock_.Typed());
         }
         return;
-      case SDL_TEXTINPUT:
-        keyboard_.Text(event.text.text, clock_.Typed());
-        return;
+      case SDL_TEXTINPUT: keyboard_.Text(event.text.text, clock_.Typed()); return;
       default:
         if (const std::string key = gamepads_.Handle(event); !key.empty()) clock_.Typed().Push(key);
         return;
@@ -366,7 +365,7 @@ class SdlMachine final : public Machine, private LiveHost {
   bool focused_ = true;
   bool minimised_ = false;
   bool screenshotWanted_ = false;
-  bool resized_ = false;    // by the player, since the window opened
+  bool resized_ = false;  // by the player, since the window opened
   bool recordStopSaid_ = false;
   SDL_Rect mouseRange_{0, 0, 639, 199};
 };

@@ -15,12 +15,10 @@ struct ScanKey {
   char code;
 };
 constexpr ScanKey kScanKeys[] = {
-    {"ArrowUp", scan::kUp},         {"ArrowDown", scan::kDown},
-    {"ArrowLeft", scan::kLeft},     {"ArrowRight", scan::kRight},
-    {"Home", scan::kHome},          {"End", scan::kEnd},
-    {"PageUp", scan::kPageUp},      {"PageDown", scan::kPageDown},
-    {"Insert", scan::kInsert},      {"Delete", scan::kDelete},
-    {"F10", scan::kF10},
+    {"ArrowUp", scan::kUp},       {"ArrowDown", scan::kDown},    {"ArrowLeft", scan::kLeft},
+    {"ArrowRight", scan::kRight}, {"Home", scan::kHome},         {"End", scan::kEnd},
+    {"PageUp", scan::kPageUp},    {"PageDown", scan::kPageDown}, {"Insert", scan::kInsert},
+    {"Delete", scan::kDelete},    {"F10", scan::kF10},
 };
 
 // Keys that type a control character.

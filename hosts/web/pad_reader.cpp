@@ -18,6 +18,8 @@ struct StandardButton {
   std::size_t index;
   PadInput input;
 };
+// Three buttons a line, as a table.
+// clang-format off
 constexpr StandardButton kStandardButtons[] = {
     {0, PadInput::A},           {1, PadInput::B},         {2, PadInput::X},
     {3, PadInput::Y},           {4, PadInput::LeftShoulder}, {5, PadInput::RightShoulder},
@@ -25,11 +27,10 @@ constexpr StandardButton kStandardButtons[] = {
     {11, PadInput::RightStick}, {12, PadInput::DpadUp},   {13, PadInput::DpadDown},
     {14, PadInput::DpadLeft},   {15, PadInput::DpadRight}, {16, PadInput::Guide},
 };
+// clang-format on
 
 // A stick direction held from past kPushed until back under kReleased.
-bool StickHeld(bool wasHeld, int value) {
-  return wasHeld ? value > kReleased : value >= kPushed;
-}
+bool StickHeld(bool wasHeld, int value) { return wasHeld ? value > kReleased : value >= kPushed; }
 
 }  // namespace
 
@@ -53,7 +54,9 @@ void PadReader::Look(int index, const PadState& state, KeyBuffer& out) {
   auto& down = pads_[static_cast<std::size_t>(index)].down;
   std::array<bool, kPadInputs> now = state.down;
   const auto held = [&down](PadInput input) { return down[static_cast<std::size_t>(input)]; };
-  const auto set = [&now](PadInput input, bool value) { now[static_cast<std::size_t>(input)] = value; };
+  const auto set = [&now](PadInput input, bool value) {
+    now[static_cast<std::size_t>(input)] = value;
+  };
   set(PadInput::LeftStickLeft, StickHeld(held(PadInput::LeftStickLeft), -state.stickX));
   set(PadInput::LeftStickRight, StickHeld(held(PadInput::LeftStickRight), state.stickX));
   set(PadInput::LeftStickUp, StickHeld(held(PadInput::LeftStickUp), -state.stickY));
@@ -61,7 +64,8 @@ void PadReader::Look(int index, const PadState& state, KeyBuffer& out) {
   for (int i = 0; i < kPadInputs; ++i) {
     const auto input = static_cast<std::size_t>(i);
     if (now[input] && !down[input]) {
-      if (const std::string& key = mapping_.KeyFor(static_cast<PadInput>(i)); !key.empty()) out.Push(key);
+      if (const std::string& key = mapping_.KeyFor(static_cast<PadInput>(i)); !key.empty())
+        out.Push(key);
     }
   }
   down = now;

@@ -14,8 +14,8 @@ bool PageShots::operator()(const std::string& name, const Screen& screen, std::s
     return false;
   }
   if (names_.size() == kMostPageShots && !names_.contains(kept)) {
-    error = "cannot keep shot " + kept + ": the page keeps at most " + std::to_string(kMostPageShots) +
-            " shots";
+    error = "cannot keep shot " + kept + ": the page keeps at most " +
+            std::to_string(kMostPageShots) + " shots";
     return false;
   }
   names_.insert(kept);

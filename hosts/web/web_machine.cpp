@@ -180,8 +180,8 @@ class WebMachine final : public Machine, private LiveHost {
   void UpdateHold() { clock_.Hold(HoldReason::Away, !beluna_page_shown()); }
 
   static EM_BOOL KeyDown(int, const EmscriptenKeyboardEvent* event, void* self) {
-    const std::string key = KeyStringForBrowserKey(
-        BrowserKey{event->key, event->code, event->ctrlKey != 0, event->altKey != 0, event->metaKey != 0});
+    const std::string key = KeyStringForBrowserKey(BrowserKey{
+        event->key, event->code, event->ctrlKey != 0, event->altKey != 0, event->metaKey != 0});
     if (key.empty()) return EM_FALSE;
     static_cast<WebMachine*>(self)->clock_.Typed().Push(key);
     return EM_TRUE;  // the page does not scroll or act on it
@@ -211,8 +211,8 @@ std::unique_ptr<Machine> CreateWebMachine() {
 }
 
 std::unique_ptr<Machine> CreateWatchMachine(HeadlessOptions options) {
-  return std::make_unique<WebMachine>(options.startSeconds,
-                                      ScriptFeed(std::move(options.script), std::move(options.shot)));
+  return std::make_unique<WebMachine>(
+      options.startSeconds, ScriptFeed(std::move(options.script), std::move(options.shot)));
 }
 
 }  // namespace beluna

@@ -49,8 +49,9 @@ int Run(int argc, char** argv) {
   HeadlessOptions options;
   if (!HeadlessRunOptions(command, options)) return kReplayErrorStatus;
   options.shot = PageShots();
-  const std::unique_ptr<Machine> machine = watch ? CreateWatchMachine(std::move(options))
-                                                 : std::make_unique<PageReplayMachine>(std::move(options));
+  const std::unique_ptr<Machine> machine =
+      watch ? CreateWatchMachine(std::move(options))
+            : std::make_unique<PageReplayMachine>(std::move(options));
   return RunProgram(*machine, &ProgramEntry);
 }
 

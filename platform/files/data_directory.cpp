@@ -26,8 +26,7 @@ bool IsPlainFile(const fs::path& path) { return system::IsPlainFile(system::Utf8
 std::vector<fs::path> EntriesNamed(const fs::path& directory, const std::string& name) {
   std::vector<fs::path> entries;
   std::error_code error;
-  for (fs::directory_iterator it(directory, error), end; !error && it != end;
-       it.increment(error)) {
+  for (fs::directory_iterator it(directory, error), end; !error && it != end; it.increment(error)) {
     if (SameIgnoringCase(system::Utf8(it->path().filename()), name)) entries.push_back(it->path());
   }
   std::sort(entries.begin(), entries.end(), [&](const fs::path& a, const fs::path& b) {

@@ -97,8 +97,7 @@ bool SplitFileName(std::string_view name, NameParts& result) {
   }
 }
 
-LookupResult FindFile(const NameParts& name, const std::filesystem::path& start,
-                      std::size_t skip) {
+LookupResult FindFile(const NameParts& name, const std::filesystem::path& start, std::size_t skip) {
   // Each step asks the system once: an entry found under a path shows that
   // the path is a directory, so only a failed lookup asks again.
   std::filesystem::path current = name.fromRoot ? std::filesystem::path("/") : start;

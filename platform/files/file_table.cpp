@@ -56,7 +56,8 @@ void CheckCouldCreate(const std::filesystem::path& path, std::string_view name) 
     Fail(ErrorCode::TooManyFiles, kSiteCannotCreate, Cause(name, "no room in the directory"));
   }
   if (refusal != system::Refusal::None) {
-    Fail(OpenFailure(refusal, FileMode::Binary), kSiteCannotCreate, Cause(name, "cannot be created"));
+    Fail(OpenFailure(refusal, FileMode::Binary), kSiteCannotCreate,
+         Cause(name, "cannot be created"));
   }
 }
 
@@ -124,7 +125,8 @@ void OpenFile(std::string_view name, int number, FileMode mode) {
 
   const LookupResult found = Find(parts);
   if (found.outcome == Lookup::MissingDirectory) {
-    Fail(ErrorCode::PathNotFound, kSitePathNotFound, MissingCause(name, parts, "directory not found"));
+    Fail(ErrorCode::PathNotFound, kSitePathNotFound,
+         MissingCause(name, parts, "directory not found"));
   }
   entry.name = std::string(name);
   entry.mode = mode;

@@ -23,9 +23,9 @@ struct OpenFileEntry {
   FileMode mode = FileMode::TextInput;
   std::string name;
   system::Handle file = system::kNoFile;  // none for a binary open of a missing file
-  std::int64_t length = 0;  // at open
-  bool missing = false;  // a binary open of a file that does not exist
-  TextReader text;  // text input only
+  std::int64_t length = 0;                // at open
+  bool missing = false;                   // a binary open of a file that does not exist
+  TextReader text;                        // text input only
 };
 
 // The entry of an open file; error 52 when the number is not open.

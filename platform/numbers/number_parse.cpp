@@ -81,10 +81,12 @@ Decimal ReadDecimal(std::string_view text, std::size_t at) {
     ++at;
     while (isDigit(at)) take(text[at++], true);
   }
-  if (at < text.size() && (text[at] == 'E' || text[at] == 'e' || text[at] == 'D' || text[at] == 'd')) {
+  if (at < text.size() &&
+      (text[at] == 'E' || text[at] == 'e' || text[at] == 'D' || text[at] == 'd')) {
     ++at;
     bool negativeExponent = false;
-    if (at < text.size() && (text[at] == '+' || text[at] == '-')) negativeExponent = text[at++] == '-';
+    if (at < text.size() && (text[at] == '+' || text[at] == '-'))
+      negativeExponent = text[at++] == '-';
     std::int64_t exponent = 0;
     while (isDigit(at)) {
       exponent = exponent * 10 + (text[at++] - '0');

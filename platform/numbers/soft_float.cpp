@@ -212,8 +212,8 @@ bool Less(typename F::Bits a, typename F::Bits b) {
 template <class F>
 typename F::Bits FromInt(std::int64_t value) {
   const bool negative = value < 0;
-  const std::uint64_t magnitude =
-      negative ? std::uint64_t{0} - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+  const std::uint64_t magnitude = negative ? std::uint64_t{0} - static_cast<std::uint64_t>(value)
+                                           : static_cast<std::uint64_t>(value);
   return RoundPack<F>(negative, 0, magnitude);
 }
 
@@ -264,8 +264,7 @@ std::int64_t ToInt(typename F::Bits a, bool floor) {
     whole = x.sig >> drop;
     rest = x.sig & ((std::uint64_t{1} << drop) - 1);
     const std::uint64_t half = std::uint64_t{1} << (drop - 1);
-    roundUp = floor ? (negative && rest != 0)
-                    : (rest > half || (rest == half && (whole & 1) != 0));
+    roundUp = floor ? (negative && rest != 0) : (rest > half || (rest == half && (whole & 1) != 0));
   } else {
     // Below 2^-11: nearest is 0, the floor of a negative value is -1.
     roundUp = floor && negative;
@@ -278,10 +277,10 @@ template <class F>
 typename F::Bits Quotient(std::int64_t num, std::int64_t den) {
   const bool negative = (num < 0) != (den < 0);
   if (den == 0) return num == 0 ? F::kDefaultNan : (num < 0 ? F::kSign : 0) | F::kInf;
-  const std::uint64_t n =
-      num < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(num) : static_cast<std::uint64_t>(num);
-  const std::uint64_t d =
-      den < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(den) : static_cast<std::uint64_t>(den);
+  const std::uint64_t n = num < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(num)
+                                  : static_cast<std::uint64_t>(num);
+  const std::uint64_t d = den < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(den)
+                                  : static_cast<std::uint64_t>(den);
   if (n == 0) return negative ? F::kSign : 0;
   // Scale so the integer quotient lies in (2^62, 2^64); the remainder
   // becomes the sticky bit.

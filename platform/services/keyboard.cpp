@@ -3,7 +3,6 @@
 // Key strings and the 15-key type-ahead buffer.
 #include "platform/services/keyboard.hpp"
 
-
 namespace beluna {
 
 std::string ExtendedKey(char code) { return std::string{'\0', code}; }

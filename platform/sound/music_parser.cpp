@@ -23,7 +23,8 @@ constexpr std::uint16_t kSiteVariable = 0x0364;
 [[noreturn]] void Illegal(std::uint16_t site) { Fail(ErrorCode::IllegalFunctionCall, site); }
 
 // The frequencies of the twelve semitones of octave 6, from C upwards.
-constexpr int kOctave6[12] = {4186, 4435, 4699, 4978, 5274, 5588, 5920, 6272, 6645, 7040, 7459, 7902};
+constexpr int kOctave6[12] = {4186, 4435, 4699, 4978, 5274, 5588,
+                              5920, 6272, 6645, 7040, 7459, 7902};
 
 // Semitones of the letters A to G within the octave, C = 1 to B = 12.
 constexpr int kLetterSemitone[7] = {10, 12, 1, 3, 5, 6, 8};
@@ -136,57 +137,34 @@ class Interpreter {
         if (n == 0) return Pause(state_.length, dots);
         return Play(NoteFrequency((n - 1) / 12, (n - 1) % 12 + 1), state_.length, dots);
       }
-      case 'O':
-        state_.octave = reader_.Required(0, 6);
-        return;
-      case '<':
-        state_.octave = std::max(state_.octave - 1, 0);
-        return;
-      case '>':
-        state_.octave = std::min(state_.octave + 1, 6);
-        return;
-      case 'L':
-        state_.length = reader_.Required(1, 64);
-        return;
-      case 'T':
-        state_.tempo = reader_.Required(32, 255);
-        return;
+      case 'O': state_.octave = reader_.Required(0, 6); return;
+      case '<': state_.octave = std::max(state_.octave - 1, 0); return;
+      case '>': state_.octave = std::min(state_.octave + 1, 6); return;
+      case 'L': state_.length = reader_.Required(1, 64); return;
+      case 'T': state_.tempo = reader_.Required(32, 255); return;
       case 'P': {
         int dots = 0;
         const int length = reader_.RequiredWithDots(0, 64, dots);
         if (length != 0) Pause(length, dots);
         return;
       }
-      case 'M':
-        return Mode(reader_.Take());
+      case 'M': return Mode(reader_.Take());
       case 'X':
         // A reference to one of the program's own variables means nothing
         // in a string read from a file.
         Illegal(kSiteVariable);
-      default:
-        Illegal(kSiteCommand);
+      default: Illegal(kSiteCommand);
     }
   }
 
   void Mode(int c) {
     switch (c) {
-      case 'N':
-        state_.articulation = Articulation::Normal;
-        return;
-      case 'L':
-        state_.articulation = Articulation::Legato;
-        return;
-      case 'S':
-        state_.articulation = Articulation::Staccato;
-        return;
-      case 'B':
-        state_.mode = PlayMode::Background;
-        return;
-      case 'F':
-        state_.mode = PlayMode::Foreground;
-        return;
-      default:
-        Illegal(kSiteCommand);
+      case 'N': state_.articulation = Articulation::Normal; return;
+      case 'L': state_.articulation = Articulation::Legato; return;
+      case 'S': state_.articulation = Articulation::Staccato; return;
+      case 'B': state_.mode = PlayMode::Background; return;
+      case 'F': state_.mode = PlayMode::Foreground; return;
+      default: Illegal(kSiteCommand);
     }
   }
 
@@ -233,7 +211,8 @@ class Interpreter {
       sounding = std::max<std::uint32_t>(d * 3 / 4, 1);
       tail = d / 4;
     }
-    sink_.Queue({kNoteKind, TicksOf(sounding), static_cast<std::uint16_t>(kSpeakerClockHz / frequency)});
+    sink_.Queue(
+        {kNoteKind, TicksOf(sounding), static_cast<std::uint16_t>(kSpeakerClockHz / frequency)});
     if (tail > 0) sink_.Queue({kTailKind, TicksOf(tail), kSilentDivisor});
   }
 

@@ -12,9 +12,9 @@ enum class Articulation : std::uint8_t { Normal, Legato, Staccato };
 enum class PlayMode : std::uint8_t { Foreground, Background };
 
 struct MusicState {
-  int tempo = 120;   // quarter notes a minute, 32 to 255
-  int length = 4;    // default length, 1 (whole note) to 64
-  int octave = 4;    // 0 to 6
+  int tempo = 120;  // quarter notes a minute, 32 to 255
+  int length = 4;   // default length, 1 (whole note) to 64
+  int octave = 4;   // 0 to 6
   Articulation articulation = Articulation::Normal;
   PlayMode mode = PlayMode::Foreground;
 };

@@ -29,8 +29,8 @@ class SpeakerStream {
  private:
   SpeakerPlayer& player_;
   SpeakerVoice voice_;
-  std::uint32_t untilTick_ = 0;   // samples left before the next player tick
-  std::uint32_t tickCarry_ = 0;   // the fraction of a sample, in 1/1193182
+  std::uint32_t untilTick_ = 0;  // samples left before the next player tick
+  std::uint32_t tickCarry_ = 0;  // the fraction of a sample, in 1/1193182
 };
 
 // Samples in the first n clock ticks: floor(n x 65536 x 48000 / 1193182).

@@ -8,9 +8,9 @@
 namespace beluna {
 namespace {
 
-constexpr std::int64_t kOne = 65536;          // 1.0 in the PolyBLEP residual
-constexpr std::int32_t kHalfWave = 16384;     // the square's +-1 before the volume
-constexpr std::int64_t kAmplitude = 5000;     // peak sample value at full level
+constexpr std::int64_t kOne = 65536;       // 1.0 in the PolyBLEP residual
+constexpr std::int32_t kHalfWave = 16384;  // the square's +-1 before the volume
+constexpr std::int64_t kAmplitude = 5000;  // peak sample value at full level
 constexpr std::int32_t kLevelFull = 1024;
 constexpr std::int32_t kRampStep = 32;        // full level in 32 samples (0.7 ms)
 constexpr std::int64_t kBlockerPole = 65472;  // 0.999 in 16 fraction bits: about 7.6 Hz

@@ -3,13 +3,14 @@
 // The file operations' system calls on Windows, through the wide-character
 // API: plain disk files only, device names (CON, NUL, COM1 ...) refused as a
 // FIFO is on Linux.
+#include "system/system_files.hpp"
+
 #include <windows.h>
 
 #include <algorithm>
 #include <cerrno>
 
 #include "system/device_names.hpp"
-#include "system/system_files.hpp"
 #include "system/windows/wide.hpp"
 
 namespace beluna::system {
@@ -74,9 +75,9 @@ Opened OpenPlainFile(const std::string& path) {
   if (attributes == INVALID_FILE_ATTRIBUTES) return Refused(RefusalOf(GetLastError()));
   if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return Refused(Refusal::Directory);
   if (!Ordinary(attributes)) return Refused(Refusal::NotPlain);
-  const HANDLE file =
-      CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  const HANDLE file = CreateFileW(wide.c_str(), GENERIC_READ,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return Refused(RefusalOf(GetLastError()));
   LARGE_INTEGER size{};
   if (GetFileType(file) != FILE_TYPE_DISK || !GetFileSizeEx(file, &size)) {

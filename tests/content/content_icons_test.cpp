@@ -64,18 +64,20 @@ struct DrawnIcon {
   int design;
 };
 const std::vector<DrawnIcon> kIcons = {
-    {ThemeIcon(16), 16, 16},  {ThemeIcon(24), 24, 24},   {ThemeIcon(32), 32, 32},
-    {ThemeIcon(48), 48, 24},  {ThemeIcon(64), 64, 32},   {ThemeIcon(128), 128, 32},
-    {ThemeIcon(256), 256, 32}, {WebIcon(16), 16, 16},    {WebIcon(32), 32, 32},
-    {WebIcon(192), 192, 32},  {WebIcon(512), 512, 32},
+    {ThemeIcon(16), 16, 16},   {ThemeIcon(24), 24, 24}, {ThemeIcon(32), 32, 32},
+    {ThemeIcon(48), 48, 24},   {ThemeIcon(64), 64, 32}, {ThemeIcon(128), 128, 32},
+    {ThemeIcon(256), 256, 32}, {WebIcon(16), 16, 16},   {WebIcon(32), 32, 32},
+    {WebIcon(192), 192, 32},   {WebIcon(512), 512, 32},
 };
 
 TEST(ContentIcons, TheThemeHoldsOneIconForEachSize) {
   std::set<std::string> expected;
-  for (const int size : {16, 24, 32, 48, 64, 128, 256}) expected.insert(SizeName(size) + "/apps/beluna.png");
+  for (const int size : {16, 24, 32, 48, 64, 128, 256})
+    expected.insert(SizeName(size) + "/apps/beluna.png");
   std::set<std::string> found;
   for (const auto& entry : fs::recursive_directory_iterator(ThemeDir())) {
-    if (entry.is_regular_file()) found.insert(fs::relative(entry.path(), ThemeDir()).generic_string());
+    if (entry.is_regular_file())
+      found.insert(fs::relative(entry.path(), ThemeDir()).generic_string());
   }
   EXPECT_EQ(found, expected);
 }
@@ -91,9 +93,11 @@ TEST(ContentIcons, EachSizeIsItsDesignWithEveryPixelRepeated) {
     const int factor = t.size / t.design;
     int strays = 0;
     for (int y = 0; y < t.size; ++y) {
-      for (int x = 0; x < t.size; ++x) strays += icon.At(x, y) != design.At(x / factor, y / factor) ? 1 : 0;
+      for (int x = 0; x < t.size; ++x)
+        strays += icon.At(x, y) != design.At(x / factor, y / factor) ? 1 : 0;
     }
-    EXPECT_EQ(strays, 0) << "pixels that differ from their " << factor << " x " << factor << " block's design pixel";
+    EXPECT_EQ(strays, 0) << "pixels that differ from their " << factor << " x " << factor
+                         << " block's design pixel";
   }
 }
 
@@ -150,9 +154,10 @@ TEST(ContentIcons, TheCompilerRefusesMissingArtOrArtOfAnotherSize) {
       text.erase(text.rfind('\n', text.size() - 2) + 1);
       std::ofstream(art, std::ios::binary) << text;
     }
-    const std::string command = "'" + (fs::path(BELUNA_BINARY_DIR) / "beluna_assetc").string() + "' icons '" +
-                                (dir / "assets").string() + "' '" + (dir / "hicolor").string() + "' 2> '" +
-                                (dir / "message").string() + "'";
+    const std::string command = "'" + (fs::path(BELUNA_BINARY_DIR) / "beluna_assetc").string() +
+                                "' icons '" + (dir / "assets").string() + "' '" +
+                                (dir / "hicolor").string() + "' 2> '" + (dir / "message").string() +
+                                "'";
     EXPECT_NE(std::system(command.c_str()), 0);
     const std::string message = ReadFile(dir / "message");
     EXPECT_NE(message.find(b.expected), std::string::npos) << message;

@@ -19,9 +19,7 @@
 namespace beluna::testing {
 namespace {
 
-std::filesystem::path PicturePath(const std::string& name) {
-  return DataDir() / (name + ".pcx");
-}
+std::filesystem::path PicturePath(const std::string& name) { return DataDir() / (name + ".pcx"); }
 
 TEST(ContentPictures, EveryPictureIsAStandardPcxWithinItsPlace) {
   for (const PictureLoad& picture : Pictures()) {
@@ -32,12 +30,12 @@ TEST(ContentPictures, EveryPictureIsAStandardPcxWithinItsPlace) {
     std::string error;
     const PcxPicture p = DecodePcxFile(f, error);
     ASSERT_EQ(error, "");
-    EXPECT_EQ(f[0], 10);  // manufacturer
-    EXPECT_EQ(f[1], 5);   // version with a 256-colour palette
-    EXPECT_EQ(f[2], 1);   // run-length encoded
-    EXPECT_EQ(f[3], 8);   // bits per pixel
+    EXPECT_EQ(f[0], 10);                      // manufacturer
+    EXPECT_EQ(f[1], 5);                       // version with a 256-colour palette
+    EXPECT_EQ(f[2], 1);                       // run-length encoded
+    EXPECT_EQ(f[3], 8);                       // bits per pixel
     EXPECT_EQ(f[4] | f[5] | f[6] | f[7], 0);  // xmin = ymin = 0
-    EXPECT_EQ(f[65], 1);  // one plane
+    EXPECT_EQ(f[65], 1);                      // one plane
     EXPECT_EQ(p.bytesPerLine % 2, 0);
     EXPECT_EQ(p.bytesPerLine, p.width) << "padded rows would shift the game's decoder";
     EXPECT_EQ(f[f.size() - 769], 0x0C);
@@ -102,7 +100,8 @@ TEST(ContentPictures, AnIndependentReaderSeesTheSamePixels) {
     const PcxPicture p = ReadPcx(PicturePath(picture.name), error);
     ASSERT_EQ(error, "");
     const auto ppm = dir / (picture.name + ".ppm");
-    const std::string command = "pcxtoppm '" + PicturePath(picture.name).string() + "' > '" + ppm.string() + "' 2>/dev/null";
+    const std::string command = "pcxtoppm '" + PicturePath(picture.name).string() + "' > '" +
+                                ppm.string() + "' 2>/dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     int w = 0, h = 0;
     std::vector<std::uint8_t> rgb;

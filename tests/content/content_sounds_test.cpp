@@ -28,7 +28,8 @@ TEST(ContentSounds, EveryCuePlaysBrieflyInTheBackgroundFromAnyMusicState) {
   ASSERT_EQ(error, "");
   ASSERT_GE(lines.size(), 5u);
   // The state at program start, and one an odd earlier cue might leave.
-  const MusicState starts[] = {MusicState{}, MusicState{32, 1, 0, Articulation::Staccato, PlayMode::Foreground}};
+  const MusicState starts[] = {MusicState{},
+                               MusicState{32, 1, 0, Articulation::Staccato, PlayMode::Foreground}};
   for (std::size_t i = 0; i < 5; ++i) {
     const std::string cue = "MB" + lines[i].substr(lines[i].find(',') + 1);
     SCOPED_TRACE(cue);

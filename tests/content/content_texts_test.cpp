@@ -38,14 +38,19 @@ TEST(ContentTexts, EveryTextFitsWhereItIsDrawn) {
   // The intro prompt: lines 2 and 3 joined by a blank from x 180.
   EXPECT_LE(right(180, t[1].size() + 1 + t[2].size()), 319);
   // The end panel: title and prompt rows from x 155 inside the box (to 243).
-  for (int i : {1, 2, 3, 4, 5}) EXPECT_LE(right(155, t[static_cast<std::size_t>(i)].size()), 243) << t[static_cast<std::size_t>(i)];
+  for (int i : {1, 2, 3, 4, 5})
+    EXPECT_LE(right(155, t[static_cast<std::size_t>(i)].size()), 243)
+        << t[static_cast<std::size_t>(i)];
   // The story caption with " n / 5" from x 100, the help line from x 30,
   // inside the page box (interior to x 303).
   EXPECT_LE(right(100, t[6].size() + std::string("  5 / 5").size()), 303);
   EXPECT_LE(right(30, t[7].size()), 303);
   // Menu items from x 140 inside the menu box (interior to x 253).
-  for (int i = 8; i < 12; ++i) EXPECT_LE(right(140, t[static_cast<std::size_t>(i)].size()), 253) << t[static_cast<std::size_t>(i)];
-  for (int i = 0; i < 12; ++i) EXPECT_FALSE(t[static_cast<std::size_t>(i)].empty()) << "line " << i + 1;
+  for (int i = 8; i < 12; ++i)
+    EXPECT_LE(right(140, t[static_cast<std::size_t>(i)].size()), 253)
+        << t[static_cast<std::size_t>(i)];
+  for (int i = 0; i < 12; ++i)
+    EXPECT_FALSE(t[static_cast<std::size_t>(i)].empty()) << "line " << i + 1;
 }
 
 struct Rect {
@@ -68,8 +73,10 @@ std::vector<Rect> PagePictures(int page) {
   if (page == 1) r.push_back(PictureAt("bln_wait", 30, 60));
   if (page == 2) r.push_back(PictureAt("star", 245, 50));
   if (page == 3) {
-    for (auto [x, y] : {std::pair{265, 45}, {276, 53}, {286, 45}}) r.push_back(PictureAt("bonus", x, y));
-    const std::pair<const char*, int> monsters[] = {{"m_3", 40}, {"m_2", 90}, {"m_1", 140}, {"m_4", 190}, {"m_5", 240}};
+    for (auto [x, y] : {std::pair{265, 45}, {276, 53}, {286, 45}})
+      r.push_back(PictureAt("bonus", x, y));
+    const std::pair<const char*, int> monsters[] = {
+        {"m_3", 40}, {"m_2", 90}, {"m_1", 140}, {"m_4", 190}, {"m_5", 240}};
     for (auto [name, x] : monsters) r.push_back(PictureAt(name, x, 127 - PictureHeight(name)));
     for (int x : {130, 150, 170}) r.push_back(PictureAt("heart", x, 147));
   }
@@ -102,13 +109,15 @@ TEST(ContentScenes, EveryLineLiesInsideItsPageAndClearOfItsPictures) {
       const auto first = text.find_first_not_of(' ');
       if (first == std::string::npos) continue;
       const auto last = text.find_last_not_of(' ');
-      const Rect r{x + kCell * static_cast<int>(first), y, x + kCell * static_cast<int>(last + 1) - 1, y + kCell - 1};
+      const Rect r{x + kCell * static_cast<int>(first), y,
+                   x + kCell * static_cast<int>(last + 1) - 1, y + kCell - 1};
       // Between the rules on rows 32 and 167, inside columns 20 .. 300.
       EXPECT_GE(r.x0, 20);
       EXPECT_LE(r.x1, 300);
       EXPECT_GT(r.y0, 32);
       EXPECT_LT(r.y1, 167);
-      for (const Rect& p : pictures) EXPECT_FALSE(r.Meets(p)) << "covers a picture at " << p.x0 << "," << p.y0;
+      for (const Rect& p : pictures)
+        EXPECT_FALSE(r.Meets(p)) << "covers a picture at " << p.x0 << "," << p.y0;
       for (const Rect& p : placed) EXPECT_FALSE(r.Meets(p)) << "overlaps an earlier line";
       placed.push_back(r);
     }
@@ -124,9 +133,11 @@ TEST(ContentSounds, FiveCuesThatSetTheirOwnMusicState) {
     ASSERT_NE(comma, std::string::npos) << "a name field, then the tune";
     std::string tune = lines[i].substr(comma + 1);
     EXPECT_EQ(tune.find_first_of(",\""), std::string::npos) << "the tune is one plain field";
-    std::transform(tune.begin(), tune.end(), tune.begin(), [](unsigned char c) { return std::toupper(c); });
+    std::transform(tune.begin(), tune.end(), tune.begin(),
+                   [](unsigned char c) { return std::toupper(c); });
     // The music state carries over between cues, so each sets its own.
-    for (const char* command : {"T", "O", "L"}) EXPECT_NE(tune.find(command), std::string::npos) << command;
+    for (const char* command : {"T", "O", "L"})
+      EXPECT_NE(tune.find(command), std::string::npos) << command;
     EXPECT_TRUE(tune.find("MN") != std::string::npos || tune.find("ML") != std::string::npos ||
                 tune.find("MS") != std::string::npos);
     EXPECT_EQ(tune.find("MF"), std::string::npos) << "a cue must not stop the game";
@@ -146,7 +157,9 @@ TEST(ContentFont, TheFontIsTheBuiltInCharacterSetWithEveryPrintableGlyphDrawn) {
   const std::vector<std::uint8_t> font((std::istreambuf_iterator<char>(in)), {});
   ASSERT_EQ(font.size(), 2048u);
   EXPECT_TRUE(std::equal(font.begin(), font.end(), kBuiltinCharset.begin()));
-  auto glyph = [&](int g) { return std::vector<std::uint8_t>(font.begin() + g * 8, font.begin() + g * 8 + 8); };
+  auto glyph = [&](int g) {
+    return std::vector<std::uint8_t>(font.begin() + g * 8, font.begin() + g * 8 + 8);
+  };
   EXPECT_EQ(glyph(' '), std::vector<std::uint8_t>(8, 0)) << "blank cells pad every story line";
   std::set<std::vector<std::uint8_t>> seen;
   for (int g = 33; g < 127; ++g) {
@@ -156,7 +169,8 @@ TEST(ContentFont, TheFontIsTheBuiltInCharacterSetWithEveryPrintableGlyphDrawn) {
   }
   // Letters and digits leave the rightmost column clear, so words read apart.
   for (int g : {'0', '9', 'A', 'Z', 'a', 'z'}) {
-    for (int r = 0; r < 8; ++r) EXPECT_EQ(font[static_cast<std::size_t>(g * 8 + r)] & 0x80, 0) << "glyph " << g;
+    for (int r = 0; r < 8; ++r)
+      EXPECT_EQ(font[static_cast<std::size_t>(g * 8 + r)] & 0x80, 0) << "glyph " << g;
   }
 }
 

@@ -40,11 +40,18 @@ struct Breakage {
 TEST(ContentTool, RejectsABrokenSourceNamingItsFileAndLine) {
   const std::vector<Breakage> cases = {
       {"a glyph row of 7 pixels", "font.txt", [](auto& l) { l[5] = "......."; }, "font.txt:6:"},
-      {"a symbol the palette lacks", "sprites/heart.txt", [](auto& l) { l[6][3] = '}'; }, "heart.txt:7:"},
+      {"a symbol the palette lacks", "sprites/heart.txt", [](auto& l) { l[6][3] = '}'; },
+       "heart.txt:7:"},
       {"a picture taller than its slot", "sprites/mana.txt",
-       [](auto& l) { const std::string row = l.back(); l.insert(l.end(), 18, row); }, "mana.txt:4:"},
-      {"a menu item too long for the menu", "texts.dat", [](auto& l) { l[8] = "A much too long game"; }, "texts.dat:9:"},
-      {"a story line below the page's rule", "scene5.txt", [](auto& l) { l[2] = "20,190"; }, "scene5.txt:3:"},
+       [](auto& l) {
+         const std::string row = l.back();
+         l.insert(l.end(), 18, row);
+       },
+       "mana.txt:4:"},
+      {"a menu item too long for the menu", "texts.dat",
+       [](auto& l) { l[8] = "A much too long game"; }, "texts.dat:9:"},
+      {"a story line below the page's rule", "scene5.txt", [](auto& l) { l[2] = "20,190"; },
+       "scene5.txt:3:"},
       {"a comma inside a tune", "sounds", [](auto& l) { l[1] += ",C"; }, "sounds:2:"},
       {"two names for one colour", "palette.txt", [](auto& l) { l.push_back("} pink #fd01fd"); },
        "palette.txt:"},
@@ -59,9 +66,10 @@ TEST(ContentTool, RejectsABrokenSourceNamingItsFileAndLine) {
     // A data directory from an earlier build must survive the failed one.
     fs::create_directories(dir / "data");
     std::ofstream(dir / "data" / "earlier") << "kept";
-    const std::string command = "'" + (fs::path(BELUNA_BINARY_DIR) / "beluna_assetc").string() + "' data '" +
-                                (dir / "assets").string() + "' '" + (dir / "data").string() + "' 2> '" +
-                                (dir / "message").string() + "'";
+    const std::string command = "'" + (fs::path(BELUNA_BINARY_DIR) / "beluna_assetc").string() +
+                                "' data '" + (dir / "assets").string() + "' '" +
+                                (dir / "data").string() + "' 2> '" + (dir / "message").string() +
+                                "'";
     const int status = std::system(command.c_str());
     const std::string message = ReadFile(dir / "message");
     EXPECT_NE(status, 0);
@@ -74,11 +82,13 @@ TEST(ContentTool, RejectsABrokenSourceNamingItsFileAndLine) {
 
 TEST(ContentTool, CompilesTheSourcesIntoTheDataDirectory) {
   TempDir dir;
-  const std::string command = "'" + (fs::path(BELUNA_BINARY_DIR) / "beluna_assetc").string() + "' data '" +
-                              (fs::path(BELUNA_SOURCE_DIR) / "assets").string() + "' '" + (dir / "data").string() + "'";
+  const std::string command = "'" + (fs::path(BELUNA_BINARY_DIR) / "beluna_assetc").string() +
+                              "' data '" + (fs::path(BELUNA_SOURCE_DIR) / "assets").string() +
+                              "' '" + (dir / "data").string() + "'";
   ASSERT_EQ(std::system(command.c_str()), 0);
   for (const auto& entry : fs::directory_iterator(DataDir())) {
-    EXPECT_EQ(ReadFile(entry.path()), ReadFile(dir / "data" / entry.path().filename())) << entry.path();
+    EXPECT_EQ(ReadFile(entry.path()), ReadFile(dir / "data" / entry.path().filename()))
+        << entry.path();
   }
 }
 

@@ -21,14 +21,13 @@ TEST(Overlaps, ClosedRangesTouchingEdgesOverlap) {
     int ax, aw, bx, bw, expected;
   };
   const Case cases[] = {
-      {0, 10, 10, 5, 1},    // a's right edge on b's left edge
-      {0, 10, 11, 5, 0},    // one pixel apart
-      {20, 5, 10, 10, 1},   // b's right edge on a's left edge
-      {21, 5, 10, 10, 0},
-      {0, 100, 40, 5, 1},   // b inside a
-      {40, 5, 0, 100, 1},   // a inside b
-      {5, 0, 5, 0, 1},      // two points at the same place
-      {-20, 10, -10, 3, 1}, // left of the field
+      {0, 10, 10, 5, 1},                         // a's right edge on b's left edge
+      {0, 10, 11, 5, 0},                         // one pixel apart
+      {20, 5, 10, 10, 1},                        // b's right edge on a's left edge
+      {21, 5, 10, 10, 0},   {0, 100, 40, 5, 1},  // b inside a
+      {40, 5, 0, 100, 1},                        // a inside b
+      {5, 0, 5, 0, 1},                           // two points at the same place
+      {-20, 10, -10, 3, 1},                      // left of the field
       {-20, 9, -10, 3, 0},
   };
   for (const Case& c : cases) {
@@ -46,12 +45,12 @@ TEST_F(Actors, SpawnMonsterTakesLaneKindAndSideInThatOrder) {
   };
   // MonsterSpeed is 1, 2, 3, 1, 2 for kinds 1 to 5; the heroine is on lane 2.
   const Case cases[] = {
-      {0, 0, 0, 160, 5, 1},    // lane 1, kind 1, from the left
-      {2, 2, 1, 160, 260, -3}, // lane 3, kind 3, from the right
-      {0, 4, 1, 300, 260, -2}, // another lane: the draw decides, not her place
-      {1, 1, -1, 160, 260, -2}, // her lane with HeroX 160: from the right
-      {1, 3, -1, 161, 5, 1},   // her lane, right of the middle: from the left
-      {1, 4, -1, 10, 260, -2}, // her lane, at the left wall: from the right
+      {0, 0, 0, 160, 5, 1},      // lane 1, kind 1, from the left
+      {2, 2, 1, 160, 260, -3},   // lane 3, kind 3, from the right
+      {0, 4, 1, 300, 260, -2},   // another lane: the draw decides, not her place
+      {1, 1, -1, 160, 260, -2},  // her lane with HeroX 160: from the right
+      {1, 3, -1, 161, 5, 1},     // her lane, right of the middle: from the left
+      {1, 4, -1, 10, 260, -2},   // her lane, at the left wall: from the right
   };
   for (const Case& c : cases) {
     std::vector<int> sizes = {3, 5};
@@ -102,9 +101,19 @@ TEST_F(Actors, HopCostsFromEachLane) {
     int manaAfter;  // equal to mana when refused
   };
   const Case cases[] = {
-      {2, 1, 8, 7}, {2, 3, 8, 7}, {1, 2, 1, 0}, {3, 2, 1, 0}, {1, 3, 2, 0}, {3, 1, 8, 6},
+      {2, 1, 8, 7},
+      {2, 3, 8, 7},
+      {1, 2, 1, 0},
+      {3, 2, 1, 0},
+      {1, 3, 2, 0},
+      {3, 1, 8, 6},
       // Refused: the current lane, or too little mana.
-      {2, 2, 8, 8}, {1, 1, 8, 8}, {1, 3, 1, 1}, {3, 1, 1, 1}, {2, 1, 0, 0}, {2, 3, 0, 0},
+      {2, 2, 8, 8},
+      {1, 1, 8, 8},
+      {1, 3, 1, 1},
+      {3, 1, 1, 1},
+      {2, 1, 0, 0},
+      {2, 3, 0, 0},
   };
   for (const Case& c : cases) {
     StartValues();
@@ -158,8 +167,8 @@ TEST_F(Actors, ThrowCostsThreeAndStartsBesideHer) {
   const Case cases[] = {
       {3, 1, 100, true, 100 + kHeroWidth, 6},
       {8, -1, 100, true, 100 - kFireballWidth, -6},
-      {3, -1, 10, true, 10 - kFireballWidth, -6},  // at the left wall: starts left of 0
-      {8, 0, 100, true, 100 - kFireballWidth, -6}, // anything but > 0 throws left
+      {3, -1, 10, true, 10 - kFireballWidth, -6},   // at the left wall: starts left of 0
+      {8, 0, 100, true, 100 - kFireballWidth, -6},  // anything but > 0 throws left
       {2, 1, 100, false, 0, 0},
       {0, -1, 100, false, 0, 0},
   };
@@ -197,8 +206,10 @@ TEST_F(Actors, FireballStopsWhenItLeavesTheField) {
     int on;
   };
   const Case cases[] = {
-      {6, -6, 1}, {5, -6, 0},  // x 0 is still on, -1 is off
-      {kFieldWidth - kFireballWidth - 6, 6, 1}, {kFieldWidth - kFireballWidth - 5, 6, 0},
+      {6, -6, 1},
+      {5, -6, 0},  // x 0 is still on, -1 is off
+      {kFieldWidth - kFireballWidth - 6, 6, 1},
+      {kFieldWidth - kFireballWidth - 5, 6, 0},
   };
   for (const Case& c : cases) {
     FireballOn = 1;
@@ -216,17 +227,14 @@ TEST_F(Actors, CompactTableKeepsTheOrderOfTheRest) {
     std::vector<int> left;  // x of the entries that remain
   };
   const Case cases[] = {
-      {{}, {}},
-      {{0, 0, 0}, {0, 1, 2}},
-      {{1, 1, 1}, {}},
-      {{1, 0, 1, 1, 0}, {1, 4}},
-      {{0, 1, 1}, {0}},
-      {{1, 1, 0, 0}, {2, 3}},
+      {{}, {}},         {{0, 0, 0}, {0, 1, 2}}, {{1, 1, 1}, {}}, {{1, 0, 1, 1, 0}, {1, 4}},
+      {{0, 1, 1}, {0}}, {{1, 1, 0, 0}, {2, 3}},
   };
   for (const Case& c : cases) {
     std::array<ActorRecord, 32> table{};
     for (std::size_t i = 0; i < table.size(); ++i) table[i].x = static_cast<std::int16_t>(i);
-    for (std::size_t i = 0; i < c.flags.size(); ++i) table[i].flag = static_cast<std::int16_t>(c.flags[i]);
+    for (std::size_t i = 0; i < c.flags.size(); ++i)
+      table[i].flag = static_cast<std::int16_t>(c.flags[i]);
     // An entry beyond the count is never looked at, flagged or not.
     table[c.flags.size()].flag = 1;
     std::int16_t count = static_cast<std::int16_t>(c.flags.size());
@@ -291,8 +299,8 @@ TEST_F(Actors, AnEndingTeleportStartsTheEndDelayInsteadOfTheHop) {
 }
 
 ActorRecord Monster(int x, int y, int step, int kind) {
-  return {static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), static_cast<std::int16_t>(step),
-          0, static_cast<std::int16_t>(kind)};
+  return {static_cast<std::int16_t>(x), static_cast<std::int16_t>(y),
+          static_cast<std::int16_t>(step), 0, static_cast<std::int16_t>(kind)};
 }
 
 TEST_F(Actors, MonstersTurnAtTheirTurningPoints) {
@@ -306,7 +314,7 @@ TEST_F(Actors, MonstersTurnAtTheirTurningPoints) {
       {12, -3, 3, 9, 3},
       {310 - kMonsterWidth[4] - 1, 1, 4, 310 - kMonsterWidth[4], 1},
       {310 - kMonsterWidth[4], 1, 4, 310 - kMonsterWidth[4] + 1, -1},
-      {260, -2, 5, 258, -2},   // entering from the right walks in
+      {260, -2, 5, 258, -2},  // entering from the right walks in
   };
   for (const Case& c : cases) {
     MonsterTable[0] = Monster(c.x, LaneY[1], c.step, c.kind);
@@ -361,17 +369,17 @@ TEST_F(Actors, TheFireballKillsEveryMonsterItMeetsOnItsLane) {
   FireballOn = 1;
   FireballY = LaneY[3];
   FireballX = 100;
-  MonsterTable[0] = Monster(100 + kFireballWidth - 1, LaneY[3], 1, 1);  // reaches its right edge
+  MonsterTable[0] = Monster(100 + kFireballWidth - 1, LaneY[3], 1, 1);     // reaches its right edge
   MonsterTable[1] = Monster(100 - kMonsterWidth[2] + 2, LaneY[3], -2, 2);  // to its left edge
-  MonsterTable[2] = Monster(100, LaneY[2], 1, 1);                        // another lane
-  MonsterTable[3] = Monster(100 + kFireballWidth + 2, LaneY[3], 1, 1);   // just beyond
+  MonsterTable[2] = Monster(100, LaneY[2], 1, 1);                          // another lane
+  MonsterTable[3] = Monster(100 + kFireballWidth + 2, LaneY[3], 1, 1);     // just beyond
   MonsterCount = 4;
   UpdateMonsters();
   EXPECT_EQ(MonsterTable[0].flag, 1);
   EXPECT_EQ(MonsterTable[1].flag, 1);
   EXPECT_EQ(MonsterTable[2].flag, 0);
   EXPECT_EQ(MonsterTable[3].flag, 0);
-  EXPECT_EQ(FireballOn, 1);  // it flies on
+  EXPECT_EQ(FireballOn, 1);           // it flies on
   EXPECT_TRUE(CuesPlayed().empty());  // a kill makes no sound
   CompactTable(MonsterTable, MonsterCount);
   EXPECT_EQ(MonsterCount, 2);

@@ -343,7 +343,8 @@ TEST_F(PlayLoop, AFireballIsDrawnFirstWhereItStartsAndKillsOnItsLane) {
   EXPECT_GT(Frame(3).fireballPixels, 0);
   int killed = 0;
   for (int f = 3; f < 40; ++f) {
-    if (Frame(f).monsters < Frame(f - 1).monsters) killed += Frame(f - 1).monsters - Frame(f).monsters;
+    if (Frame(f).monsters < Frame(f - 1).monsters)
+      killed += Frame(f - 1).monsters - Frame(f).monsters;
   }
   EXPECT_EQ(killed, 2);
   EXPECT_EQ(Frame(40).monsters, 1);
@@ -398,14 +399,15 @@ TEST_F(PlayLoop, ABlinkAfterAHitShowsTwoFramesAndHidesTwo) {
 // Whatever the keys, the game never fails and always lets Space back out
 // once it has ended.
 TEST_F(PlayLoop, ArbitraryKeysNeverBreakTheGame) {
-  const char* const names[] = {"left", "right", "up", "down", "1", "2", "3", "4", "space",
-                               "f10", "enter", "a", "Z", "0", "~"};
+  const char* const names[] = {"left",  "right", "up",    "down", "1", "2", "3", "4",
+                               "space", "f10",   "enter", "a",    "Z", "0", "~"};
   for (unsigned seed : {1u, 2u, 3u, 4u}) {
     std::mt19937 rng(seed);
     std::string script;
     for (int tick = 0; tick < 1500; ++tick) {
       const int keys = static_cast<int>(rng() % 3);
-      for (int k = 0; k < keys; ++k) script += std::to_string(tick) + " key " + names[rng() % 15] + "\n";
+      for (int k = 0; k < keys; ++k)
+        script += std::to_string(tick) + " key " + names[rng() % 15] + "\n";
       if (rng() % 400 == 0) script += std::to_string(tick) + " key esc\n";
     }
     // Then a space every tick: the pause, the ending and the panel all give way.

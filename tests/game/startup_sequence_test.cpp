@@ -69,8 +69,8 @@ TEST_F(Sequence, LoadsEverythingThenShowsTheGamePalette) {
 // sequence (to its failure, if any), and expects the screen's lines `first`
 // onwards to start with `expected`.
 void ExpectPrintedLines(void (*damage)(const testing::FileFixture&),
-                        std::map<std::uint32_t, std::string> keys, std::uint32_t endTick,
-                        int first, const std::vector<std::string>& expected) {
+                        std::map<std::uint32_t, std::string> keys, std::uint32_t endTick, int first,
+                        const std::vector<std::string>& expected) {
   testing::ResetGameState();
   testing::FileFixture files;
   testing::WriteDataSet(files, "show_log\r\n");
@@ -90,9 +90,8 @@ void ExpectPrintedLines(void (*damage)(const testing::FileFixture&),
   }
   for (std::size_t i = 0; i < expected.size(); ++i) {
     const std::string& shown = lines.at(static_cast<std::size_t>(first) + i);
-    EXPECT_EQ(shown.rfind(expected[i], 0), 0u)
-        << "row " << first + i + 1 << ": \"" << shown << "\", expected \"" << expected[i]
-        << "\"...";
+    EXPECT_EQ(shown.rfind(expected[i], 0), 0u) << "row " << first + i + 1 << ": \"" << shown
+                                               << "\", expected \"" << expected[i] << "\"...";
   }
 }
 
@@ -155,8 +154,8 @@ TEST_F(SequenceLog, ReportAfterTheIntroWaitsForAKey) {
   // Printed from the bottom row over the intro picture, scrolling it up;
   // the prompt's key at tick 100, the report's at 150.
   ExpectPrintedLines(nullptr, {{100, " "}, {150, "a"}}, 150, 18,
-                     {"NextFreePal: 49", "Used colors:  29 / 235", "sprites:Handle:",
-                      "monster:Handle:", "Press any key", ""});
+                     {"NextFreePal: 49", "Used colors:  29 / 235",
+                      "sprites:Handle:", "monster:Handle:", "Press any key", ""});
 }
 
 }  // namespace

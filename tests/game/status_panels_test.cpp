@@ -42,8 +42,8 @@ TEST_F(StatusPanels, SlotsFillFromTheLeftAndTheRestAreGrey) {
     BonusesTaken = static_cast<std::int16_t>(c.bonuses);
     CreateBlock(PanelBuffer, kFieldWidth, kFieldScreenY, 8);
     DrawStatusStrip();
-    SCOPED_TRACE(::testing::Message() << c.lives << " lives, " << c.mana << " mana, " << c.bonuses
-                                      << " bonuses");
+    SCOPED_TRACE(::testing::Message()
+                 << c.lives << " lives, " << c.mana << " mana, " << c.bonuses << " bonuses");
     auto check = [](const Slot& slot, bool filled, const char* what, int i) {
       EXPECT_EQ(StripAt(slot.x, slot.y), kEdge) << what << " " << i;
       EXPECT_EQ(StripAt(slot.x + 1, slot.y), filled ? slot.filled : slot.empty) << what << " " << i;
@@ -92,8 +92,7 @@ TEST_F(FpsOverlay, RateAndFreeKilobytesWithOneBlankAfterEachColon) {
   std::int64_t kb = bytes / 1024;
   const std::int64_t rest = bytes % 1024;
   if (rest > 512 || (rest == 512 && kb % 2 == 1)) ++kb;
-  const std::string text =
-      "FPS: " + std::to_string(FrameRate()) + " Kb: " + std::to_string(kb);
+  const std::string text = "FPS: " + std::to_string(FrameRate()) + " Kb: " + std::to_string(kb);
   std::array<std::uint16_t, kBufferElements> expected{};
   CreateBlock(expected, kFieldWidth, kFieldHeight, 0);
   DrawText(expected, FontTable, 5, 0, text, 19);

@@ -23,7 +23,8 @@ struct Canvas {
   int Count(std::uint8_t colour) const {
     const BlockSize size = SizeOf(elements);
     int n = 0;
-    for (int i = 0; i < size.width * size.height; ++i) n += Pixels(ConstBlock(elements))[i] == colour;
+    for (int i = 0; i < size.width * size.height; ++i)
+      n += Pixels(ConstBlock(elements))[i] == colour;
     return n;
   }
   std::vector<std::uint16_t> elements;
@@ -116,9 +117,8 @@ TEST(ImageBlock, DrawsClipAtEveryEdge) {
     int drawn;
   };
   const Case cases[] = {
-      {-1, 0, false, 2, 4}, {-2, -1, false, 6, 1}, {-1, 0, true, 2, 4},
-      {-2, -1, true, 4, 1}, {3, 3, false, 0, 1},   {-3, 0, false, 0, 0},
-      {9, 9, false, 0, 0},
+      {-1, 0, false, 2, 4}, {-2, -1, false, 6, 1}, {-1, 0, true, 2, 4}, {-2, -1, true, 4, 1},
+      {3, 3, false, 0, 1},  {-3, 0, false, 0, 0},  {9, 9, false, 0, 0},
   };
   for (const auto& c : cases) {
     Canvas target(4, 4);

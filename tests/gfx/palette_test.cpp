@@ -134,7 +134,7 @@ TEST(FrameCounter, MeasurementAcrossMidnight) {
   machine.ticks = 4;  // about 0.5 s later
   CountFrame();
   EXPECT_EQ(FrameRate(), 0);  // no measurement closed yet
-  machine.ticks = 14;  // about 1.05 s
+  machine.ticks = 14;         // about 1.05 s
   CountFrame();
   EXPECT_EQ(FrameRate(), 2);
 }

@@ -117,7 +117,9 @@ TEST_F(Pcx, DecodingRules) {
       {"bytes per line below the width ignored", RawPcx(2, 1, "\x01\x02"sv, palette, 1), {1, 2}, 3},
       // Read as far as the rows go, wherever the palette lies.
       {"300000 bytes between the data and the palette",
-       RawPcx(2, 1, "\x01\x02" + std::string(300000, '\xC7'), palette), {1, 2}, 3},
+       RawPcx(2, 1, "\x01\x02" + std::string(300000, '\xC7'), palette),
+       {1, 2},
+       3},
       {"data of many reads", RawPcx(5000, 1, std::string(5000, '\x07'), palette),
        std::vector<std::uint8_t>(5000, 7), 8},
   };

@@ -20,14 +20,12 @@ TEST(FatalReport, MessagesOfEveryNumber) {
     int number;
     const char* message;
   } cases[] = {
-      {5, "Illegal function call"}, {6, "Overflow"},
-      {52, "Bad file name or number"}, {53, "File not found"},
-      {54, "Bad file mode"}, {55, "File already open"},
-      {62, "Input past end of file"}, {63, "Bad record number"},
-      {64, "Bad file name"}, {67, "Too many files"},
-      {70, "Permission denied"}, {75, "Path/File access error"},
-      {76, "Path not found"}, {0, "Unprintable error"},
-      {7, "Unprintable error"}, {255, "Unprintable error"},
+      {5, "Illegal function call"},   {6, "Overflow"},           {52, "Bad file name or number"},
+      {53, "File not found"},         {54, "Bad file mode"},     {55, "File already open"},
+      {62, "Input past end of file"}, {63, "Bad record number"}, {64, "Bad file name"},
+      {67, "Too many files"},         {70, "Permission denied"}, {75, "Path/File access error"},
+      {76, "Path not found"},         {0, "Unprintable error"},  {7, "Unprintable error"},
+      {255, "Unprintable error"},
   };
   for (const auto& c : cases) EXPECT_STREQ(ErrorMessage(c.number), c.message) << c.number;
 }

@@ -223,7 +223,8 @@ TEST(LargeFiles, AreReadAsFarAsTheReadsGo) {
   std::array<std::uint8_t, 4> target{};
   ReadBytes(1, static_cast<std::int32_t>(bytes.size()) - 1, target);
   const auto at = [&](std::size_t i) { return static_cast<std::uint8_t>(bytes[i]); };
-  EXPECT_EQ(target, (std::array<std::uint8_t, 4>{at(bytes.size() - 2), at(bytes.size() - 1), 0, 0}));
+  EXPECT_EQ(target,
+            (std::array<std::uint8_t, 4>{at(bytes.size() - 2), at(bytes.size() - 1), 0, 0}));
   CloseFile(1);
 }
 
@@ -349,7 +350,8 @@ TEST(FileNames, DataNamesAreLookedUpInTheDataDirectoryAlone) {
   const auto none = ErrorOf([] { OpenFile("DATA\\options", 3, FileMode::TextInput); });
   ASSERT_TRUE(none);
   EXPECT_EQ(none->number, 76);
-  EXPECT_EQ(none->cause, "DATA\\options: directory not found; no data directory in /a/data, /b/data");
+  EXPECT_EQ(none->cause,
+            "DATA\\options: directory not found; no data directory in /a/data, /b/data");
   SetFilePlaces({});
 }
 

@@ -12,8 +12,13 @@ TEST(IntegerText, SignOrBlankThenDigits) {
   const struct {
     std::int64_t value;
     const char* text;
-  } cases[] = {{0, " 0"}, {18, " 18"}, {-5, "-5"}, {-32768, "-32768"}, {32767, " 32767"},
-               {2147483647, " 2147483647"}, {-2147483648LL, "-2147483648"}};
+  } cases[] = {{0, " 0"},
+               {18, " 18"},
+               {-5, "-5"},
+               {-32768, "-32768"},
+               {32767, " 32767"},
+               {2147483647, " 2147483647"},
+               {-2147483648LL, "-2147483648"}};
   for (const auto& c : cases) EXPECT_EQ(NumberText(c.value), c.text);
 }
 

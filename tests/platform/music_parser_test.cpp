@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "support/music_support.hpp"
 #include "platform/services/errors.hpp"
+#include "support/music_support.hpp"
 
 namespace beluna {
 namespace {
@@ -39,9 +39,7 @@ struct EntriesCase {
   std::vector<NoteEntry> entries;
 };
 // Cases named by their music string in the test list, not by their bytes.
-void PrintTo(const EntriesCase& c, std::ostream* out) {
-  *out << ::testing::PrintToString(c.text);
-}
+void PrintTo(const EntriesCase& c, std::ostream* out) { *out << ::testing::PrintToString(c.text); }
 
 class MusicEntries : public ::testing::TestWithParam<EntriesCase> {};
 
@@ -54,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Start values and articulation.
         EntriesCase{"MB T120 L4 C", {Tone(262, kC4), Tail(37)}},
-        EntriesCase{"MB ML C", {Tone(300, kC4)}}, EntriesCase{"MB MS C", {Tone(225, kC4), Tail(75)}},
+        EntriesCase{"MB ML C", {Tone(300, kC4)}},
+        EntriesCase{"MB MS C", {Tone(225, kC4), Tail(75)}},
         EntriesCase{"MB ML MN C", {Tone(262, kC4), Tail(37)}},
         // Dots: a half, then a further quarter, and so on while anything is left.
         EntriesCase{"MB C.", {Tone(393, kC4), Tail(55)}},
@@ -80,8 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntriesCase{"T255 L64 C", {Tone(6, kC4)}}, EntriesCase{"T32 ML L1 C", {Tone(4500, kC4)}},
         EntriesCase{"T32 L1 P1...", {Rest(8437)}},
         // Reading: blanks and tabs anywhere, either case, signs, semicolons.
-        EntriesCase{"m l\tl 1 6 c", {Tone(75, kC4)}},
-        EntriesCase{"ML T 2 4 0 C", {Tone(150, kC4)}},
+        EntriesCase{"m l\tl 1 6 c", {Tone(75, kC4)}}, EntriesCase{"ML T 2 4 0 C", {Tone(150, kC4)}},
         EntriesCase{"ML L+8 C", {Tone(150, kC4)}}, EntriesCase{"ML O-0 O4 C", {Tone(300, kC4)}},
         EntriesCase{"ML L8;C;D4;C#;", {Tone(150, kC4), Tone(300, kD4), Tone(150, 1075)}},
         // Five digits only at the very end of the text.
@@ -127,25 +125,24 @@ TEST_P(MusicErrors, AreIllegalFunctionCall) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, MusicErrors,
-    ::testing::Values(
-        // Sharps and flats that do not exist.
-        "C-", "E#", "B#", "F-", "B+", "E+",
-        // Arguments out of range, negative or too large.
-        "N85", "N-1", "L0", "L65", "O7", "O-1", "T31", "T300", "T256", "P65", "P-1", "C65", "D#-4",
-        "L99999",
-        // Required arguments missing.
-        "N", "L", "O", "T", "P", "L-", "T+", "L=4", "ML C L",
-        // Characters that are no command.
-        "C,D", ",", "1", ";", "MB;", "C;4", "C4;.", "H", "=", "#", ".", "C\r", "C\n",
-        std::string("C\0D", 3),
-        // M followed by anything but N, L, S, B or F, or nothing.
-        "M", "MX", "MB M", "M1",
-        // References to the program's variables.
-        "X", "XABC", "X\x01\x02\x03", "CX",
-        // More than four digits before the end of the text.
-        "L00004C", "L00004 C", "L00004;", "C000004", "L123456"));
+INSTANTIATE_TEST_SUITE_P(Table, MusicErrors,
+                         ::testing::Values(
+                             // Sharps and flats that do not exist.
+                             "C-", "E#", "B#", "F-", "B+", "E+",
+                             // Arguments out of range, negative or too large.
+                             "N85", "N-1", "L0", "L65", "O7", "O-1", "T31", "T300", "T256", "P65",
+                             "P-1", "C65", "D#-4", "L99999",
+                             // Required arguments missing.
+                             "N", "L", "O", "T", "P", "L-", "T+", "L=4", "ML C L",
+                             // Characters that are no command.
+                             "C,D", ",", "1", ";", "MB;", "C;4", "C4;.", "H", "=", "#", ".", "C\r",
+                             "C\n", std::string("C\0D", 3),
+                             // M followed by anything but N, L, S, B or F, or nothing.
+                             "M", "MX", "MB M", "M1",
+                             // References to the program's variables.
+                             "X", "XABC", "X\x01\x02\x03", "CX",
+                             // More than four digits before the end of the text.
+                             "L00004C", "L00004 C", "L00004;", "C000004", "L123456"));
 
 TEST(MusicErrors, EntriesBeforeTheFaultAreQueued) {
   MusicState state;

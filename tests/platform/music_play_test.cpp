@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: MIT
 // PlayMusic on the headless machine: background and foreground mode, the
 // full queue, the music state across calls, errors, and the WAV capture.
-#include "platform/sound/music.hpp"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +15,7 @@
 #include "platform/services/errors.hpp"
 #include "platform/services/run.hpp"
 #include "platform/services/services.hpp"
+#include "platform/sound/music.hpp"
 #include "platform/sound/speaker_player.hpp"
 #include "platform/sound/speaker_stream.hpp"
 #include "support/game_state.hpp"
@@ -196,7 +195,8 @@ std::vector<std::int16_t> ReadWav(const std::filesystem::path& path) {
 
 int Peak(const std::vector<std::int16_t>& samples, std::size_t from, std::size_t to) {
   int peak = 0;
-  for (std::size_t i = from; i < to && i < samples.size(); ++i) peak = std::max(peak, std::abs(samples[i]));
+  for (std::size_t i = from; i < to && i < samples.size(); ++i)
+    peak = std::max(peak, std::abs(samples[i]));
   return peak;
 }
 
@@ -251,7 +251,8 @@ TEST(HeadlessAudio, AnAudioFileThatCannotBeWrittenStopsTheRunBeforeItStarts) {
 TEST(HeadlessAudio, TheProgramWritesAValidWavUpToItsLastTick) {
   testing::TempDir dir;
   const auto wav = dir / "program.wav";
-  const testing::RunResult run = testing::RunHeadless("beluna", "40 quit\n", {"--audio", wav.string()});
+  const testing::RunResult run =
+      testing::RunHeadless("beluna", "40 quit\n", {"--audio", wav.string()});
   ASSERT_GE(run.status, 0) << run.errors;
   const std::size_t samples = ReadWav(wav).size();
   bool aTickEnd = false;

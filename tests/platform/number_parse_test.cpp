@@ -35,6 +35,8 @@ struct Case {
 };
 
 TEST(NumberParse, FieldTexts) {
+  // Four cases a line, as a table.
+  // clang-format off
   const Case cases[] = {
       {"2.5", 2},          {"3.5", 4},           {"-7.5", -8},        {"-2.5", -2},
       {"40000", kOverflow},       {"32767", 32767},     {"-32768", -32768},  {"32768", kOverflow},
@@ -57,6 +59,7 @@ TEST(NumberParse, FieldTexts) {
       {"0.50000000000000006", 1},  // the double just above one half
       {"0.50000000000000005", 0},  // rounds to one half, then to even 0
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(ValueOf(c.text), c.value) << '"' << c.text << '"';
 }
 

@@ -27,7 +27,7 @@ struct SingleCase {
 TEST(NumberText, SingleForms) {
   const SingleCase cases[] = {
       {0x00000000, " 0"},
-      {0x80000000, " 0"},            // -0 is not negative
+      {0x80000000, " 0"},  // -0 is not negative
       {0x3F800000, " 1"},
       {0xBF800000, "-1"},
       {0x3F000000, " .5"},
@@ -35,17 +35,17 @@ TEST(NumberText, SingleForms) {
       {0x3DCCCCCD, " .1"},
       {0x3EAAAAAB, " .3333333"},
       {0x3F2AAAAB, " .6666667"},
-      {0x4996B438, " 1234567"},      // 7 digits: still plain
+      {0x4996B438, " 1234567"},       // 7 digits: still plain
       {0x4B3C614E, " 1.234568E+07"},  // 12345678
       {0x4B18967F, " 9999999"},
       {0x4B189680, " 1E+07"},
       {0x42C80000, " 100"},
-      {0x33D6BF95, " .0000001"},     // 1E-7: |e| = 7 is still plain
-      {0x34210FB0, " 1.5E-07"},      // e = -8
+      {0x33D6BF95, " .0000001"},  // 1E-7: |e| = 7 is still plain
+      {0x34210FB0, " 1.5E-07"},   // e = -8
       {0x3A83126F, " .001"},
       {0x3A81D70C, " 9.906008E-04"},
-      {0x4996B43C, " 1234568"},      // 1234567.5: the tie goes to even 8
-      {0x4996B444, " 1234568"},      // 1234568.5: the tie goes to even 8
+      {0x4996B43C, " 1234568"},  // 1234567.5: the tie goes to even 8
+      {0x4996B444, " 1234568"},  // 1234568.5: the tie goes to even 8
       {0x7F7FFFFF, " 3.402823E+38"},
       {0x00800000, " 1.175494E-38"},
       {0x00000001, " 1.401298E-45"},
@@ -68,18 +68,18 @@ TEST(NumberText, DoubleForms) {
   const DoubleCase cases[] = {
       {0x3FB999999999999A, " .1"},
       {0x3FD5555555555555, " .3333333333333333"},
-      {0x430C6BF526340000, " 1000000000000000"},     // 1E15: 16 digits, plain
+      {0x430C6BF526340000, " 1000000000000000"},  // 1E15: 16 digits, plain
       {0x4341C37937E08000, " 1D+16"},
       {0x4370000000000000, " 7.205759403792794D+16"},  // 2^56
       {0x4330000000000001, " 4503599627370497"},
-      {0x4310000000000002, " 1125899906842624"},     // ...624.5: the tie goes to even
-      {0x4310000000000006, " 1125899906842626"},     // ...625.5: the tie goes to even
+      {0x4310000000000002, " 1125899906842624"},  // ...624.5: the tie goes to even
+      {0x4310000000000006, " 1125899906842626"},  // ...625.5: the tie goes to even
       {0x7FEFFFFFFFFFFFFF, " 1.797693134862316D+308"},
       {0x0000000000000001, " 4.940656458412465D-324"},
       {0x0010000000000000, " 2.225073858507201D-308"},
       {0xC0DFFFC000000000, "-32767"},
       {0x3EB0C6F7A0B5ED8D, " .000001"},
-      {0x3E7AD7F29ABCAF48, " .0000001"},             // 1E-7: |e| = 7, plain
+      {0x3E7AD7F29ABCAF48, " .0000001"},  // 1E-7: |e| = 7, plain
       {0x3C9CD2B297D889BC, " .0000000000000001"},
       {0x3C670EF54646D497, " 1D-17"},
       {0x3CA0000000000000, " 1.110223024625157D-16"},  // 2^-53
@@ -101,7 +101,8 @@ struct Decoded {
 Decoded DecodeOurs(const std::string& text) {
   Decoded d{"", 0, text[0] == '-'};
   const std::size_t letter = text.find_first_of("ED");
-  const std::string body = text.substr(1, letter == std::string::npos ? std::string::npos : letter - 1);
+  const std::string body =
+      text.substr(1, letter == std::string::npos ? std::string::npos : letter - 1);
   int pointAt = static_cast<int>(body.find('.'));
   if (pointAt < 0) pointAt = static_cast<int>(body.size());
   int first = -1;
@@ -133,7 +134,8 @@ Decoded DecodeLibrary(double value, int digits) {
 // Random patterns; with `moderate`, exponents within about 2^-60 to 2^90.
 std::uint32_t RandomSingle(std::mt19937_64& rng, bool moderate) {
   auto bits = static_cast<std::uint32_t>(rng());
-  if (moderate) bits = (bits & 0x807FFFFFu) | ((67 + static_cast<std::uint32_t>(rng() % 150)) << 23);
+  if (moderate)
+    bits = (bits & 0x807FFFFFu) | ((67 + static_cast<std::uint32_t>(rng() % 150)) << 23);
   if ((bits & 0x7F800000u) == 0x7F800000u || (bits & 0x7FFFFFFFu) == 0) bits = 0x3F800000u;
   return bits;
 }
@@ -152,12 +154,14 @@ TEST(NumberTextProperty, DigitsMatchTheExactConversion) {
     const bool moderate = i % 2 == 1;
     const std::uint32_t bits32 = RandomSingle(rng, moderate);
     const float f = std::bit_cast<float>(bits32);
-    if (DecodeOurs(NumberText(Single::FromBits(bits32))) != DecodeLibrary(f, 7) && ++mismatches < 10) {
+    if (DecodeOurs(NumberText(Single::FromBits(bits32))) != DecodeLibrary(f, 7) &&
+        ++mismatches < 10) {
       ADD_FAILURE() << std::hex << bits32 << " " << NumberText(Single::FromBits(bits32));
     }
     const std::uint64_t bits64 = RandomDouble(rng, moderate);
     const double v = std::bit_cast<double>(bits64);
-    if (DecodeOurs(NumberText(Double::FromBits(bits64))) != DecodeLibrary(v, 16) && ++mismatches < 10) {
+    if (DecodeOurs(NumberText(Double::FromBits(bits64))) != DecodeLibrary(v, 16) &&
+        ++mismatches < 10) {
       ADD_FAILURE() << std::hex << bits64 << " " << NumberText(Double::FromBits(bits64));
     }
   }

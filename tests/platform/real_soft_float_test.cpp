@@ -3,8 +3,6 @@
 // The integer-only arithmetic against the floating-point unit: every
 // operation on millions of random and boundary operands must give the same
 // bit pattern (or, where both operands are NaNs, a NaN).
-#include "platform/numbers/soft_float.hpp"
-
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -12,6 +10,8 @@
 #include <cstdint>
 #include <limits>
 #include <random>
+
+#include "platform/numbers/soft_float.hpp"
 
 namespace beluna {
 namespace {
@@ -62,15 +62,20 @@ class Operands {
     const Bits fracMask = (Bits(1) << L::kFrac) - 1;
     const Bits raw = static_cast<Bits>(rng_());
     switch (rng_() % 8) {
-      case 0:
-        return raw;
+      case 0: return raw;
       case 1: {
         static constexpr int kFields[] = {0, 1, 2, L::kExpMax - 2, L::kExpMax - 1, L::kExpMax};
         return sign | Pack(kFields[rng_() % 6], raw & fracMask);
       }
       case 2: {
-        const Bits fracs[] = {0, 1, 2, fracMask, fracMask - 1, Bits(1) << (L::kFrac - 1),
-                              (Bits(1) << (L::kFrac - 1)) | 1, fracMask >> 1};
+        const Bits fracs[] = {0,
+                              1,
+                              2,
+                              fracMask,
+                              fracMask - 1,
+                              Bits(1) << (L::kFrac - 1),
+                              (Bits(1) << (L::kFrac - 1)) | 1,
+                              fracMask >> 1};
         return sign | Pack(static_cast<int>(rng_() % (L::kExpMax + 1)), fracs[rng_() % 8]);
       }
       case 3: {
@@ -83,10 +88,10 @@ class Operands {
         const Bits frac = (raw & fracMask) >> (L::kFrac - keep) << (L::kFrac - keep);
         return sign | Pack(Near(L::kExpMax / 2, 40), frac);
       }
-      case 5:
-        return sign | Pack(Near(L::kExpMax / 2, 8), raw & fracMask);
+      case 5: return sign | Pack(Near(L::kExpMax / 2, 8), raw & fracMask);
       default:
-        return (raw & ~(Bits(L::kExpMax) << L::kFrac)) | Pack(Near(L::kExpMax / 2, L::kExpMax / 2), 0);
+        return (raw & ~(Bits(L::kExpMax) << L::kFrac)) |
+               Pack(Near(L::kExpMax / 2, L::kExpMax / 2), 0);
     }
   }
 
@@ -94,18 +99,15 @@ class Operands {
   Bits Partner(Bits a) {
     const Bits fracMask = (Bits(1) << L::kFrac) - 1;
     switch (rng_() % 4) {
-      case 0:
-        return a + static_cast<Bits>(static_cast<std::int64_t>(rng_() % 9) - 4);
+      case 0: return a + static_cast<Bits>(static_cast<std::int64_t>(rng_() % 9) - 4);
       case 1: {
         const int field = static_cast<int>((a >> L::kFrac) & L::kExpMax);
         const int shifted = field + static_cast<int>(rng_() % (2 * L::kFrac + 9)) - (L::kFrac + 4);
         const Bits sign = (rng_() & 1) ? Bits(1) << (sizeof(Bits) * 8 - 1) : 0;
         return sign | Pack(Clamp(shifted), static_cast<Bits>(rng_()) & fracMask);
       }
-      case 2:
-        return a ^ (Bits(1) << (sizeof(Bits) * 8 - 1)) ^ static_cast<Bits>(rng_() % 4);
-      default:
-        return Next();
+      case 2: return a ^ (Bits(1) << (sizeof(Bits) * 8 - 1)) ^ static_cast<Bits>(rng_() % 4);
+      default: return Next();
     }
   }
 
@@ -214,9 +216,10 @@ TEST(SoftFloatProperty, Binary64MatchesHardware) {
                     std::bit_cast<std::uint64_t>(static_cast<double>(k)));
     // Narrowing also from the single range's edges: subnormal and overflowing
     // results, and ties at the 24th bit.
-    const std::uint64_t near = (a & 0x800FFFFFFFFFFFFFu) |
-                               static_cast<std::uint64_t>(1023 - 160 + gen.Raw() % 300) << 52;
-    m.Check<float>("narrow", a, 0, soft::Narrow(a), std::bit_cast<std::uint32_t>(static_cast<float>(x)));
+    const std::uint64_t near =
+        (a & 0x800FFFFFFFFFFFFFu) | static_cast<std::uint64_t>(1023 - 160 + gen.Raw() % 300) << 52;
+    m.Check<float>("narrow", a, 0, soft::Narrow(a),
+                   std::bit_cast<std::uint32_t>(static_cast<float>(x)));
     m.Check<float>("narrow", near, 0, soft::Narrow(near),
                    std::bit_cast<std::uint32_t>(static_cast<float>(std::bit_cast<double>(near))));
   }
@@ -237,9 +240,10 @@ TEST(SoftFloatProperty, QuotientsMatchHardwareDivision) {
     const auto n64 = RandomInt(rng(), 11 + rng() % 53);
     auto d64 = RandomInt(rng(), 11 + rng() % 53);
     if (d64 == 0) d64 = -1;
-    m.Check<double>("quotient64", static_cast<std::uint64_t>(n64), static_cast<std::uint64_t>(d64),
-                    soft::Quotient64(n64, d64),
-                    std::bit_cast<std::uint64_t>(static_cast<double>(n64) / static_cast<double>(d64)));
+    m.Check<double>(
+        "quotient64", static_cast<std::uint64_t>(n64), static_cast<std::uint64_t>(d64),
+        soft::Quotient64(n64, d64),
+        std::bit_cast<std::uint64_t>(static_cast<double>(n64) / static_cast<double>(d64)));
   }
 }
 

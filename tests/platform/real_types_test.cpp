@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: MIT
 // Single and Double as the game uses them, in whichever build runs the test:
 // rounding to integers, signed zeros, subnormals, NaN comparisons, widths.
-#include "platform/numbers/real.hpp"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
+
+#include "platform/numbers/real.hpp"
 
 namespace beluna {
 namespace {
@@ -17,8 +17,16 @@ struct Halves {
 };
 
 constexpr Halves kHalves[] = {
-    {5, 2, 2},   {7, 4, 3},   {1, 0, 0},    {3, 2, 1},    {-1, 0, -1},
-    {-3, -2, -2}, {-5, -2, -3}, {-7, -4, -4}, {65535, 32768, 32767}, {-65537, -32768, -32769},
+    {5, 2, 2},
+    {7, 4, 3},
+    {1, 0, 0},
+    {3, 2, 1},
+    {-1, 0, -1},
+    {-3, -2, -2},
+    {-5, -2, -3},
+    {-7, -4, -4},
+    {65535, 32768, 32767},
+    {-65537, -32768, -32769},
 };
 
 TEST(RealTypes, HalvesRoundToEvenAndFloorDown) {
@@ -60,7 +68,7 @@ TEST(RealTypes, ComparisonsFollowIeee) {
 TEST(RealTypes, SignedZerosComeOutAsIeeeSays) {
   const Double zero;
   const Double one = Double::FromInt(1);
-  EXPECT_EQ((one - one).Bits(), 0u);                        // cancellation is +0
+  EXPECT_EQ((one - one).Bits(), 0u);  // cancellation is +0
   EXPECT_EQ(((-zero) + (-zero)).Bits(), 0x8000000000000000u);
   EXPECT_EQ((-one * zero).Bits(), 0x8000000000000000u);
   EXPECT_EQ((zero / -one).Bits(), 0x8000000000000000u);
@@ -69,8 +77,8 @@ TEST(RealTypes, SignedZerosComeOutAsIeeeSays) {
 
 TEST(RealTypes, SubnormalsRoundGraduallyToEven) {
   const Single two = Single::FromInt(2);
-  EXPECT_EQ((Single::FromBits(1) / two).Bits(), 0u);           // half the least: to even 0
-  EXPECT_EQ((Single::FromBits(3) / two).Bits(), 2u);           // 1.5 units: to even 2
+  EXPECT_EQ((Single::FromBits(1) / two).Bits(), 0u);                    // half the least: to even 0
+  EXPECT_EQ((Single::FromBits(3) / two).Bits(), 2u);                    // 1.5 units: to even 2
   EXPECT_EQ((Single::FromBits(0x00800000) / two).Bits(), 0x00400000u);  // normal to subnormal
   EXPECT_EQ((Single::FromBits(0x007FFFFF) + Single::FromBits(1)).Bits(), 0x00800000u);
   EXPECT_EQ(Double::FromBits(1).ToSingle().Bits(), 0u);
@@ -81,7 +89,8 @@ TEST(RealTypes, WidthsAndLimits) {
   const Single largest = Single::FromBits(0x7F7FFFFF);
   EXPECT_EQ((largest * Single::FromInt(2)).Bits(), 0x7F800000u);  // overflow to infinity
   EXPECT_EQ(largest.ToDouble().ToSingle().Bits(), largest.Bits());
-  EXPECT_EQ(Double::FromBits(0x47EFFFFFF0000000).ToSingle().Bits(), 0x7F800000u);  // tie above largest
+  EXPECT_EQ(Double::FromBits(0x47EFFFFFF0000000).ToSingle().Bits(),
+            0x7F800000u);  // tie above largest
   EXPECT_EQ(Double::FromBits(0x47EFFFFFE0000000).ToSingle().Bits(), 0x7F7FFFFFu);
   EXPECT_EQ(Single::FromInt(16777217).Bits(), Single::FromInt(16777216).Bits());  // tie to even
   EXPECT_EQ(Single::FromInt(16777219).Bits(), Single::FromInt(16777220).Bits());

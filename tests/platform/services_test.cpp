@@ -85,9 +85,7 @@ TEST_F(Services, PutBlockCopiesWholeRowsIncluding255) {
 TEST_F(Services, PutBlockOffTheScreenIsError5AndDrawsNothing) {
   static std::vector<std::uint16_t> block(ElementsFor(320, 180));
   CreateBlock(block, 320, 180, 9);
-  const struct {
-    int x, y;
-  } cases[] = {{1, 20}, {0, 21}, {-1, 0}, {0, -1}};
+  const struct { int x, y; } cases[] = {{1, 20}, {0, 21}, {-1, 0}, {0, -1}};
   for (const auto& c : cases) {
     try {
       PutBlock(c.x, c.y, block);

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "support/music_support.hpp"
 #include "platform/sound/music_parser.hpp"
 #include "platform/sound/note_queue.hpp"
 #include "platform/sound/speaker_player.hpp"
 #include "platform/sound/speaker_stream.hpp"
+#include "support/music_support.hpp"
 
 namespace beluna {
 namespace {
@@ -23,7 +23,8 @@ TEST(NoteQueue, HoldsThirtyEightEntriesAndKeepsThemAcrossTheWrap) {
   NoteQueue queue;
   for (int round = 0; round < 3; ++round) {
     int pushed = 0;
-    while (queue.Push({static_cast<std::uint8_t>(pushed % 2), static_cast<std::uint16_t>(1000 + pushed),
+    while (queue.Push({static_cast<std::uint8_t>(pushed % 2),
+                       static_cast<std::uint16_t>(1000 + pushed),
                        static_cast<std::uint16_t>(40000 + pushed)})) {
       ++pushed;
     }
@@ -32,8 +33,9 @@ TEST(NoteQueue, HoldsThirtyEightEntriesAndKeepsThemAcrossTheWrap) {
     for (int i = 0; i < 38; ++i) {
       NoteEntry entry;
       ASSERT_TRUE(queue.Pop(entry));
-      EXPECT_EQ(entry, (NoteEntry{static_cast<std::uint8_t>(i % 2), static_cast<std::uint16_t>(1000 + i),
-                                  static_cast<std::uint16_t>(40000 + i)}));
+      EXPECT_EQ(entry,
+                (NoteEntry{static_cast<std::uint8_t>(i % 2), static_cast<std::uint16_t>(1000 + i),
+                           static_cast<std::uint16_t>(40000 + i)}));
     }
     EXPECT_TRUE(queue.Empty());
     EXPECT_EQ(queue.PendingNotes(), 0);
@@ -62,8 +64,10 @@ TEST(SpeakerPlayer, AnEntrySoundsForItsDurationThenTheNextTakesOver) {
 // Ticks run ahead by the game thread sound as the stream would have run
 // them itself, and no further ahead than the clock tick's 32.
 TEST(SpeakerPlayer, TicksRunAheadSoundAsTheStreamWouldHaveRunThem) {
-  const NoteEntry entries[] = {{kNoteKind, 5, 100}, {kTailKind, 3, kSilentDivisor},
-                               {kNoteKind, 30, 200}, {kNoteKind, 4, 300}};
+  const NoteEntry entries[] = {{kNoteKind, 5, 100},
+                               {kTailKind, 3, kSilentDivisor},
+                               {kNoteKind, 30, 200},
+                               {kNoteKind, 4, 300}};
   for (int ahead : {0, 1, 7, 32}) {
     SCOPED_TRACE(ahead);
     SpeakerPlayer plain, early;
@@ -101,13 +105,16 @@ TEST(SpeakerStream, PlayerTicksAndClockTicksShareOneSampleGrid) {
 }
 
 // The boundary of player tick k in samples.
-std::size_t TickStart(std::uint64_t k) { return static_cast<std::size_t>(k * 2048 * 48000 / 1193182); }
+std::size_t TickStart(std::uint64_t k) {
+  return static_cast<std::size_t>(k * 2048 * 48000 / 1193182);
+}
 
 struct Rendered {
   std::vector<std::int16_t> samples;
   int Peak(std::size_t from, std::size_t to) const {
     int peak = 0;
-    for (std::size_t i = from; i < to && i < samples.size(); ++i) peak = std::max(peak, std::abs(samples[i]));
+    for (std::size_t i = from; i < to && i < samples.size(); ++i)
+      peak = std::max(peak, std::abs(samples[i]));
     return peak;
   }
   // Frequency in millihertz from the rising zero crossings in [from, to),
@@ -195,14 +202,16 @@ TEST(RenderedSpeaker, TwoCuesPlayInOrderForTheirDurationsWithSilenceBetween) {
 }
 
 TEST(RenderedSpeaker, TonesAboveHearingAreSilence) {
-  for (std::uint16_t divisor : {std::uint16_t{0}, std::uint16_t{1}, kSilentDivisor, std::uint16_t{59}}) {
+  for (std::uint16_t divisor :
+       {std::uint16_t{0}, std::uint16_t{1}, kSilentDivisor, std::uint16_t{59}}) {
     EXPECT_EQ(Render({{kNoteKind, 100, divisor}}).Peak(0, TickStart(100) + 4800), 0) << divisor;
   }
   EXPECT_GT(Render({{kNoteKind, 100, 60}}).Peak(0, TickStart(100)), 2000);  // 19886 Hz
 }
 
 TEST(RenderedSpeaker, TheLevelRampsAtEveryStartAndStop) {
-  const Rendered out = Render({{kNoteKind, 20, kSilentDivisor}, {kNoteKind, 40, 1139}, {kTailKind, 20, 18}});
+  const Rendered out =
+      Render({{kNoteKind, 20, kSilentDivisor}, {kNoteKind, 40, 1139}, {kTailKind, 20, 18}});
   const std::size_t on = TickStart(20), off = TickStart(60);
   EXPECT_EQ(out.Peak(0, on), 0);
   // No jump to full level: a few samples of ramp after the tone begins.
@@ -214,7 +223,8 @@ TEST(RenderedSpeaker, TheLevelRampsAtEveryStartAndStop) {
 }
 
 TEST(RenderedSpeaker, APhraseRendersToTheSameSamplesInEveryBuild) {
-  const Rendered out = Render(Interpret("MB T180 L16 O3 C E G > C < B G E C MS O5 C#8 D-8 P16 N30 N1"));
+  const Rendered out =
+      Render(Interpret("MB T180 L16 O3 C E G > C < B G E C MS O5 C#8 D-8 P16 N30 N1"));
   std::uint64_t hash = 14695981039346656037ull;  // FNV-1a over the sample bytes
   for (std::int16_t s : out.samples) {
     for (int shift : {0, 8}) {

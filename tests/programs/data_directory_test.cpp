@@ -4,9 +4,8 @@
 // (bin/beluna beside share/beluna/data) and started from a home folder that
 // may hold strays. One data directory is chosen; every name is looked up
 // there alone.
-#include <sys/stat.h>
-
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -103,14 +102,17 @@ TEST_F(DataDirectory, OnePerRunChosenAtStart) {
          fs::remove(l.home / "data/logo.pcx");
          l.CopyData(l.top / "My Data");
        },
-       [](const Layout& l) { return std::vector<std::string>{"--data", ProgramsName(l.top / "My Data")}; },
+       [](const Layout& l) {
+         return std::vector<std::string>{"--data", ProgramsName(l.top / "My Data")};
+       },
        0, ""},
-      {"--data to a folder that does not exist",
-       [](const Layout&) {},
-       [](const Layout& l) { return std::vector<std::string>{"--data", ProgramsName(l.top / "none")}; },
+      {"--data to a folder that does not exist", [](const Layout&) {},
+       [](const Layout& l) {
+         return std::vector<std::string>{"--data", ProgramsName(l.top / "none")};
+       },
        1, "beluna: DATA\\options: directory not found in {top}/none\n"},
-      {"no data directory anywhere",
-       [](const Layout& l) { fs::remove_all(l.installedData); }, nullptr, 1,
+      {"no data directory anywhere", [](const Layout& l) { fs::remove_all(l.installedData); },
+       nullptr, 1,
        "beluna: DATA\\options: directory not found; no data directory in {home}/data, "
        "{top}/install/bin/data, {top}/install/share/beluna/data{installed}\n"},
   };
@@ -126,8 +128,10 @@ TEST_F(DataDirectory, OnePerRunChosenAtStart) {
         WindowsPrograms() ? "" : ", " BELUNA_INSTALLED_DATA_PARENT "/data";
     for (const auto& [key, value] :
          {std::pair<std::string, std::string>{"{home}", ProgramsName(layout.home)},
-          {"{top}", ProgramsName(layout.top.path())}, {"{installed}", installed}}) {
-      for (std::size_t at; (at = errors.find(key)) != std::string::npos;) errors.replace(at, key.size(), value);
+          {"{top}", ProgramsName(layout.top.path())},
+          {"{installed}", installed}}) {
+      for (std::size_t at; (at = errors.find(key)) != std::string::npos;)
+        errors.replace(at, key.size(), value);
     }
     if (WindowsPrograms()) std::replace(errors.begin(), errors.end(), '/', '\\');
     if (c.status == 1 && c.errors.find("no data directory") != std::string::npos &&

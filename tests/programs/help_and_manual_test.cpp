@@ -36,7 +36,8 @@ std::vector<std::string> Lines(const std::string& text) {
 bool HasKeyRow(const std::string& text, const std::string& where, const std::string& key) {
   for (const std::string& line : Lines(text)) {
     const std::size_t at = line.find(where);
-    if (at != std::string::npos && at < 10 && line.find(key, at + where.size()) != std::string::npos) {
+    if (at != std::string::npos && at < 10 &&
+        line.find(key, at + where.size()) != std::string::npos) {
       return true;
     }
   }
@@ -60,7 +61,8 @@ std::set<std::string> HelpOptions(const std::string& help) {
   for (const std::string& line : Lines(help)) {
     if (line.rfind("  -", 0) != 0) continue;
     std::string names = line.substr(2, line.find("  ", 2) - 2) + ", ";
-    for (std::size_t at = 0, next; (next = names.find(", ", at)) != std::string::npos; at = next + 2) {
+    for (std::size_t at = 0, next; (next = names.find(", ", at)) != std::string::npos;
+         at = next + 2) {
       const std::string name = names.substr(at, next - at);
       options.insert(name.substr(0, name.find(' ')));
     }
@@ -91,8 +93,8 @@ std::vector<std::pair<std::string, std::string>> ReadmeTable(const std::string& 
 std::string RenderedManualPage() {
   const std::string groff = FindTool("groff");
   if (groff.empty()) return "";
-  const RunResult run = RunCommand({groff, "-t", "-man", "-Tascii", "-ww", "-P-cbou",
-                                    (kSource / "docs/beluna.6").string()});
+  const RunResult run = RunCommand(
+      {groff, "-t", "-man", "-Tascii", "-ww", "-P-cbou", (kSource / "docs/beluna.6").string()});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.errors, "") << "groff warns";
   return run.output;
@@ -100,13 +102,15 @@ std::string RenderedManualPage() {
 
 // The exit statuses that a text's lines begin with after `indent` blanks,
 // in the part from `from` to the next line that begins at column 0.
-std::vector<std::string> ExitStatuses(const std::string& text, const std::string& from, std::size_t indent) {
+std::vector<std::string> ExitStatuses(const std::string& text, const std::string& from,
+                                      std::size_t indent) {
   std::vector<std::string> statuses;
   bool inside = false;
   for (const std::string& line : Lines(text)) {
     if (!line.empty() && line[0] != ' ') inside = line == from;
     const std::size_t end = line.find_first_not_of("0123456789", indent);
-    if (inside && line.find_first_not_of(' ') == indent && end > indent && line.compare(end, 2, "  ") == 0) {
+    if (inside && line.find_first_not_of(' ') == indent && end > indent &&
+        line.compare(end, 2, "  ") == 0) {
       statuses.push_back(line.substr(indent, end - indent));
     }
   }
@@ -186,7 +190,8 @@ std::string ExpectedVersion() {
   const std::string top = AskGit({"rev-parse", "--show-toplevel"});
   if (top.empty() || !fs::equivalent(top, kSource)) return BELUNA_PROJECT_VERSION;
   const std::string head = AskGit({"rev-parse", "HEAD"});
-  if (head == AskGit({"rev-parse", "-q", "--verify", "refs/tags/v" BELUNA_PROJECT_VERSION "^{commit}"})) {
+  if (head ==
+      AskGit({"rev-parse", "-q", "--verify", "refs/tags/v" BELUNA_PROJECT_VERSION "^{commit}"})) {
     return BELUNA_PROJECT_VERSION;
   }
   return BELUNA_PROJECT_VERSION "~dev+g" + head.substr(0, 7);
@@ -236,12 +241,14 @@ TEST_F(HelpAndManual, HelpIsLaidOutAsTheManualPage) {
   EXPECT_NE(lines.front(), "");
   EXPECT_NE(lines.back(), "");
   const std::vector<std::pair<std::string, std::string>> kParts = {
-      {"Options:", "OPTIONS"}, {"Window runs:", "OPTIONS"}, {"Headless runs:", "OPTIONS"},
-      {"Keys:", "KEYS"},       {"Gamepads:", "GAMEPADS"},   {"Files:", "FILES"},
+      {"Options:", "OPTIONS"},        {"Window runs:", "OPTIONS"},
+      {"Headless runs:", "OPTIONS"},  {"Keys:", "KEYS"},
+      {"Gamepads:", "GAMEPADS"},      {"Files:", "FILES"},
       {"Exit status:", "EXIT STATUS"}};
   std::vector<std::string> headings;
   for (std::size_t i = 1; i < lines.size(); ++i) {
-    EXPECT_FALSE(lines[i].empty() && lines[i - 1].empty()) << "two blank lines before line " << i + 1;
+    EXPECT_FALSE(lines[i].empty() && lines[i - 1].empty())
+        << "two blank lines before line " << i + 1;
     if (lines[i].rfind("    /", 0) != 0) {
       EXPECT_LE(lines[i].size(), 79u) << lines[i];
     }

@@ -69,11 +69,11 @@ TEST_F(PlayReplay, NoKeyGameSpawnsOnTimeKeepsFullManaAndIsLostEscOrNot) {
                 Shot(ShotTick(49), "f49") + Shot(ShotTick(64), "f64") + Shot(ShotTick(65), "f65") +
                 // Keys of the ending are discarded, Esc too.
                 Key(FrameTick(decided + 1), "esc") + Key(FrameTick(decided + 2), "left") +
-                Key(FrameTick(decided + 3), "1") +
-                Shot(ShotTick(last - 1), "before") + Shot(ShotTick(last), "panel") +
-                Key(ShotTick(last) + 2, "a") + Key(ShotTick(last) + 3, "esc") +
-                Shot(ShotTick(last) + 5, "still") + Key(ShotTick(last) + 6, "space") +
-                Shot(ShotTick(last) + 8, "menu") + Quit(ShotTick(last) + 9));
+                Key(FrameTick(decided + 3), "1") + Shot(ShotTick(last - 1), "before") +
+                Shot(ShotTick(last), "panel") + Key(ShotTick(last) + 2, "a") +
+                Key(ShotTick(last) + 3, "esc") + Shot(ShotTick(last) + 5, "still") +
+                Key(ShotTick(last) + 6, "space") + Shot(ShotTick(last) + 8, "menu") +
+                Quit(ShotTick(last) + 9));
   const RunResult result = replay.Run();
   ASSERT_EQ(result.status, 0) << result.errors;
 
@@ -107,7 +107,6 @@ TEST_F(PlayReplay, NoKeyGameSpawnsOnTimeKeepsFullManaAndIsLostEscOrNot) {
   EXPECT_TRUE(SameScreen(panel, replay.ShotNamed("still.png")));
   EXPECT_TRUE(ShowsFreshMenu(replay.ShotNamed("menu.png")));
 }
-
 
 // Keys read in the frames given (frame n reads keys[n - 1]).
 std::vector<std::string> KeysAt(std::initializer_list<std::pair<int, std::string>> keys) {
@@ -145,7 +144,8 @@ TEST_F(PlayReplay, WalkingStopsAtEachWall) {
   const int right = (310 - P().heroWait.width + 1) / 2 * 2;
   for (const Case& c : {Case{"left", 10}, Case{"right", right}}) {
     SCOPED_TRACE(c.key);
-    const std::vector<std::string> plan = KeysAt({{2, std::string(c.key) == "left" ? kKeyLeft : kKeyRight}});
+    const std::vector<std::string> plan =
+        KeysAt({{2, std::string(c.key) == "left" ? kKeyLeft : kKeyRight}});
     SimulatedGame game;
     const HeroView walking = HeroAt(game, 20, plan);
     int at = 90;
@@ -160,7 +160,8 @@ TEST_F(PlayReplay, WalkingStopsAtEachWall) {
                   Shot(ShotTick(at), "stopped") + Quit(ShotTick(at) + 1));
     ASSERT_EQ(replay.Run().status, 0);
     const bool facingRight = std::string(c.key) == "right";
-    EXPECT_TRUE(P().ShowsHeroine(replay.ShotNamed("walking.png"), walking.x, 105, true, facingRight));
+    EXPECT_TRUE(
+        P().ShowsHeroine(replay.ShotNamed("walking.png"), walking.x, 105, true, facingRight));
     // Standing, facing the wall.
     EXPECT_TRUE(P().ShowsHeroine(replay.ShotNamed("stopped.png"), c.stop, 105, false, facingRight));
   }
@@ -205,7 +206,8 @@ TEST_F(PlayReplay, AFireballFliesFromBesideHerAndKills) {
   EXPECT_FALSE(Shows(replay.ShotNamed("thrown.png"), P().fireball, 160 + P().heroWait.width,
                      FieldRow(105 - P().fireball.height)));
   const testing::Shot flying = replay.ShotNamed("flying.png");
-  EXPECT_TRUE(Shows(flying, P().fireball, 160 + P().heroWait.width, FieldRow(105 - P().fireball.height)));
+  EXPECT_TRUE(
+      Shows(flying, P().fireball, 160 + P().heroWait.width, FieldRow(105 - P().fireball.height)));
   EXPECT_EQ(P().FilledMana(flying), 5);
   // Drawn in the frame that kills it, gone in the next.
   EXPECT_TRUE(P().ShowsMonster(replay.ShotNamed("kill.png"), victim)) << victim.x;
@@ -303,9 +305,9 @@ TEST_F(PlayReplay, ItemTwoRefillsManaEvery72Frames) {
     ASSERT_EQ(at120, mode == 1 ? 7 : 6);
     ASSERT_EQ(GameEnding, 0);
     // Item 2 is one step down the menu.
-    const std::string start = mode == 1 ? GameStart()
-                                          : "1 key space\n" + Key(kEnterTick - 2, "down") +
-                                                Key(kEnterTick, "enter");
+    const std::string start =
+        mode == 1 ? GameStart()
+                  : "1 key space\n" + Key(kEnterTick - 2, "down") + Key(kEnterTick, "enter");
     Replay replay(start + ScriptKeys(plan) + Shot(ShotTick(72), "f72") + Shot(ShotTick(73), "f73") +
                   Shot(ShotTick(121), "f121") + Quit(ShotTick(121) + 1));
     ASSERT_EQ(replay.Run().status, 0);

@@ -35,7 +35,8 @@ TEST(PlayWon, FifteenBonusesWinAndShowTheWonPanel) {
   std::string script = GameStart();
   for (std::size_t i = 0; i < plan.size(); ++i) {
     if (!plan[i].empty()) {
-      script += std::to_string(FrameTick(static_cast<int>(i) + 1)) + " key " + KeyName(plan[i]) + "\n";
+      script +=
+          std::to_string(FrameTick(static_cast<int>(i) + 1)) + " key " + KeyName(plan[i]) + "\n";
     }
   }
   const int panel = ShotTick(last);

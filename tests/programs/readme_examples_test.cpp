@@ -40,7 +40,8 @@ std::vector<std::string> ExampleScripts() {
     }
     if (!inBlock) continue;
     const std::size_t first = line.find_first_not_of(' ');
-    if (first != std::string::npos && line[first] != '#' && !std::isdigit(static_cast<unsigned char>(line[first]))) {
+    if (first != std::string::npos && line[first] != '#' &&
+        !std::isdigit(static_cast<unsigned char>(line[first]))) {
       script = false;
     }
     block += line + "\n";

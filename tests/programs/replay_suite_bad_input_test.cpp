@@ -102,14 +102,18 @@ TEST_F(ReplaySuiteBadInput, MalformedScriptsAndOptionsEndWithStatus2) {
        "",
        {"--audio", "audio.wav", "--script", "no-such-script.txt"},
        "cannot read the script no-such-script.txt: No such file or directory"},
-      {"a directory as the script", "", {"--script", "data"},
+      {"a directory as the script",
+       "",
+       {"--script", "data"},
        "cannot read the script data: it is a directory"},
       {"script without a file", "", {"--script"}, "--script needs a script file"},
       {"audio without a file", "", {"--audio"}, "--audio needs a file to write the sound to"},
       {"data without a directory", "", {"--data"}, "--data needs a data directory"},
       // The capture fails as the run goes: it ends at once, like a shot that
       // cannot be written.
-      {"audio to a full disk", "", {"--audio", "/dev/full"},
+      {"audio to a full disk",
+       "",
+       {"--audio", "/dev/full"},
        "cannot write the audio file /dev/full: No space left on device"},
   };
   // Windows keeps these names for devices in every folder: a script named
@@ -117,13 +121,20 @@ TEST_F(ReplaySuiteBadInput, MalformedScriptsAndOptionsEndWithStatus2) {
   // "\" too, and a colon in it names a drive or a stream.
   if (WindowsPrograms()) {
     for (const char* device : {"CON", "nul", "Com1.txt"}) {
-      cases.push_back({"a device as the script", "", {"--script", device}, "it is not a plain file"});
+      cases.push_back(
+          {"a device as the script", "", {"--script", device}, "it is not a plain file"});
     }
-    cases.push_back({"a shot climbing out by \\", "0 shot start.png\n5 shot ..\\x.png\n", {},
+    cases.push_back({"a shot climbing out by \\",
+                     "0 shot start.png\n5 shot ..\\x.png\n",
+                     {},
                      "line 2: the shot cannot be written: '..' climbs out of the folder"});
-    cases.push_back({"a shot on a drive", "0 shot start.png\n5 shot C:\\x.png\n", {},
+    cases.push_back({"a shot on a drive",
+                     "0 shot start.png\n5 shot C:\\x.png\n",
+                     {},
                      "line 2: the shot cannot be written: 'C:' is not a relative name"});
-    cases.push_back({"a shot in a stream", "0 shot start.png\n5 shot x:y.png\n", {},
+    cases.push_back({"a shot in a stream",
+                     "0 shot start.png\n5 shot x:y.png\n",
+                     {},
                      "line 2: the shot cannot be written: 'x:y.png' is not a relative name"});
   }
   GameFolder game;
@@ -158,8 +169,8 @@ TEST_F(ReplaySuiteBadInput, PaddedDataPlaysAsThePlainData) {
   for (const char* file : {"intro.pcx", "logo.pcx"}) {
     const std::string picture = ReadFile(padded.Data(file));
     const std::size_t palette = picture.size() - 768;
-    padded.Write(file, picture.substr(0, palette) + std::string(300000, '\xC1') +
-                           picture.substr(palette));
+    padded.Write(
+        file, picture.substr(0, palette) + std::string(300000, '\xC1') + picture.substr(palette));
   }
   const RunResult run = padded.Run(kMenuScript, kAudio);
   EXPECT_EQ(run.status, 0) << run.errors;

@@ -24,10 +24,10 @@
 #include <string>
 #include <vector>
 
+#include "programs/replay_suite_won.hpp"
 #include "support/menu_replay_support.hpp"
 #include "support/play_shots.hpp"
 #include "support/sha256.hpp"
-#include "programs/replay_suite_won.hpp"
 
 namespace beluna::testing {
 namespace {

@@ -202,9 +202,14 @@ TEST_F(StoryPages, KeysTypedInOneTickActInThatTick) {
     int page;          // the page the shot at tick 21 shows
   };
   const Row rows[] = {
-      {"down", 2},        {"a down", 2},  {"left right enter space down", 2},
-      {"up down", 2},     {"up", 1},      {"f10 a", 1},
-      {"down down", 3},   {"a down x down", 3},
+      {"down", 2},
+      {"a down", 2},
+      {"left right enter space down", 2},
+      {"up down", 2},
+      {"up", 1},
+      {"f10 a", 1},
+      {"down down", 3},
+      {"a down x down", 3},
   };
   for (const Row& row : rows) {
     std::string script = "1 key space\n10 key down\n13 key down\n16 key enter\n";

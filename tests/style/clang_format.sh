@@ -10,7 +10,9 @@ set -euo pipefail
 cd "$1"
 format="$(command -v clang-format-14 || command -v clang-format || true)"
 [ -n "$format" ] || { echo "clang-format is missing: bash scripts/setup.sh test installs it" >&2; exit 1; }
-git rev-parse --is-inside-work-tree >/dev/null 2>&1 || { echo "$1 is not a git checkout" >&2; exit 1; }
+# The tracked files are the sources: a tree without git (a source archive)
+# has no such list, and the check is skipped there.
+git rev-parse --is-inside-work-tree >/dev/null 2>&1 || { echo "$1 is not a git checkout: skipped"; exit 77; }
 
 sources=()
 while IFS= read -r -d '' file; do

@@ -68,7 +68,8 @@ inline Picture LoadPicture(const std::string& name) {
   picture.width = decoded.width;
   picture.height = decoded.height;
   picture.frames = FramesOf(name.substr(0, name.size() - 4));
-  picture.pixels.assign(decoded.pixels.begin(), decoded.pixels.begin() + decoded.width * decoded.height);
+  picture.pixels.assign(decoded.pixels.begin(),
+                        decoded.pixels.begin() + decoded.width * decoded.height);
   for (int i = 0; i < 256; ++i) {
     const ColourRecord& c = decoded.colours[i];
     picture.rgb[i] = {WidenComponent(static_cast<std::uint8_t>(c.red)),
@@ -132,8 +133,14 @@ struct GamePictures {
   int ManaX(int i) const { return 3 + i * (mana.width + 2); }
   int BonusX(int i) const { return (i % 2 == 0 ? 192 : 200) + i / 2 * (bonus.width + 3); }
   int BonusY(int i) const { return i % 2 == 0 ? 1 : 9; }
-  int FilledHearts(const Shot& shot) const { return Filled(shot, heart, 3, [&](int i) { return HeartX(i); }, 3); }
-  int FilledMana(const Shot& shot) const { return Filled(shot, mana, 8, [&](int i) { return ManaX(i); }, 3); }
+  int FilledHearts(const Shot& shot) const {
+    return Filled(
+        shot, heart, 3, [&](int i) { return HeartX(i); }, 3);
+  }
+  int FilledMana(const Shot& shot) const {
+    return Filled(
+        shot, mana, 8, [&](int i) { return ManaX(i); }, 3);
+  }
   int FilledBonuses(const Shot& shot) const {
     int n = 0;
     for (int i = 0; i < 15; ++i) n += Shows(shot, bonus, BonusX(i), BonusY(i));
@@ -141,8 +148,9 @@ struct GamePictures {
   }
   // The heroine standing or walking at her place in the field.
   bool ShowsHeroine(const Shot& shot, int heroX, int heroY, bool walking, bool facingRight) const {
-    return walking ? Shows(shot, heroWalk, heroX, FieldRow(heroY - heroWalk.height + 3), !facingRight)
-                   : Shows(shot, heroWait, heroX, FieldRow(heroY - heroWait.height), !facingRight);
+    return walking
+               ? Shows(shot, heroWalk, heroX, FieldRow(heroY - heroWalk.height + 3), !facingRight)
+               : Shows(shot, heroWait, heroX, FieldRow(heroY - heroWait.height), !facingRight);
   }
   bool ShowsMonster(const Shot& shot, const ActorRecord& m) const {
     const Picture& p = monster[m.kind];

@@ -127,7 +127,8 @@ class WinPlanner {
     int steps = 0;
     while (steps++ < frameBudget) {
       const int n = sim_.Frames();
-      if (n % kCheckpointFrames == 0 && static_cast<std::size_t>(n / kCheckpointFrames) >= checkpoints.size()) {
+      if (n % kCheckpointFrames == 0 &&
+          static_cast<std::size_t>(n / kCheckpointFrames) >= checkpoints.size()) {
         checkpoints.push_back(sim_.Save());
       }
       // No key in the first frame: the menu may still hold the key that
@@ -200,7 +201,9 @@ class WinPlanner {
   }
 
   // How far the nearest bonus is, a hop counting as a long walk.
-  static int HopCost(int y) { return y == HeroY ? 0 : std::abs(y - HeroY) == LaneY[3] - LaneY[1] ? 240 : 120; }
+  static int HopCost(int y) {
+    return y == HeroY ? 0 : std::abs(y - HeroY) == LaneY[3] - LaneY[1] ? 240 : 120;
+  }
   static int NearestBonusCost() {
     int best = 400;
     for (int i = 0; i < BonusCount; ++i) {

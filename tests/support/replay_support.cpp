@@ -4,12 +4,11 @@
 #include "support/replay_support.hpp"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <png.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -30,7 +29,8 @@ void ProgramTest::SetUp() {
 void GameDataTest::SetUp() {
   ProgramTest::SetUp();
   if (IsSkipped()) return;
-  if (!std::filesystem::exists(DataDir() / "intro.pcx")) GTEST_SKIP() << "the data directory is not built";
+  if (!std::filesystem::exists(DataDir() / "intro.pcx"))
+    GTEST_SKIP() << "the data directory is not built";
 }
 
 namespace {
@@ -57,7 +57,8 @@ std::filesystem::path CopyProgram(const std::string& program, const std::filesys
   std::filesystem::copy_file(source, copy);
   if (WindowsPrograms()) {
     for (const auto& entry : std::filesystem::directory_iterator(WindowsFolder())) {
-      if (entry.path().extension() == ".dll") std::filesystem::copy_file(entry.path(), folder / entry.path().filename());
+      if (entry.path().extension() == ".dll")
+        std::filesystem::copy_file(entry.path(), folder / entry.path().filename());
     }
   }
   return copy;
@@ -87,7 +88,8 @@ RunResult RunCommand(const std::vector<std::string>& args,
   const auto errPath = scratch / "stderr.txt";
   std::vector<std::string> strings = args;
   // The Windows programs run under Wine.
-  if (!strings.empty() && strings.front().ends_with(".exe")) strings.insert(strings.begin(), "/usr/bin/wine");
+  if (!strings.empty() && strings.front().ends_with(".exe"))
+    strings.insert(strings.begin(), "/usr/bin/wine");
   std::vector<char*> argv;
   for (auto& a : strings) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -99,9 +101,12 @@ RunResult RunCommand(const std::vector<std::string>& args,
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  const std::filesystem::path dir = workDir.empty() ? std::filesystem::path(BELUNA_BINARY_DIR) : workDir;
+  posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0644);
+  posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0644);
+  const std::filesystem::path dir =
+      workDir.empty() ? std::filesystem::path(BELUNA_BINARY_DIR) : workDir;
   posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
 
   RunResult result;
@@ -154,9 +159,11 @@ Shot ReadShot(const std::filesystem::path& path) {
   png_colorp palette = nullptr;
   int entries = 0;
   png_get_PLTE(png, info, &palette, &entries);
-  for (int i = 0; i < entries; ++i) shot.palette.push_back({palette[i].red, palette[i].green, palette[i].blue});
+  for (int i = 0; i < entries; ++i)
+    shot.palette.push_back({palette[i].red, palette[i].green, palette[i].blue});
   shot.pixels.resize(static_cast<std::size_t>(shot.width) * shot.height);
-  for (int y = 0; y < shot.height; ++y) png_read_row(png, &shot.pixels[static_cast<std::size_t>(y) * shot.width], nullptr);
+  for (int y = 0; y < shot.height; ++y)
+    png_read_row(png, &shot.pixels[static_cast<std::size_t>(y) * shot.width], nullptr);
   png_destroy_read_struct(&png, &info, nullptr);
   std::fclose(file);
   return shot;

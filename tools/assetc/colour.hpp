@@ -21,9 +21,7 @@ inline std::uint8_t ToByte(std::uint8_t component) {
   return static_cast<std::uint8_t>((component << 2) | (component >> 4));
 }
 
-inline std::uint32_t Packed(const Colour& c) {
-  return c.red + 256u * c.green + 65536u * c.blue;
-}
+inline std::uint32_t Packed(const Colour& c) { return c.red + 256u * c.green + 65536u * c.blue; }
 
 // A picture as colours, row by row; frames lie side by side.
 struct Picture {

@@ -26,7 +26,8 @@ void CheckPicture(const PictureRule& rule, const Picture& p, const std::string& 
   auto fail = [&](const std::string& why) { throw SourceError(source, p.sourceLine, why); };
   const std::string size = std::to_string(p.width / p.frames) + " x " + std::to_string(p.height);
   if (p.frames != rule.frames) {
-    fail("has " + std::to_string(p.frames) + " frames, the game reads " + std::to_string(rule.frames));
+    fail("has " + std::to_string(p.frames) + " frames, the game reads " +
+         std::to_string(rule.frames));
   }
   if (p.width % 2 != 0) fail("the picture's width must be even");
   const int frameWidth = p.width / p.frames;

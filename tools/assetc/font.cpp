@@ -18,9 +18,9 @@ FontBytes ReadFont(const std::string& path) {
   int glyphLine = 0;
   auto finishGlyph = [&](int line) {
     if (glyph >= 0 && row != 8) {
-      throw SourceError(path, line ? line : glyphLine,
-                        "glyph " + std::to_string(glyph) + " has " + std::to_string(row) +
-                            " rows, not 8");
+      throw SourceError(
+          path, line ? line : glyphLine,
+          "glyph " + std::to_string(glyph) + " has " + std::to_string(row) + " rows, not 8");
     }
   };
   for (const SourceLine& line : source.lines) {
@@ -30,8 +30,9 @@ FontBytes ReadFont(const std::string& path) {
       finishGlyph(row == 8 ? 0 : line.number);
       int number = -1;
       if (std::sscanf(line.text.c_str() + 6, "%d", &number) != 1 || number != glyph + 1) {
-        throw SourceError(path, line.number,
-                          "expected 'glyph " + std::to_string(glyph + 1) + "' (glyphs in code order)");
+        throw SourceError(
+            path, line.number,
+            "expected 'glyph " + std::to_string(glyph + 1) + "' (glyphs in code order)");
       }
       glyph = number;
       row = 0;
@@ -41,7 +42,8 @@ FontBytes ReadFont(const std::string& path) {
     }
     if (glyph < 0) throw SourceError(path, line.number, "rows before the first 'glyph' line");
     if (row == 8) {
-      throw SourceError(path, line.number, "glyph " + std::to_string(glyph) + " has more than 8 rows");
+      throw SourceError(path, line.number,
+                        "glyph " + std::to_string(glyph) + " has more than 8 rows");
     }
     if (line.text.size() != 8) {
       throw SourceError(path, line.number,
@@ -53,14 +55,16 @@ FontBytes ReadFont(const std::string& path) {
       if (c == '#') {
         bits = static_cast<std::uint8_t>(bits | (1u << b));
       } else if (c != '.') {
-        throw SourceError(path, line.number, std::string("glyph rows hold '#' and '.' only, not '") + c + "'");
+        throw SourceError(path, line.number,
+                          std::string("glyph rows hold '#' and '.' only, not '") + c + "'");
       }
     }
     font[static_cast<std::size_t>(glyph * 8 + row)] = bits;
     ++row;
   }
   finishGlyph(source.lines.empty() ? 0 : source.lines.back().number);
-  if (glyph != 255) throw SourceError(path, 0, "the font needs 256 glyphs, found " + std::to_string(glyph + 1));
+  if (glyph != 255)
+    throw SourceError(path, 0, "the font needs 256 glyphs, found " + std::to_string(glyph + 1));
   return font;
 }
 

@@ -68,7 +68,8 @@ Picture ReadGrid(const std::string& path, const MasterPalette& palette) {
     for (int y = 0; y < frameHeight; ++y) {
       for (int x = 0; x < frameWidth; ++x) {
         picture.At(f * frameWidth + x, y) =
-            frames[static_cast<std::size_t>(f)][static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+            frames[static_cast<std::size_t>(f)][static_cast<std::size_t>(y)]
+                  [static_cast<std::size_t>(x)];
       }
     }
   }

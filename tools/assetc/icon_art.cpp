@@ -24,8 +24,9 @@ IconArt IconArt::Read(const std::string& assetsDir) {
     }
     if (picture.width != design || picture.height != design) {
       throw SourceError(path, picture.sourceLine,
-                        "the icon is " + std::to_string(picture.width) + " x " + std::to_string(picture.height) +
-                            ", its name says " + std::to_string(design) + " x " + std::to_string(design));
+                        "the icon is " + std::to_string(picture.width) + " x " +
+                            std::to_string(picture.height) + ", its name says " +
+                            std::to_string(design) + " x " + std::to_string(design));
     }
     art.designs_[design] = std::move(picture);
   }

@@ -29,7 +29,8 @@ void WriteThemeIcons(const IconArt& art, const std::filesystem::path& dir) {
 }
 
 void WriteWebIcons(const IconArt& art, const std::filesystem::path& dir) {
-  for (const int size : kWebIconSizes) WriteIcon(art, size, dir / ("icon-" + std::to_string(size) + ".png"));
+  for (const int size : kWebIconSizes)
+    WriteIcon(art, size, dir / ("icon-" + std::to_string(size) + ".png"));
 }
 
 std::string WindowIconSource(const IconArt& art) {
@@ -42,7 +43,8 @@ std::string WindowIconSource(const IconArt& art) {
   char buffer[16];
   for (std::size_t i = 0; i < rgba.size(); i += 4) {
     if (i % 32 == 0) out += "   ";
-    std::snprintf(buffer, sizeof buffer, " 0x%02X%02X%02X%02X,", rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]);
+    std::snprintf(buffer, sizeof buffer, " 0x%02X%02X%02X%02X,", rgba[i], rgba[i + 1], rgba[i + 2],
+                  rgba[i + 3]);
     out += buffer;
     if (i % 32 == 28) out += "\n";
   }

@@ -45,9 +45,9 @@ bool Merge(const std::map<std::string, Picture>& pictures, std::string_view file
     for (int reg = PaletteBase(); reg < NextFreeColour() && !known; ++reg) {
       known = SharedColour(reg) == packed[static_cast<std::size_t>(j)];
     }
-    const bool earlier = std::find(packed.begin() + std::max(transparent + 1, 0),
-                                   packed.begin() + j, packed[static_cast<std::size_t>(j)]) !=
-                         packed.begin() + j;
+    const bool earlier =
+        std::find(packed.begin() + std::max(transparent + 1, 0), packed.begin() + j,
+                  packed[static_cast<std::size_t>(j)]) != packed.begin() + j;
     fresh += !known && !earlier;
   }
   if (NextFreeColour() + fresh > kSharedPaletteBase + kSharedRegisters) return false;

@@ -43,7 +43,8 @@ void Outline(Picture& p, Colour background, Colour line) {
 }
 
 bool Dither(int x, int y, double t) {
-  static constexpr int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+  static constexpr int kBayer[4][4] = {
+      {0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
   return t * 16.0 > kBayer[y & 3][x & 3] + 0.5;
 }
 

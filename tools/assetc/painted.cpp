@@ -67,8 +67,11 @@ Picture Logo(const MasterPalette& pal, const FontBytes& font) {
       if (!in(x, y)) continue;
       const double t = (y - kTop) / 27.0;
       // Three bands of gold, each meeting the next in a short dithered seam.
-      Colour c = t < 0.42 ? gold : t < 0.52 ? (Dither(x, y, 0.5) ? mid : gold)
-               : t < 0.74 ? mid : t < 0.84 ? (Dither(x, y, 0.5) ? dark : mid) : dark;
+      Colour c = t < 0.42   ? gold
+                 : t < 0.52 ? (Dither(x, y, 0.5) ? mid : gold)
+                 : t < 0.74 ? mid
+                 : t < 0.84 ? (Dither(x, y, 0.5) ? dark : mid)
+                            : dark;
       if (!in(x - 1, y) || !in(x, y - 1)) c = pal.Named("white");
       else if (!in(x + 1, y) || !in(x, y + 1)) c = dark;
       p.At(x, y) = c;
@@ -111,12 +114,14 @@ void DuskCloud(Picture& p, const CloudColours& c, int left, int bottom, int widt
     });
   }
   for (int y = bottom + 1; y < p.height; ++y) {
-    for (int x = std::max(0, left); x < std::min(p.width, left + width); ++x) p.At(x, y) = p.At(0, 0);
+    for (int x = std::max(0, left); x < std::min(p.width, left + width); ++x)
+      p.At(x, y) = p.At(0, 0);
   }
 }
 
 // The first stars of the evening: a few points and one brighter twinkle.
-void FirstStars(Picture& p, const MasterPalette& pal, std::initializer_list<std::array<int, 2>> points) {
+void FirstStars(Picture& p, const MasterPalette& pal,
+                std::initializer_list<std::array<int, 2>> points) {
   bool first = true;
   for (const auto& [x, y] : points) {
     if (!(p.At(x, y) == pal.Key())) continue;  // behind a cloud
@@ -154,8 +159,9 @@ Picture WestSky(const MasterPalette& pal) {
 Picture EastSky(const MasterPalette& pal) {
   Picture p = MakePicture(200, 96, pal.Key());
   DuskCloud(p, HighCloud(pal), 40, 16, 110, 4.5, 5);  // on the backdrop's row 18
-  const double cx = 156, cy = 76, r = 17;  // on the backdrop's rows 64 to 92
-  const Colour light = pal.Named("moon"), mid = pal.Named("moon_mid"), dark = pal.Named("moon_dark");
+  const double cx = 156, cy = 76, r = 17;             // on the backdrop's rows 64 to 92
+  const Colour light = pal.Named("moon"), mid = pal.Named("moon_mid"),
+               dark = pal.Named("moon_dark");
   FillEllipse(p, cx, cy, r, r * kAspect, [&](int x, int y) {
     const double u = (x + 0.5 - cx) / r, v = (y + 0.5 - cy) / (r * kAspect);
     const double l = -0.7 * u - 0.5 * v;
@@ -180,7 +186,8 @@ Picture MoonCloud(const MasterPalette& pal) {
 // ---- the intro --------------------------------------------------------
 
 Colour Rgb(int r, int g, int b) {
-  return {static_cast<std::uint8_t>(r / 4), static_cast<std::uint8_t>(g / 4), static_cast<std::uint8_t>(b / 4)};
+  return {static_cast<std::uint8_t>(r / 4), static_cast<std::uint8_t>(g / 4),
+          static_cast<std::uint8_t>(b / 4)};
 }
 
 // Height of a ridge at x: a sum of waves.
@@ -193,8 +200,8 @@ Picture Intro(const std::map<std::string, Picture>& earlier, const MasterPalette
   Picture p = MakePicture(kScreenWidth, kScreenHeight, Colour{});
   // Sky: deep blue at the top to a warm glow at the horizon, in dithered
   // bands.
-  const Colour stops[] = {Rgb(8, 8, 36), Rgb(20, 16, 64), Rgb(48, 28, 96), Rgb(112, 52, 112),
-                          Rgb(200, 96, 100), Rgb(240, 160, 110)};
+  const Colour stops[] = {Rgb(8, 8, 36),     Rgb(20, 16, 64),   Rgb(48, 28, 96),
+                          Rgb(112, 52, 112), Rgb(200, 96, 100), Rgb(240, 160, 110)};
   constexpr int kBands = 28;
   std::vector<Colour> band;
   for (int i = 0; i < kBands; ++i) {
@@ -214,7 +221,8 @@ Picture Intro(const std::map<std::string, Picture>& earlier, const MasterPalette
     const int x = static_cast<int>(rnd.Next() * kScreenWidth),
               y = static_cast<int>(rnd.Next() * rnd.Next() * 110);
     const double b = rnd.Next();
-    p.At(x, y) = b > 0.7 ? Rgb(255, 255, 255) : (b > 0.35 ? Rgb(200, 210, 255) : Rgb(140, 140, 200));
+    p.At(x, y) =
+        b > 0.7 ? Rgb(255, 255, 255) : (b > 0.35 ? Rgb(200, 210, 255) : Rgb(140, 140, 200));
     if (b > 0.93 && x > 1 && x < 318 && y > 1) {
       p.At(x - 1, y) = p.At(x + 1, y) = p.At(x, y - 1) = p.At(x, y + 1) = Rgb(150, 170, 240);
     }
@@ -224,14 +232,16 @@ Picture Intro(const std::map<std::string, Picture>& earlier, const MasterPalette
   // Each ring lightens the sky under it a little more.
   for (int ring = 3; ring >= 1; --ring) {
     const double r = mr + 1 + ring * 6;
-    FillEllipse(p, mx, my, r, r * kAspect, [&](int x, int y) { return Mix(p.At(x, y), Rgb(255, 240, 210), 0.07); });
+    FillEllipse(p, mx, my, r, r * kAspect,
+                [&](int x, int y) { return Mix(p.At(x, y), Rgb(255, 240, 210), 0.07); });
   }
   FillEllipse(p, mx, my, mr, mr * kAspect, [&](int x, int y) {
     const double u = (x + 0.5 - mx) / mr, v = (y + 0.5 - my) / (mr * kAspect);
     const double l = -0.6 * u - 0.6 * v;
     return l > -0.2 ? Rgb(255, 246, 218) : (l > -0.55 ? Rgb(244, 222, 166) : Rgb(214, 180, 124));
   });
-  const double craters[][3] = {{-10, -6, 5}, {10, 5, 7}, {-12, 10, 3.5}, {12, -10, 3}, {0, 16, 2.6}};
+  const double craters[][3] = {
+      {-10, -6, 5}, {10, 5, 7}, {-12, 10, 3.5}, {12, -10, 3}, {0, 16, 2.6}};
   for (const auto& c : craters) {
     const double cx = mx + c[0], cy = my + c[1] * kAspect;
     FillEllipse(p, cx, cy, c[2], c[2] * kAspect, Rgb(228, 204, 146));
@@ -282,7 +292,8 @@ Picture Intro(const std::map<std::string, Picture>& earlier, const MasterPalette
   }
   // The foreground hill, dark enough for the white prompt at the bottom right.
   for (int x = 0; x < kScreenWidth; ++x) {
-    const int top = static_cast<int>(166 - 26 * std::exp(-((x - 40) * (x - 40)) / 4000.0) + 2 * std::sin(x * 0.2));
+    const int top = static_cast<int>(166 - 26 * std::exp(-((x - 40) * (x - 40)) / 4000.0) +
+                                     2 * std::sin(x * 0.2));
     for (int y = top; y < kScreenHeight; ++y)
       p.At(x, y) = y < top + 1 ? Rgb(40, 30, 64) : Rgb(14, 10, 26);
   }

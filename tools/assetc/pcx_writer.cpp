@@ -49,7 +49,8 @@ std::vector<std::uint8_t> EncodePcx(const Picture& picture) {
   Put16(out, 68, 1);  // colour palette
   for (int y = 0; y < picture.height; ++y) {
     std::vector<std::uint8_t> row(static_cast<std::size_t>(bytesPerLine));
-    for (int x = 0; x < bytesPerLine; ++x) row[static_cast<std::size_t>(x)] = index[Packed(picture.At(x, y))];
+    for (int x = 0; x < bytesPerLine; ++x)
+      row[static_cast<std::size_t>(x)] = index[Packed(picture.At(x, y))];
     std::size_t x = 0;
     while (x < row.size()) {
       std::size_t run = 1;
@@ -61,7 +62,8 @@ std::vector<std::uint8_t> EncodePcx(const Picture& picture) {
   }
   out.push_back(0x0C);
   for (int i = 0; i < 256; ++i) {
-    const Colour c = i < static_cast<int>(colours.size()) ? colours[static_cast<std::size_t>(i)] : Colour{};
+    const Colour c =
+        i < static_cast<int>(colours.size()) ? colours[static_cast<std::size_t>(i)] : Colour{};
     out.push_back(ToByte(c.red));
     out.push_back(ToByte(c.green));
     out.push_back(ToByte(c.blue));

@@ -24,15 +24,14 @@ struct Layout {
 };
 
 constexpr Layout kLayout[] = {
-    {"gnd_mid", 40, 16},  {"gnd_left", 16, 16},  {"gnd_rght", 40, 16}, {"gnd_cave", 40, 16},
-    {"gnd_ston", 40, 10}, {"caveback", 40, 12},
-    {"sky1", 280, 90},  // at (40, 15), to the grass
-    {"sky2", 200, 100},  // at (120, 2)
-    {"sky4", 80, 85},    // at (240, 20)
-    {"m_1", 60, 46},      {"m_2", 60, 46},       {"m_3", 60, 46},      {"m_4", 60, 46},
-    {"m_5", 60, 46},      {"fireball", 24, 20},  {"bln_walk", 32, 40}, {"bln_wait", 32, 40},
-    {"teleport", 32, 40}, {"heart", 18, 17},     {"bonus", 12, 11},    {"mana", 12, 17},
-    {"win", 74, 73},      {"selector", 32, 15},  {"logo", 218, 40},    {"star", 50, 50},
+    {"gnd_mid", 40, 16},  {"gnd_left", 16, 16}, {"gnd_rght", 40, 16}, {"gnd_cave", 40, 16},
+    {"gnd_ston", 40, 10}, {"caveback", 40, 12}, {"sky1", 280, 90},  // at (40, 15), to the grass
+    {"sky2", 200, 100},                                             // at (120, 2)
+    {"sky4", 80, 85},                                               // at (240, 20)
+    {"m_1", 60, 46},      {"m_2", 60, 46},      {"m_3", 60, 46},      {"m_4", 60, 46},
+    {"m_5", 60, 46},      {"fireball", 24, 20}, {"bln_walk", 32, 40}, {"bln_wait", 32, 40},
+    {"teleport", 32, 40}, {"heart", 18, 17},    {"bonus", 12, 11},    {"mana", 12, 17},
+    {"win", 74, 73},      {"selector", 32, 15}, {"logo", 218, 40},    {"star", 50, 50},
 };
 
 const Layout& LayoutOf(std::string_view name) {

@@ -7,14 +7,15 @@
 
 namespace beluna::assetc {
 
-bool WritePng(const std::string& path, int width, int height, const std::vector<std::uint8_t>& pixels,
-              int channels) {
+bool WritePng(const std::string& path, int width, int height,
+              const std::vector<std::uint8_t>& pixels, int channels) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   image.width = static_cast<png_uint_32>(width);
   image.height = static_cast<png_uint_32>(height);
   image.format = channels == 4 ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
-  const bool written = png_image_write_to_file(&image, path.c_str(), 0, pixels.data(), 0, nullptr) != 0;
+  const bool written =
+      png_image_write_to_file(&image, path.c_str(), 0, pixels.data(), 0, nullptr) != 0;
   png_image_free(&image);
   return written;
 }

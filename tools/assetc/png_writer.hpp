@@ -11,7 +11,7 @@ namespace beluna::assetc {
 
 // `pixels` holds width x height x `channels` bytes, 3 for RGB or 4 for
 // RGBA; returns false when the file cannot be written.
-bool WritePng(const std::string& path, int width, int height, const std::vector<std::uint8_t>& pixels,
-              int channels = 3);
+bool WritePng(const std::string& path, int width, int height,
+              const std::vector<std::uint8_t>& pixels, int channels = 3);
 
 }  // namespace beluna::assetc

@@ -60,24 +60,23 @@ std::vector<Rect> PagePictures(int page, const PictureSizes& sizes) {
   auto at = [](int x, int y, Size s) { return Rect{x, y, x + s.width - 1, y + s.height - 1}; };
   std::vector<Rect> r;
   switch (page) {
-    case 1:
-      r.push_back(at(30, 60, size("bln_wait")));
-      break;
-    case 2:
-      r.push_back(at(245, 50, size("star")));
-      break;
+    case 1: r.push_back(at(30, 60, size("bln_wait"))); break;
+    case 2: r.push_back(at(245, 50, size("star"))); break;
     case 3: {
-      for (const auto& [x, y] : {std::pair{265, 45}, {276, 53}, {286, 45}}) r.push_back(at(x, y, size("bonus")));
-      const std::pair<int, const char*> monsters[] = {{40, "m_3"}, {90, "m_2"}, {140, "m_1"}, {190, "m_4"}, {240, "m_5"}};
-      for (const auto& [x, name] : monsters) r.push_back(at(x, 127 - size(name).height, size(name)));
+      for (const auto& [x, y] : {std::pair{265, 45}, {276, 53}, {286, 45}})
+        r.push_back(at(x, y, size("bonus")));
+      const std::pair<int, const char*> monsters[] = {
+          {40, "m_3"}, {90, "m_2"}, {140, "m_1"}, {190, "m_4"}, {240, "m_5"}};
+      for (const auto& [x, name] : monsters)
+        r.push_back(at(x, 127 - size(name).height, size(name)));
       for (int x : {130, 150, 170}) r.push_back(at(x, 147, size("heart")));
       break;
     }
     case 4:
-      for (int k = 0; k < 8; ++k) r.push_back(at(100 + k * (size("mana").width + 2), 147, size("mana")));
+      for (int k = 0; k < 8; ++k)
+        r.push_back(at(100 + k * (size("mana").width + 2), 147, size("mana")));
       break;
-    default:
-      break;
+    default: break;
   }
   return r;
 }
@@ -93,7 +92,8 @@ std::string CompileOptions(const std::string& path) {
 std::string CompileTexts(const std::string& path) {
   const SourceText source = ReadSource(path);
   if (source.lines.size() != 12) {
-    throw SourceError(path, 1, "needs exactly 12 lines, has " + std::to_string(source.lines.size()));
+    throw SourceError(path, 1,
+                      "needs exactly 12 lines, has " + std::to_string(source.lines.size()));
   }
   // Room for each line where the game draws it (8 pixels a character).
   struct Room {
@@ -130,12 +130,14 @@ std::string CompileTexts(const std::string& path) {
 std::string CompileSounds(const std::string& path) {
   const SourceText source = ReadSource(path);
   if (source.lines.size() != 5) {
-    throw SourceError(path, 1, "needs exactly 5 lines of NAME,TUNE, has " + std::to_string(source.lines.size()));
+    throw SourceError(
+        path, 1, "needs exactly 5 lines of NAME,TUNE, has " + std::to_string(source.lines.size()));
   }
   for (const SourceLine& line : source.lines) {
     CheckPrintable(path, line);
     const std::size_t comma = line.text.find(',');
-    if (comma == std::string::npos || comma == 0) throw SourceError(path, line.number, "expected NAME,TUNE");
+    if (comma == std::string::npos || comma == 0)
+      throw SourceError(path, line.number, "expected NAME,TUNE");
     const std::string tune = line.text.substr(comma + 1);
     if (tune.find_first_of(",\"") != std::string::npos) {
       throw SourceError(path, line.number, "a tune holds no commas or quotes");
@@ -144,8 +146,9 @@ std::string CompileSounds(const std::string& path) {
     const TuneCheck check = CheckTune(tune);
     if (!check.ok) throw SourceError(path, line.number, "tune: " + check.problem);
     if (check.seconds > kLongestCue) {
-      throw SourceError(path, line.number,
-                        "tune plays " + std::to_string(check.seconds) + " s, a cue lasts at most 0.6 s");
+      throw SourceError(
+          path, line.number,
+          "tune plays " + std::to_string(check.seconds) + " s, a cue lasts at most 0.6 s");
     }
   }
   return WithCrLf(source);
@@ -160,8 +163,8 @@ std::string CompileScene(const std::string& path, int page, const PictureSizes& 
     throw SourceError(path, 1, "the first line is the number of text lines, 0 to 16");
   }
   if (lines.size() != static_cast<std::size_t>(1 + 2 * count)) {
-    throw SourceError(path, 1,
-                      "expected " + std::to_string(count) + " pairs of a text line and an 'x,y' line");
+    throw SourceError(
+        path, 1, "expected " + std::to_string(count) + " pairs of a text line and an 'x,y' line");
   }
   const std::vector<Rect> pictures = PagePictures(page, sizes);
   std::vector<Rect> placed;
@@ -181,7 +184,8 @@ std::string CompileScene(const std::string& path, int page, const PictureSizes& 
     const std::size_t last = text.text.find_last_not_of(' ');
     const Rect r{x + 8 * static_cast<int>(first), y, x + 8 * static_cast<int>(last + 1) - 1, y + 7};
     if (r.x0 < 20 || r.x1 > 300 || r.y0 < 34 || r.y1 > 165) {
-      throw SourceError(path, pos.number, "the line leaves the page between its rules (x 20..300, y 34..165)");
+      throw SourceError(path, pos.number,
+                        "the line leaves the page between its rules (x 20..300, y 34..165)");
     }
     for (const Rect& p : pictures) {
       if (r.Meets(p)) throw SourceError(path, pos.number, "the line covers a picture of the page");

@@ -31,8 +31,10 @@ TuneCheck CheckTune(std::string_view tune) {
   try {
     InterpretMusic("MB" + std::string(tune), state, counter);
   } catch (const RuntimeError& error) {
-    return TuneCheck{false, "the game's player stops at it with error " + std::to_string(error.number) +
-                                " (" + std::string(ErrorMessage(error.number)) + ")", 0};
+    return TuneCheck{false,
+                     "the game's player stops at it with error " + std::to_string(error.number) +
+                         " (" + std::string(ErrorMessage(error.number)) + ")",
+                     0};
   }
   return TuneCheck{true, "", static_cast<double>(counter.ticks) * kPlayerTickSeconds};
 }

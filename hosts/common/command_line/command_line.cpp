@@ -74,7 +74,8 @@ class Reader {
       value = argv_[next_++];
     }
     if (takesValue && value.empty()) return Say({name, " needs ", option->wants});
-    if (!option->take(value, read_)) return Say({name, " wants ", option->wants, ", not ", Quoted(value)});
+    if (!option->take(value, read_))
+      return Say({name, " wants ", option->wants, ", not ", Quoted(value)});
     return "";
   }
 
@@ -84,7 +85,8 @@ class Reader {
     if (line.headless) {
       return firstWindowOption_ == nullptr
                  ? ""
-                 : Say({firstWindowOption_->name, " belongs to window runs, not to --headless ones"});
+                 : Say({firstWindowOption_->name,
+                        " belongs to window runs, not to --headless ones"});
     }
     if (firstHeadlessOption_ != nullptr) {
       return Say({firstHeadlessOption_->name, " belongs to --headless runs, not to window ones"});

@@ -20,11 +20,11 @@ namespace {
 
 constexpr std::size_t kWidth = 79;
 constexpr std::size_t kIndent = 2;
-constexpr std::size_t kHelpColumn = 30;     // where an option's help stands
-constexpr std::size_t kKeyColumn = 13;      // where the key stands on a key row
-constexpr std::size_t kWhatColumn = 31;     // where what the key does stands
-constexpr std::size_t kPadKeyColumn = 21;   // where a gamepad input's key stands
-constexpr std::size_t kMeaningColumn = 7;   // where an exit status's meaning stands
+constexpr std::size_t kHelpColumn = 30;    // where an option's help stands
+constexpr std::size_t kKeyColumn = 13;     // where the key stands on a key row
+constexpr std::size_t kWhatColumn = 31;    // where what the key does stands
+constexpr std::size_t kPadKeyColumn = 21;  // where a gamepad input's key stands
+constexpr std::size_t kMeaningColumn = 7;  // where an exit status's meaning stands
 
 struct KeyRow {
   std::string_view where;
@@ -51,7 +51,8 @@ constexpr KeyRow kKeys[] = {
     {"anywhere", "F7, F8, F9",
      "sound off and on, quieter, louder, as do the keyboard's mute and volume keys (kept in the "
      "settings)"},
-    {"anywhere", "PrintScreen", "a screenshot, beluna-YYYY-MM-DD-HHMMSS.png in your pictures folder"},
+    {"anywhere", "PrintScreen",
+     "a screenshot, beluna-YYYY-MM-DD-HHMMSS.png in your pictures folder"},
 };
 
 constexpr std::pair<std::string_view, std::string_view> kPadRows[] = {
@@ -65,8 +66,9 @@ constexpr std::pair<std::string_view, std::string_view> kPadRows[] = {
 
 constexpr std::pair<std::string_view, std::string_view> kExitRows[] = {
     {"0", "the player quit (Esc in the menu, or Quit), a script's quit, or --help and --version"},
-    {"1", "a fatal error: the report is printed, with the file at fault named on standard error; "
-          "or no display to open a window on"},
+    {"1",
+     "a fatal error: the report is printed, with the file at fault named on standard error; "
+     "or no display to open a window on"},
     {"2", "a bad option or script, or a shot or an audio file that cannot be written"},
     {"3", "a headless run reached --max-ticks"},
     {"255", "beluna on a machine without floating-point hardware"},
@@ -160,7 +162,8 @@ std::string HelpFooter(const std::vector<std::string>& dataSearch, bool installF
 
   AppendHeading(out, "Gamepads");
   AppendParagraph(out, "Any controller SDL knows works, plugged in before or during the game:");
-  for (const auto& [input, key] : kPadRows) AppendRow(out, {{input, kIndent}, {key, kPadKeyColumn}});
+  for (const auto& [input, key] : kPadRows)
+    AppendRow(out, {{input, kIndent}, {key, kPadKeyColumn}});
   AppendParagraph(out,
                   "Each input can be bound to another key in the settings file's [gamepad] "
                   "section.");
@@ -175,12 +178,12 @@ std::string HelpFooter(const std::vector<std::string>& dataSearch, bool installF
   for (auto folder = dataSearch.begin(); folder != dataSearch.end(); ++folder) {
     if (std::find(dataSearch.begin(), folder, *folder) == folder) out += "    " + *folder + "\n";
   }
-  AppendParagraph(out,
-                  "The settings: " + (settings.path.empty() ? settings.missing : settings.path) +
-                      ", " + settings.rule +
-                      "; read by window runs as they start, never by headless ones. Fullscreen, "
-                      "volume and mute changed in the game are saved there; the options above "
-                      "are not.");
+  AppendParagraph(
+      out, "The settings: " + (settings.path.empty() ? settings.missing : settings.path) + ", " +
+               settings.rule +
+               "; read by window runs as they start, never by headless ones. Fullscreen, "
+               "volume and mute changed in the game are saved there; the options above "
+               "are not.");
 
   AppendHeading(out, "Exit status");
   for (const auto& [status, meaning] : kExitRows) {

@@ -57,12 +57,12 @@ bool TakeMaxTicks(std::string_view value, OptionsRead& read) {
 
 constexpr Option kOptions[] = {
     {"--help", "-h", "", "Show this help and exit", Runs::Both, "", &Ask<&OptionsRead::help>},
-    {"--version", "", "", "Show the version and exit", Runs::Both, "",
-     &Ask<&OptionsRead::version>},
+    {"--version", "", "", "Show the version and exit", Runs::Both, "", &Ask<&OptionsRead::version>},
     {"--data", "", "DIR", "Read the game's files from the data directory DIR", Runs::Both,
      "a data directory", &TakeText<&CommandLine::dataDirectory>},
     {"--fullscreen", "", "", "Start fullscreen", Runs::Window, "", &Flag<&CommandLine::fullscreen>},
-    {"--window", "", "", "Start in a window", Runs::Window, "", &Flag<&CommandLine::fullscreen, false>},
+    {"--window", "", "", "Start in a window", Runs::Window, "",
+     &Flag<&CommandLine::fullscreen, false>},
     {"--mute", "", "", "Start with the sound off", Runs::Window, "", &Flag<&CommandLine::mute>},
     {"--volume", "", "N", "The sound's volume, 0 to 100", Runs::Window, "a number from 0 to 100",
      &TakeVolume},

@@ -7,8 +7,9 @@ namespace beluna {
 
 bool ParseTimeOfDay(std::string_view text, std::uint32_t& seconds) {
   std::uint64_t h = 0, m = 0, s = 0;
-  if (text.size() != 8 || text[2] != ':' || text[5] != ':' || !ParseNumber(text.substr(0, 2), 23, h) ||
-      !ParseNumber(text.substr(3, 2), 59, m) || !ParseNumber(text.substr(6, 2), 59, s)) {
+  if (text.size() != 8 || text[2] != ':' || text[5] != ':' ||
+      !ParseNumber(text.substr(0, 2), 23, h) || !ParseNumber(text.substr(3, 2), 59, m) ||
+      !ParseNumber(text.substr(6, 2), 59, s)) {
     return false;
   }
   seconds = static_cast<std::uint32_t>(h * 3600 + m * 60 + s);

@@ -18,9 +18,25 @@
 namespace beluna {
 
 enum class PadInput {
-  A, B, X, Y, Back, Guide, Start, LeftStick, RightStick, LeftShoulder, RightShoulder,
-  DpadUp, DpadDown, DpadLeft, DpadRight,
-  LeftStickLeft, LeftStickRight, LeftStickUp, LeftStickDown,
+  A,
+  B,
+  X,
+  Y,
+  Back,
+  Guide,
+  Start,
+  LeftStick,
+  RightStick,
+  LeftShoulder,
+  RightShoulder,
+  DpadUp,
+  DpadDown,
+  DpadLeft,
+  DpadRight,
+  LeftStickLeft,
+  LeftStickRight,
+  LeftStickUp,
+  LeftStickDown,
 };
 inline constexpr int kPadInputs = static_cast<int>(PadInput::LeftStickDown) + 1;
 
@@ -42,9 +58,7 @@ class PadMapping {
   // it does not know (which the settings reader has named) is skipped.
   void Apply(const std::vector<Binding>& bindings);
   // The key string the input types, "" for none.
-  const std::string& KeyFor(PadInput input) const {
-    return keys_[static_cast<std::size_t>(input)];
-  }
+  const std::string& KeyFor(PadInput input) const { return keys_[static_cast<std::size_t>(input)]; }
 
  private:
   std::array<std::string, kPadInputs> keys_;

@@ -87,8 +87,9 @@ std::string KeyStringForText(const char* utf8) {
 std::string KnownKeyNames() {
   std::string names;
   for (const auto& named : kNamedKeys) names += std::string(named.name) + ", ";
-  return names + "one printable character, char:N (the character of code N) or scan:N (a key "
-                 "without a character, by its scan code)";
+  return names +
+         "one printable character, char:N (the character of code N) or scan:N (a key "
+         "without a character, by its scan code)";
 }
 
 }  // namespace beluna

@@ -12,14 +12,15 @@
 #include <string>
 
 #include "hosts/common/replay/replay_script.hpp"
-#include "platform/services/machine.hpp"
 #include "platform/services/keyboard.hpp"
+#include "platform/services/machine.hpp"
 
 namespace beluna {
 
 // Takes the screen of a `T shot NAME` command; false, with the reason in
 // `error`, when it cannot (the run then ends with status 2).
-using ShotSink = std::function<bool(const std::string& name, const Screen& screen, std::string& error)>;
+using ShotSink =
+    std::function<bool(const std::string& name, const Screen& screen, std::string& error)>;
 
 // Exit status of a broken replay (a malformed script, a shot that cannot be
 // written).

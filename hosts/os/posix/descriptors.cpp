@@ -37,7 +37,8 @@ int KeepPlainForWriting(int fd) {
 int OpenPlainForWriting(const std::string& path) {
   // Not blocking: a pipe without a reader fails at once (ENXIO), one with a
   // reader is refused as not a plain file.
-  return KeepPlainForWriting(::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666));
+  return KeepPlainForWriting(
+      ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666));
 }
 
 bool WriteAt(int fd, std::string_view bytes, std::uint64_t offset) {

@@ -7,9 +7,9 @@
 // as "/" does, and a colon in a part names a drive or a stream.
 #include "hosts/os/held_folder.hpp"
 
-#include <windows.h>
 #include <fcntl.h>
 #include <io.h>
+#include <windows.h>
 
 #include <cerrno>
 #include <cstring>

@@ -39,7 +39,8 @@ std::string ProgramFolder() {
     path.resize(path.size() * 2);
   }
   const std::size_t slash = path.find_last_of(L"\\/");
-  return slash == std::wstring::npos ? "" : system::Narrow(std::wstring_view(path).substr(0, slash));
+  return slash == std::wstring::npos ? ""
+                                     : system::Narrow(std::wstring_view(path).substr(0, slash));
 }
 
 SettingsPlace SettingsFilePlace() {

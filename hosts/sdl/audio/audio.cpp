@@ -83,9 +83,8 @@ void AudioOutput::QueueAhead(std::uint64_t tick) {
 }
 
 void AudioOutput::PlayUpTo(std::uint64_t tick) {
-  speaker_.RenderUpTo(tick, [this](const std::int16_t* samples, std::size_t count) {
-    Take(samples, count);
-  });
+  speaker_.RenderUpTo(
+      tick, [this](const std::int16_t* samples, std::size_t count) { Take(samples, count); });
 }
 
 void AudioOutput::Take(const std::int16_t* samples, std::size_t count) {

@@ -63,12 +63,12 @@ class AudioOutput {
   bool PlayedOut() const;
 
   SpeakerTicks speaker_;
-  bool ready_ = false;      // SDL's audio started
-  bool failed_ = false;     // a device failed to open: the run goes on silent
+  bool ready_ = false;   // SDL's audio started
+  bool failed_ = false;  // a device failed to open: the run goes on silent
   bool held_ = false;
   SDL_AudioDeviceID device_ = 0;
-  std::uint32_t quietSamples_ = 0;  // inaudible samples since the last sound
-  int level_ = 256;                 // of 256
+  std::uint32_t quietSamples_ = 0;           // inaudible samples since the last sound
+  int level_ = 256;                          // of 256
   std::array<std::int16_t, 1024> scaled_{};  // samples at the player's volume
 };
 

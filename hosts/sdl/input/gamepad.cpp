@@ -60,7 +60,8 @@ Gamepads::Pad* Gamepads::Find(SDL_JoystickID id) {
 
 void Gamepads::Attach(int deviceIndex) {
   if (Find(SDL_JoystickGetDeviceInstanceID(deviceIndex))) return;
-  const auto free = std::find_if(pads_.begin(), pads_.end(), [](const Pad& p) { return !p.controller; });
+  const auto free =
+      std::find_if(pads_.begin(), pads_.end(), [](const Pad& p) { return !p.controller; });
   if (free == pads_.end()) return;
   SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
   if (!controller) return;
@@ -80,19 +81,16 @@ std::string Gamepads::Stick(Pad& pad, int axis, int value) {
   if (std::abs(value) < kReleased) state = 0;
   if (pushed == 0 || pushed == state) return {};
   state = pushed;
-  const PadInput input = axis == 0 ? (pushed < 0 ? PadInput::LeftStickLeft : PadInput::LeftStickRight)
-                                   : (pushed < 0 ? PadInput::LeftStickUp : PadInput::LeftStickDown);
+  const PadInput input = axis == 0
+                             ? (pushed < 0 ? PadInput::LeftStickLeft : PadInput::LeftStickRight)
+                             : (pushed < 0 ? PadInput::LeftStickUp : PadInput::LeftStickDown);
   return mapping_.KeyFor(input);
 }
 
 std::string Gamepads::Handle(const SDL_Event& event) {
   switch (event.type) {
-    case SDL_CONTROLLERDEVICEADDED:
-      Attach(event.cdevice.which);
-      return {};
-    case SDL_CONTROLLERDEVICEREMOVED:
-      Detach(event.cdevice.which);
-      return {};
+    case SDL_CONTROLLERDEVICEADDED: Attach(event.cdevice.which); return {};
+    case SDL_CONTROLLERDEVICEREMOVED: Detach(event.cdevice.which); return {};
     case SDL_CONTROLLERBUTTONDOWN: {
       bool known = false;
       const PadInput input = ButtonInput(event.cbutton.button, known);
@@ -105,8 +103,7 @@ std::string Gamepads::Handle(const SDL_Event& event) {
       if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) return Stick(*pad, 1, event.caxis.value);
       return {};
     }
-    default:
-      return {};
+    default: return {};
   }
 }
 

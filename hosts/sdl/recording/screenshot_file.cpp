@@ -43,7 +43,7 @@ NewFile CreateScreenshotFile(const std::string& directory, const std::string& st
   for (int n = 1; n <= kMostSuffixes; ++n) {
     NewFile file;
     file.path = system::Utf8(system::PathFromUtf8(directory) /
-                     (stamp + (n == 1 ? "" : "-" + std::to_string(n)) + ".png"));
+                             (stamp + (n == 1 ? "" : "-" + std::to_string(n)) + ".png"));
     file.fd = CreateNewFile(file.path);
     if (file.fd >= 0) return file;
     if (errno != EEXIST) {

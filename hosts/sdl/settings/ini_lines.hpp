@@ -36,9 +36,9 @@ struct IniLine {
   Kind kind = Kind::Blank;
   std::size_t begin = 0;  // offsets in the text: the line without its '\n'
   std::size_t end = 0;
-  std::string section;  // Section: its name; Entry: the section it stands in ("" before any)
-  std::string name;     // Entry
-  std::string value;    // Entry
+  std::string section;         // Section: its name; Entry: the section it stands in ("" before any)
+  std::string name;            // Entry
+  std::string value;           // Entry
   std::size_t valueBegin = 0;  // Entry: the value's offsets in the text (an empty value
   std::size_t valueEnd = 0;    // stands right after the '=' or ':')
 };

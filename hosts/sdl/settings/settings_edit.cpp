@@ -33,7 +33,7 @@ std::size_t FindLast(const std::vector<IniLine>& lines, std::string_view section
 std::string LineEnd(std::string_view text) {
   const std::size_t newline = text.find('\n');
   return newline != std::string_view::npos && newline > 0 && text[newline - 1] == '\r' ? "\r\n"
-                                                                                      : "\n";
+                                                                                       : "\n";
 }
 
 // The line after which a new entry of the section headed on line `header`

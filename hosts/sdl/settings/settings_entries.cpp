@@ -41,8 +41,8 @@ std::optional<int> ParseNumber(std::string_view value, int low, int high) {
   int number = 0;
   const char* end = value.data() + value.size();
   const auto [stop, error] = std::from_chars(value.data(), end, number);
-  if (value.empty() || value.front() == '-' || error != std::errc() || stop != end || number < low ||
-      number > high) {
+  if (value.empty() || value.front() == '-' || error != std::errc() || stop != end ||
+      number < low || number > high) {
     return std::nullopt;
   }
   return number;

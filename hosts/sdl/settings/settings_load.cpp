@@ -20,19 +20,15 @@ namespace {
 std::string Problem(const IniLine& line, Settings& settings, KeyNameCheck isKeyName) {
   switch (line.kind) {
     case IniLine::Kind::Blank:
-    case IniLine::Kind::Comment:
-      return "";
+    case IniLine::Kind::Comment: return "";
     case IniLine::Kind::Section:
       return KnownSection(line.section) ? "" : UnknownSection(line.section);
     case IniLine::Kind::Entry:
       if (!line.section.empty() && !KnownSection(line.section)) return "";
       return ApplyEntry(settings, line.section, line.name, line.value, isKeyName);
-    case IniLine::Kind::Malformed:
-      return "neither a [section] nor a 'name = value' entry";
-    case IniLine::Kind::TooLong:
-      return "the line is too long to be read";
-    case IniLine::Kind::NotText:
-      return "the line is not text (it holds a zero byte)";
+    case IniLine::Kind::Malformed: return "neither a [section] nor a 'name = value' entry";
+    case IniLine::Kind::TooLong: return "the line is too long to be read";
+    case IniLine::Kind::NotText: return "the line is not text (it holds a zero byte)";
   }
   return "";
 }
@@ -45,14 +41,12 @@ Settings LoadSettings(const std::string& path, KeyNameCheck isKeyName) {
   const std::string shown = Printable(path);
   std::string text, problem;
   switch (ReadSettingsFile(path, text, problem)) {
-    case FileRead::Missing:
-      return settings;
+    case FileRead::Missing: return settings;
     case FileRead::Failed:
       std::fprintf(stderr, "beluna: %s: %s; the settings are the defaults\n", shown.c_str(),
                    problem.c_str());
       return settings;
-    case FileRead::Read:
-      break;
+    case FileRead::Read: break;
   }
   const std::vector<IniLine> lines = ScanIni(text);
   for (std::size_t i = 0; i < lines.size(); ++i) {

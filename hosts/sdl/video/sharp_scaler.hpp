@@ -47,12 +47,13 @@ class SharpScaler {
   // Source row `row` scaled horizontally into `out`.
   void ScaleRow(const ScreenPixels& screen, int row, std::uint32_t* out) const;
   // Two scaled rows mixed, `weight` of 256 towards b.
-  void MixRows(const std::uint32_t* a, const std::uint32_t* b, int weight, std::uint32_t* out) const;
+  void MixRows(const std::uint32_t* a, const std::uint32_t* b, int weight,
+               std::uint32_t* out) const;
 
   int width_ = 0;
   int height_ = 0;
   std::vector<std::uint16_t> columnSources_;  // each column's source pixel a
-  std::vector<std::pair<int, Tap>> seams_;      // the columns that mix, with their taps
+  std::vector<std::pair<int, Tap>> seams_;    // the columns that mix, with their taps
   std::vector<Tap> rows_;
   std::vector<std::uint32_t> rowA_, rowB_;
 };

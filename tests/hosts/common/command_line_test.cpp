@@ -152,6 +152,8 @@ TEST(ReadingOptions, TakesEachFormAndTheLastGiven) {
 
 // HH:MM:SS, two digits each, within a day; nothing else.
 TEST(ReadingOptions, TimesOfDay) {
+  // Several cases a line, as a table.
+  // clang-format off
   const struct {
     const char* text;
     std::optional<std::uint32_t> seconds;
@@ -161,6 +163,7 @@ TEST(ReadingOptions, TimesOfDay) {
       {" 1:00:00", std::nullopt}, {"+1:00:00", std::nullopt}, {"12-00-00", std::nullopt},
       {"12:00:000", std::nullopt}, {"", std::nullopt},
   };
+  // clang-format on
   for (const auto& c : cases) {
     std::uint32_t seconds = 0;
     const bool read = ParseTimeOfDay(c.text, seconds);

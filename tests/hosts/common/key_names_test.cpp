@@ -3,9 +3,9 @@
 // The names of key strings in scripts, records and settings.
 #include "hosts/common/keys/key_names.hpp"
 
-#include "platform/services/keyboard.hpp"
-
 #include <gtest/gtest.h>
+
+#include "platform/services/keyboard.hpp"
 
 namespace beluna {
 namespace {
@@ -17,19 +17,21 @@ TEST(KeyNames, ReplayKeyNames) {
     const char* name;
     std::string key;
   } cases[] = {
-      {"esc", "\x1b"},     {"enter", "\r"},     {"space", " "},      {"up", "\0H"s},
-      {"down", "\0P"s},    {"left", "\0K"s},    {"right", "\0M"s},   {"f10", "\0D"s},
-      {"1", "1"},          {"a", "a"},          {"A", "A"},          {"ESC", "\x1b"},
-      {"Space", " "},      {"F10", "\0D"s},     {"char:9", "\t"},   {"CHAR:255", "\xff"},
-      {"scan:59", "\0;"s}, {"scan:134", "\0\x86"s}, {"scan:0", "\0\0"s},
+      {"esc", "\x1b"},      {"enter", "\r"},     {"space", " "},
+      {"up", "\0H"s},       {"down", "\0P"s},    {"left", "\0K"s},
+      {"right", "\0M"s},    {"f10", "\0D"s},     {"1", "1"},
+      {"a", "a"},           {"A", "A"},          {"ESC", "\x1b"},
+      {"Space", " "},       {"F10", "\0D"s},     {"char:9", "\t"},
+      {"CHAR:255", "\xff"}, {"scan:59", "\0;"s}, {"scan:134", "\0\x86"s},
+      {"scan:0", "\0\0"s},
   };
   for (const auto& c : cases) {
     auto key = KeyFromName(c.name);
     ASSERT_TRUE(key.has_value()) << c.name;
     EXPECT_EQ(*key, c.key) << c.name;
   }
-  for (const char* bad : {"", "f11", "ab", " ", "escape", "char:0", "char:256", "char:", "scan:1x",
-                          "char:0009"}) {
+  for (const char* bad :
+       {"", "f11", "ab", " ", "escape", "char:0", "char:256", "char:", "scan:1x", "char:0009"}) {
     EXPECT_FALSE(KeyFromName(bad)) << bad;
   }
 }

@@ -129,8 +129,8 @@ TEST_F(LiveClockTest, KeysEnterOnlyAsATickBeginsEachWithItsTick) {
   }
   clock.Typed().Push("f");
   clock.PumpInput();
-  EXPECT_EQ(host.entered, (std::vector<Entered>{
-                              {1, "a"}, {1, "b"}, {3, "c"}, {3, "d"}, {3, "e"}, {3, "f"}}));
+  EXPECT_EQ(host.entered,
+            (std::vector<Entered>{{1, "a"}, {1, "b"}, {3, "c"}, {3, "d"}, {3, "e"}, {3, "f"}}));
 }
 
 TEST_F(LiveClockTest, APlayedScriptsKeysEnterAtTheirTicksAndThePlayersAreDropped) {

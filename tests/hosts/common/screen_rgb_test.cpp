@@ -16,7 +16,7 @@ namespace {
 TEST(ScreenToPixels, EachPixelThroughItsRegisterInTheLayoutAskedFor) {
   Screen screen;
   screen.palette[0] = {0, 0, 0};
-  screen.palette[7] = {63, 1, 32};    // widened to 255, 4, 130
+  screen.palette[7] = {63, 1, 32};     // widened to 255, 4, 130
   screen.palette[255] = {16, 48, 63};  // 65, 195, 255
   screen.pixels[0] = 7;
   screen.pixels[1] = 255;

@@ -32,12 +32,12 @@ TEST(TickPacer, ALateTickMakesUpNoMissedBeat) {
     std::uint64_t takenAt;  // tick 1, due at kTick
     std::uint64_t next;
   } cases[] = {
-      {kTick, 2 * kTick},                    // on time
-      {kTick + kTick / 2, 2 * kTick},        // half a period late: the beat holds
-      {2 * kTick - 1, 2 * kTick},            // just short of a period
-      {2 * kTick, 3 * kTick},                // a whole period: tick 2 would follow at once
-      {4 * kTick + kTick / 2, 5 * kTick},    // a stall of 3.5 periods
-      {1000 * kTick + 7, 1001 * kTick},      // a stall of a minute
+      {kTick, 2 * kTick},                  // on time
+      {kTick + kTick / 2, 2 * kTick},      // half a period late: the beat holds
+      {2 * kTick - 1, 2 * kTick},          // just short of a period
+      {2 * kTick, 3 * kTick},              // a whole period: tick 2 would follow at once
+      {4 * kTick + kTick / 2, 5 * kTick},  // a stall of 3.5 periods
+      {1000 * kTick + 7, 1001 * kTick},    // a stall of a minute
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.takenAt);

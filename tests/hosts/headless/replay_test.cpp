@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "hosts/headless/headless_machine.hpp"
 #include "hosts/common/replay/replay_script.hpp"
+#include "hosts/headless/headless_machine.hpp"
 #include "platform/services/errors.hpp"
 #include "platform/services/run.hpp"
 #include "platform/services/services.hpp"
@@ -74,8 +74,9 @@ TEST(ReplayScript, MalformedLinesNameTheirLine) {
   } cases[] = {
       {"1 key a\nx key a\n", "line 2: expected a tick number, found 'x'"},
       {"-1 quit\n", "line 1: expected a tick number"},
-      {"3 key\n", "line 1: key needs a key name: esc, enter, space, up, down, left, right, f10, "
-                  "one printable character, char:N"},
+      {"3 key\n",
+       "line 1: key needs a key name: esc, enter, space, up, down, left, right, f10, "
+       "one printable character, char:N"},
       {"3 key f11\n", "line 1: unknown key 'f11': the keys are esc, enter"},
       {"\n\n4 shot\n", "line 3: shot needs a file name"},
       {"4 shot # no name\n", "line 1: shot needs a file name"},
@@ -187,9 +188,11 @@ TEST(HeadlessProgram, BadInvocationsEndWithStatus2) {
   const auto bad = RunHeadless("beluna", "0 quit\n1 fly\n");
   EXPECT_EQ(bad.status, 2);
   EXPECT_NE(bad.errors.find("line 2"), std::string::npos) << bad.errors;
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"--frobnicate"}, {"--start", "25:00:00"}, {"--start", "1:2:3"},
-        {"--max-ticks", "0"}, {"--max-ticks", "12x"}}) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--frobnicate"},
+                                               {"--start", "25:00:00"},
+                                               {"--start", "1:2:3"},
+                                               {"--max-ticks", "0"},
+                                               {"--max-ticks", "12x"}}) {
     const auto result = RunHeadless("beluna", "0 quit\n", args);
     EXPECT_EQ(result.status, 2) << args[0];
     EXPECT_FALSE(result.errors.empty());

@@ -24,8 +24,8 @@ class GamepadTest : public ::testing::Test {
 
   // Plugs in a virtual controller and lets `pads` see it.
   SDL_Joystick* Plug(Gamepads& pads) {
-    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER,
-                                                SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+    const int index = SDL_JoystickAttachVirtual(
+        SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
     EXPECT_GE(index, 0) << SDL_GetError();
     SDL_Joystick* joystick = SDL_JoystickOpen(index);
     Keys(pads);
@@ -48,7 +48,8 @@ class GamepadTest : public ::testing::Test {
     Keys(pads);
     return keys;
   }
-  static std::vector<std::string> Stick(Gamepads& pads, SDL_Joystick* joystick, int axis, int value) {
+  static std::vector<std::string> Stick(Gamepads& pads, SDL_Joystick* joystick, int axis,
+                                        int value) {
     SDL_JoystickSetVirtualAxis(joystick, axis, static_cast<Sint16>(value));
     return Keys(pads);
   }
@@ -62,12 +63,17 @@ TEST_F(GamepadTest, TheDefaultMappingTypesTheGamesKeys) {
     int button;
     std::string key;
   } cases[] = {
-      {SDL_CONTROLLER_BUTTON_A, " "},         {SDL_CONTROLLER_BUTTON_Y, "1"},
-      {SDL_CONTROLLER_BUTTON_X, "2"},         {SDL_CONTROLLER_BUTTON_B, "3"},
-      {SDL_CONTROLLER_BUTTON_START, "\r"},    {SDL_CONTROLLER_BUTTON_BACK, "\x1b"},
+      {SDL_CONTROLLER_BUTTON_A, " "},
+      {SDL_CONTROLLER_BUTTON_Y, "1"},
+      {SDL_CONTROLLER_BUTTON_X, "2"},
+      {SDL_CONTROLLER_BUTTON_B, "3"},
+      {SDL_CONTROLLER_BUTTON_START, "\r"},
+      {SDL_CONTROLLER_BUTTON_BACK, "\x1b"},
       {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "\0D"s},
-      {SDL_CONTROLLER_BUTTON_DPAD_UP, "\0H"s}, {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "\0P"s},
-      {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "\0K"s}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "\0M"s},
+      {SDL_CONTROLLER_BUTTON_DPAD_UP, "\0H"s},
+      {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "\0P"s},
+      {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "\0K"s},
+      {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "\0M"s},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Press(pads, joystick, c.button), std::vector<std::string>{c.key}) << c.button;
@@ -103,7 +109,8 @@ TEST_F(GamepadTest, BindingsReplaceInputsAndPlugsComeAndGo) {
   ASSERT_TRUE(pads.Open());
   SDL_Joystick* joystick = Plug(pads);
   EXPECT_EQ(Press(pads, joystick, SDL_CONTROLLER_BUTTON_A), std::vector<std::string>{"\r"});
-  EXPECT_EQ(Press(pads, joystick, SDL_CONTROLLER_BUTTON_LEFTSHOULDER), std::vector<std::string>{"1"});
+  EXPECT_EQ(Press(pads, joystick, SDL_CONTROLLER_BUTTON_LEFTSHOULDER),
+            std::vector<std::string>{"1"});
   // Out and in again: the new controller types as the old one did.
   const SDL_JoystickID first = SDL_JoystickInstanceID(joystick);
   SDL_JoystickClose(joystick);

@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The BELUNA developers
 // SPDX-License-Identifier: MIT
 // Window key events as the game's key strings.
-#include "hosts/common/keys/key_names.hpp"
 #include "hosts/sdl/input/key_map.hpp"
 
 #include <gtest/gtest.h>
+
+#include "hosts/common/keys/key_names.hpp"
 
 namespace beluna {
 namespace {

@@ -118,8 +118,8 @@ TEST(SettingsFile, ReadsEntriesAndNamesEachDamagedOne) {
          s.windowHeight = 240;
        },
        "beluna: {path}:5: volume wants a number from 0 to 100, not '101'\n"},
-      {"choices it does not have",
-       "[window]\naspect = 16:9\nscaling = smooth\n[sound]\nmute = 2\n", [](Settings&) {},
+      {"choices it does not have", "[window]\naspect = 16:9\nscaling = smooth\n[sound]\nmute = 2\n",
+       [](Settings&) {},
        "beluna: {path}:2: aspect wants 4:3 or square, not '16:9'\n"
        "beluna: {path}:3: scaling wants sharp or whole, not 'smooth'\n"
        "beluna: {path}:5: mute wants yes or no, not '2'\n"},
@@ -173,7 +173,9 @@ TEST(SettingsFile, ReadsEntriesAndNamesEachDamagedOne) {
        ""},
       {"a line too long, and one with a zero byte",
        "[window]\nwidth = 800" + std::string(300, ' ') + "x\n" +
-           "height = 6\0" "00\n"s + "[sound]\nvolume = 20\n",
+           "height = 6\0"
+           "00\n"s +
+           "[sound]\nvolume = 20\n",
        [](Settings& s) { s.volume = 20; },
        "beluna: {path}:2: the line is too long to be read\n"
        "beluna: {path}:3: the line is not text (it holds a zero byte)\n"},

@@ -3,11 +3,10 @@
 // Saving one setting: every other line kept byte for byte, the value
 // replaced where the reader finds it, or the entry or its section added; a
 // save that cannot be done leaves the old file as it was.
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
@@ -68,16 +67,14 @@ TEST(SaveSetting, KeepsEveryOtherLineAndPutsTheValueWhereTheReaderFindsIt) {
       {"in a section with no entries, under the comments below its heading",
        "[keys]\n; physical key = game key\n\n[gamepad]\n", "keys", "Left Ctrl", "space",
        "[keys]\n; physical key = game key\nLeft Ctrl = space\n\n[gamepad]\n"},
-      {"in the last heading of a section given twice",
-       "[sound]\nvolume = 100\n[window]\n[sound]\n", "sound", "mute", "yes",
-       "[sound]\nvolume = 100\n[window]\n[sound]\nmute = yes\n"},
+      {"in the last heading of a section given twice", "[sound]\nvolume = 100\n[window]\n[sound]\n",
+       "sound", "mute", "yes", "[sound]\nvolume = 100\n[window]\n[sound]\nmute = yes\n"},
       {"after a last line without a line end", "[sound]\nvolume = 100", "sound", "mute", "yes",
        "[sound]\nvolume = 100\nmute = yes\n"},
       {"a new section goes at the end, with the file's line ends", "[window]\r\nwidth = 800",
        "sound", "volume", "50", "[window]\r\nwidth = 800\r\n\r\n[sound]\r\nvolume = 50\r\n"},
-      {"damaged lines stay as they are",
-       "[window\nwidth 800\n[video]\nx\0y = 1\n"s, "window", "width", "640",
-       "[window\nwidth 800\n[video]\nx\0y = 1\n\n[window]\nwidth = 640\n"s},
+      {"damaged lines stay as they are", "[window\nwidth 800\n[video]\nx\0y = 1\n"s, "window",
+       "width", "640", "[window\nwidth 800\n[video]\nx\0y = 1\n\n[window]\nwidth = 640\n"s},
       {"an empty file", "", "sound", "volume", "50", "[sound]\nvolume = 50\n"},
   };
   TempDir dir;
@@ -158,8 +155,8 @@ TEST(SaveSetting, ASaveThatCannotBeDoneLeavesTheOldFile) {
       {"a value with a line end", old, "20\nmute = yes", "it would not read back"},
       {"a value with a comment", old, "20 ; loud", "it would not read back"},
       {"a value with blanks around it", old, " 20", "it would not read back"},
-      {"a line grown past 200 bytes", "[sound]\nvolume = 5 ;" + std::string(188, 'x') + "\n",
-       "100", "it would not read back"},
+      {"a line grown past 200 bytes", "[sound]\nvolume = 5 ;" + std::string(188, 'x') + "\n", "100",
+       "it would not read back"},
       {"a file too large to be settings", old + std::string(70000, ';') + "\n", "20",
        "larger than 64 KiB"},
   };

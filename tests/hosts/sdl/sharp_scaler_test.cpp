@@ -4,14 +4,14 @@
 // and a frame is scaled again only where its rows changed.
 #include "hosts/sdl/video/sharp_scaler.hpp"
 
-#include "hosts/common/presentation/screen_rgb.hpp"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
 #include <utility>
 #include <vector>
+
+#include "hosts/common/presentation/screen_rgb.hpp"
 
 namespace beluna {
 namespace {

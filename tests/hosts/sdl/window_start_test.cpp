@@ -19,8 +19,8 @@ TEST(DisplayCheck, AWindowNeedsADisplayUnlessADriverIsChosen) {
     const char* wayland;
     bool lacks;
   } before[] = {
-      {"", "", "", true},         {"", ":0", "", false},        {"", "", "wayland-0", false},
-      {"dummy", "", "", false},   {"offscreen", "", "", false}, {"kmsdrm", "", "", false},
+      {"", "", "", true},       {"", ":0", "", false},        {"", "", "wayland-0", false},
+      {"dummy", "", "", false}, {"offscreen", "", "", false}, {"kmsdrm", "", "", false},
   };
   for (const auto& c : before) {
     EXPECT_EQ(LacksDisplay(c.requested, c.display, c.wayland), c.lacks)
@@ -31,8 +31,12 @@ TEST(DisplayCheck, AWindowNeedsADisplayUnlessADriverIsChosen) {
     const char* current;
     bool nothing;
   } after[] = {
-      {"", "x11", false},          {"", "wayland", false},          {"", "offscreen", true},
-      {"", "dummy", true},         {"offscreen", "offscreen", false}, {"dummy", "dummy", false},
+      {"", "x11", false},
+      {"", "wayland", false},
+      {"", "offscreen", true},
+      {"", "dummy", true},
+      {"offscreen", "offscreen", false},
+      {"dummy", "dummy", false},
   };
   for (const auto& c : after) {
     EXPECT_EQ(ShowsNothing(c.requested, c.current), c.nothing) << c.requested << "|" << c.current;

@@ -28,10 +28,10 @@ TEST(BrowserKeys, GameKeysAndTheBrowsersOwn) {
       {{"a", "KeyA"}, "a"},
       {{"A", "KeyA"}, "A"},
       {{"4", "Numpad4"}, "4"},
-      {{"\xC3\xA9", "Digit2"}, "2"},   // AZERTY's top row types its digit
+      {{"\xC3\xA9", "Digit2"}, "2"},  // AZERTY's top row types its digit
       {{"&", "Digit1"}, "1"},
-      {{"\xC3\xA9", "KeyE"}, "\xE9"},  // é, as Latin-1
-      {{"@", "KeyQ", true, true}, "@"},  // AltGr
+      {{"\xC3\xA9", "KeyE"}, "\xE9"},              // é, as Latin-1
+      {{"@", "KeyQ", true, true}, "@"},            // AltGr
       {{"\xE2\x82\xAC", "KeyE", true, true}, ""},  // the euro sign has no code
       // The browser's: shortcuts, Tab, the other function keys, modifiers.
       {{"r", "KeyR", true}, ""},

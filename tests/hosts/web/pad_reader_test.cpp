@@ -2,12 +2,13 @@
 // SPDX-License-Identifier: MIT
 // Gamepads read as whole states: the standard layout, presses typed once,
 // the stick's push and release, other pads, a pad that went away, rebinding.
-#include "hosts/common/keys/key_names.hpp"
 #include "hosts/web/pad_reader.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "hosts/common/keys/key_names.hpp"
 
 namespace beluna {
 namespace {
@@ -31,9 +32,9 @@ TEST(PadReader, TheStandardLayoutTypesTheDefaultMapping) {
     std::size_t button;
     const char* key;
   };
-  const Case cases[] = {{0, "space "}, {1, "3 "},     {2, "2 "},    {3, "1 "},    {5, "f10 "},
-                        {8, "esc "},   {9, "enter "}, {12, "up "},  {13, "down "}, {14, "left "},
-                        {15, "right "}, {4, ""},      {6, ""},      {7, ""},      {16, ""}};
+  const Case cases[] = {{0, "space "},  {1, "3 "},     {2, "2 "},   {3, "1 "},     {5, "f10 "},
+                        {8, "esc "},    {9, "enter "}, {12, "up "}, {13, "down "}, {14, "left "},
+                        {15, "right "}, {4, ""},       {6, ""},     {7, ""},       {16, ""}};
   for (const Case& c : cases) {
     PadReader reader;
     KeyBuffer keys;

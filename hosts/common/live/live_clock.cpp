@@ -3,16 +3,10 @@
 // A live machine's idle, its wait for the tick, and its keys' entry.
 #include "hosts/common/live/live_clock.hpp"
 
-#include <algorithm>
 #include <string>
 #include <utility>
 
 namespace beluna {
-
-bool IsGameSpeed(int percent) {
-  return std::find(std::begin(kGameSpeeds), std::end(kGameSpeeds), percent) !=
-         std::end(kGameSpeeds);
-}
 
 LiveClock::LiveClock(LiveHost& host, std::uint32_t startSeconds, std::optional<ScriptFeed> feed)
     : host_(host), startSeconds_(startSeconds), day_(startSeconds), feed_(std::move(feed)) {}

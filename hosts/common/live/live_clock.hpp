@@ -29,6 +29,7 @@
 #include <optional>
 #include <string_view>
 
+#include "hosts/common/live/game_speed.hpp"
 #include "hosts/common/live/pause_watch.hpp"
 #include "hosts/common/pacing/tick_pacer.hpp"
 #include "hosts/common/pacing/time_of_day.hpp"
@@ -84,14 +85,6 @@ enum class HoldReason : std::uint8_t {
   Watcher = 2,  // the watcher of a played script held it
   Menu = 4,     // the player's menu is open
 };
-
-// The game speeds a player may choose, in per cent of the game's own pace,
-// fastest first; and how much faster a watched record runs while the
-// player asks it to.
-inline constexpr int kGameSpeeds[] = {100, 90, 80, 70, 60, 50};
-inline constexpr int kFastWatchFactor = 8;
-// Whether `percent` is one of kGameSpeeds.
-bool IsGameSpeed(int percent);
 
 class LiveClock {
  public:

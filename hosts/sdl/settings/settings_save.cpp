@@ -11,31 +11,37 @@
 
 namespace beluna {
 
-bool SaveSettings(const std::string& path, std::span<const SettingChange> changes) {
+bool SaveSettings(const std::string& path, std::span<const SettingChange> changes,
+                  std::string* problem) {
+  std::string unused;
+  std::string& why = problem ? *problem : unused;
   std::string what;
   for (const SettingChange& change : changes) {
-    what += (what.empty() ? "[" : " and [") + std::string(change.section) + "] " +
-            std::string(change.name);
+    what += (what.empty() ? "[" : " and [") + std::string(change.section) + "]" +
+            (change.name.empty() ? "" : " " + std::string(change.name));
   }
   if (path.empty()) {
-    std::fprintf(stderr, "beluna: cannot save %s: there is no place for the settings file\n",
-                 what.c_str());
+    why = "there is no place for the settings file";
+    std::fprintf(stderr, "beluna: cannot save %s: %s\n", what.c_str(), why.c_str());
     return false;
   }
-  std::string problem;
-  const auto edit = [changes](std::string& text, std::string& why) {
+  const auto edit = [changes](std::string& text, std::string& wrong) {
     for (const SettingChange& change : changes) {
-      why = SetInText(text, change.section, change.name, change.value);
-      if (!why.empty()) {
-        why = Printable(change.name) + " = " + Quoted(change.value) + ": " + why;
+      if (change.name.empty()) {
+        ClearSectionInText(text, change.section);
+        continue;
+      }
+      wrong = SetInText(text, change.section, change.name, change.value);
+      if (!wrong.empty()) {
+        wrong = Printable(change.name) + " = " + Quoted(change.value) + ": " + wrong;
         return false;
       }
     }
     return true;
   };
-  if (!EditSettingsFile(path, edit, problem)) {
+  if (!EditSettingsFile(path, edit, why)) {
     std::fprintf(stderr, "beluna: cannot save %s in %s: %s\n", what.c_str(),
-                 Printable(path).c_str(), problem.c_str());
+                 Printable(path).c_str(), why.c_str());
     return false;
   }
   return true;

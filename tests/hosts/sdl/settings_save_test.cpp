@@ -26,9 +26,9 @@ using testing::ReadFile;
 using testing::TempDir;
 
 bool SaveSetting(const std::string& path, std::string_view section, std::string_view name,
-                 std::string value) {
+                 std::string value, std::string* problem = nullptr) {
   const SettingChange change{section, name, std::move(value)};
-  return SaveSettings(path, {&change, 1});
+  return SaveSettings(path, {&change, 1}, problem);
 }
 
 void Write(const fs::path& path, const std::string& bytes) {
@@ -86,6 +86,19 @@ TEST(SaveSetting, KeepsEveryOtherLineAndPutsTheValueWhereTheReaderFindsIt) {
     EXPECT_EQ(ReadFile(path), c.after);
     EXPECT_EQ(Names(dir.path()), std::set<std::string>{"settings.ini"});
   }
+}
+
+// The bindings back to their defaults: every entry of the section goes,
+// under each of its headings; the rest of the file stays.
+TEST(SaveSetting, ASectionsEntriesAllGo) {
+  TempDir dir;
+  const auto path = dir / "settings.ini";
+  Write(path,
+        "[keys]\n; mine\nF5 = screenshot\nQ = space\n[gamepad]\na = esc\n[sound]\nmute = no\n"
+        "[Keys]\nW = up");
+  const SettingChange changes[] = {{"keys", "", ""}, {"gamepad", "", ""}, {"sound", "mute", "yes"}};
+  ASSERT_TRUE(SaveSettings(path.string(), changes));
+  EXPECT_EQ(ReadFile(path), "[keys]\n; mine\n[gamepad]\n[sound]\nmute = yes\n[Keys]\n");
 }
 
 TEST(SaveSetting, CreatesTheFileAndItsFolders) {
@@ -165,9 +178,14 @@ TEST(SaveSetting, ASaveThatCannotBeDoneLeavesTheOldFile) {
     TempDir dir;
     Write(dir / "settings.ini", c.file);
     ::testing::internal::CaptureStderr();
-    EXPECT_FALSE(SaveSetting((dir / "settings.ini").string(), "sound", "volume", c.value));
+    std::string problem;
+    EXPECT_FALSE(
+        SaveSetting((dir / "settings.ini").string(), "sound", "volume", c.value, &problem));
     const std::string errors = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(errors.find(c.message), std::string::npos) << errors;
+    // The reason for the window's note: what standard error says after the file.
+    EXPECT_NE(problem.find(c.message), std::string::npos) << problem;
+    EXPECT_EQ(errors.substr(errors.size() - problem.size() - 1), problem + "\n");
     EXPECT_EQ(ReadFile(dir / "settings.ini"), c.file);
     EXPECT_EQ(Names(dir.path()), std::set<std::string>{"settings.ini"});
   }

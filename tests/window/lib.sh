@@ -51,8 +51,9 @@ start_display() {
 }
 
 # Starts the game (program and arguments) with standard input from
-# /dev/null, standard output and error into $work, and waits for its window;
-# sets game_pid and window.
+# /dev/null, standard output and error into $work, and waits for its window,
+# the one whose title matches $window_title (BELUNA unless set); sets
+# game_pid and window.
 start_game() {
   "$@" </dev/null >"$work/stdout" 2>"$work/stderr" &
   game_pid=$!
@@ -61,7 +62,7 @@ start_game() {
   # makes its prefix.
   window=""
   for _ in $(seq 200); do
-    window="$(xdotool search --name '^BELUNA$' 2>/dev/null | head -1 || true)"
+    window="$(xdotool search --name "${window_title:-^BELUNA\$}" 2>/dev/null | head -1 || true)"
     [ -n "$window" ] && break
     sleep 0.1
   done

@@ -128,8 +128,8 @@ std::string HelpFooter(const std::vector<std::string>& dataSearch, bool installF
   for (const auto& [input, key] : PadTable())
     AppendRow(out, {{input, kIndent}, {key, kPadKeyColumn}});
   AppendParagraph(out,
-                  "Each input can be bound to another key in the settings file's [gamepad] "
-                  "section.");
+                  "Each input can be bound to another key, or to one of the machine's own "
+                  "actions, in the settings file's [gamepad] section.");
 
   AppendHeading(out, "Files");
   AppendParagraph(out,
@@ -144,9 +144,9 @@ std::string HelpFooter(const std::vector<std::string>& dataSearch, bool installF
   AppendParagraph(
       out, "The settings: " + (settings.path.empty() ? settings.missing : settings.path) + ", " +
                settings.rule +
-               "; read by window runs as they start, never by headless ones. Fullscreen, "
-               "volume and mute changed in the game are saved there; the options above "
-               "are not.");
+               "; read by window runs as they start, never by headless ones. What the menu "
+               "changes, and fullscreen, volume and mute changed in the game, are saved "
+               "there; the options above are not.");
 
   AppendHeading(out, "Exit status");
   for (const auto& [status, meaning] : kExitRows) {

@@ -149,18 +149,18 @@ void OverlayPicture::Label(std::string_view label, std::string_view subLabel) {
 }
 
 void OverlayPicture::Note(std::string_view note) {
-  // Wrapped at blanks into a few lines.
+  // Its lines, each wrapped at blanks, a few of them.
   std::array<std::string_view, kNoteLines> lines{};
   int count = 0;
   while (!note.empty() && count < kNoteLines) {
-    std::size_t cut = note.size();
+    std::size_t cut = std::min(note.find('\n'), note.size());
     if (cut > kNoteColumns) {
       cut = note.rfind(' ', kNoteColumns);
       if (cut == std::string_view::npos || cut == 0) cut = kNoteColumns;
     }
     lines[static_cast<std::size_t>(count++)] = note.substr(0, cut);
     note.remove_prefix(cut);
-    while (!note.empty() && note.front() == ' ') note.remove_prefix(1);
+    while (!note.empty() && (note.front() == ' ' || note.front() == '\n')) note.remove_prefix(1);
   }
   std::size_t widest = 0;
   for (int i = 0; i < count; ++i)

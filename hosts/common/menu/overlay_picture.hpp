@@ -28,7 +28,7 @@ struct Overlay {
   bool dimmed = false;        // the game is held or paused
   std::string_view label;     // in the middle, large ("" for none)
   std::string_view subLabel;  // under it
-  std::string note;           // top left ("" for none)
+  std::string note;           // top left ("" for none); '\n' ends a line
   const PlayerMenu* menu = nullptr;
   bool Shown() const { return dimmed || !label.empty() || !note.empty() || menu != nullptr; }
 };

@@ -29,7 +29,7 @@ constexpr Control kControls[kControlCount] = {
     {"Pause", "f10"},
     {"Menu", "menu"},
     {"Fullscreen", "fullscreen"},
-    {"Sound on/off", "mute"},
+    {"Mute", "mute"},
     {"Quieter", "quieter"},
     {"Louder", "louder"},
     {"Screenshot", "screenshot"},
@@ -84,6 +84,24 @@ bool Nameable(std::string_view name) {
 }
 
 std::string Percent(int value) { return std::to_string(value) + "%"; }
+
+// A list "a, b, c" cut to at most `width` characters after its last item
+// that fits, "a, .." when the rest does not.
+std::string Fitted(const std::string& list, std::size_t width) {
+  if (list.size() <= width) return list;
+  constexpr std::string_view kMore = ", ..";
+  std::size_t keep = 0;
+  for (std::size_t at = list.find(", "); at != std::string::npos; at = list.find(", ", at + 2)) {
+    if (at + kMore.size() > width) break;
+    keep = at;
+  }
+  if (keep == 0) return list.substr(0, width - 2) + "..";
+  return list.substr(0, keep) + std::string(kMore);
+}
+
+// The widest the Controls page's keys and buttons may be.
+constexpr std::size_t kKeysColumns = 13;
+constexpr std::size_t kPadColumns = 12;
 
 MenuAction Redraw() { return {MenuAction::Kind::Redraw}; }
 
@@ -220,10 +238,10 @@ void PlayerMenu::BuildControls() {
   title_ = "Controls";
   for (std::size_t i = 0; i < kControlCount; ++i) {
     const bool waiting = capturing_ && cursor_ == i;
-    rows_.push_back(
-        MenuRow{MenuRow::Kind::Choice,
-                {std::string(kControls[i].label), waiting ? "press a key" : values_.keys[i],
-                 waiting ? "or button" : values_.pads[i]}});
+    rows_.push_back(MenuRow{MenuRow::Kind::Choice,
+                            {std::string(kControls[i].label),
+                             waiting ? "press a key" : Fitted(values_.keys[i], kKeysColumns),
+                             waiting ? "or button" : Fitted(values_.pads[i], kPadColumns)}});
   }
   rows_.push_back(MenuRow{MenuRow::Kind::Choice, {"Back to the defaults", {}, {}}});
 }
@@ -260,7 +278,7 @@ MenuGeometry PlayerMenu::Geometry() const {
     g = MenuGeometry{2, 4, 316, 192};
     switch (page_) {
       case MenuPage::Keys: g.columns = {11, 129, 231}; break;
-      case MenuPage::Controls: g.columns = {11, 111, 223}; break;
+      case MenuPage::Controls: g.columns = {11, 103, 211}; break;
       default: g.columns = {20, 0, 0}; break;
     }
   }

@@ -38,7 +38,8 @@ struct Settings {
 // What reading the file met, for the player to be told in the window.
 struct SettingsRead {
   bool missing = false;               // no file yet: the game's first start here
-  std::vector<std::string> problems;  // each line not taken, "line N: why", in order
+  bool unreadable = false;            // a file that could not be read at all
+  std::vector<std::string> problems;  // why, or each line not taken, "line N: why", in order
 };
 
 // Whether the window machine knows a physical key by `name` (SDL's names).

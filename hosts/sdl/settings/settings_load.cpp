@@ -47,6 +47,7 @@ Settings LoadSettings(const std::string& path, KeyNameCheck isKeyName, SettingsR
     case FileRead::Failed:
       std::fprintf(stderr, "beluna: %s: %s; the settings are the defaults\n", shown.c_str(),
                    problem.c_str());
+      told.unreadable = true;
       told.problems.push_back(problem + "; the settings are the defaults");
       return settings;
     case FileRead::Read: break;

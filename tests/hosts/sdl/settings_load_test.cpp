@@ -305,6 +305,7 @@ TEST(SettingsFile, TheReadTellsOfAMissingFileAndOfEachLineNotTaken) {
     LoadSettings((dir / c.name).string(), &IsSdlKeyName, &read);
     ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(read.missing, c.missing);
+    EXPECT_EQ(read.unreadable, std::string(c.name) == "folder.ini");
     EXPECT_EQ(read.problems, c.problems);
   }
 }

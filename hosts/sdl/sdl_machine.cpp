@@ -350,7 +350,8 @@ class SdlMachine final : public Machine, private LiveHost {
     Save({{"window", "fullscreen", settings_.fullscreen ? "yes" : "no"}});
   }
 
-  // The speed the record notes, as it changes.
+  // The speed the record notes, as it changes; only as the game goes on,
+  // so the steps taken to it in the menu are one line.
   void NoteTheSpeed() {
     if (clock_.Speed() == recordedSpeed_) return;
     recordedSpeed_ = clock_.Speed();
@@ -374,7 +375,9 @@ class SdlMachine final : public Machine, private LiveHost {
     Redraw();
   }
 
+  // The game goes on, at the speed the record then notes.
   void CloseMenu() {
+    NoteTheSpeed();
     video_.ShowPointer(false);
     clock_.Hold(HoldReason::Menu, false);
     Redraw();
@@ -408,27 +411,28 @@ class SdlMachine final : public Machine, private LiveHost {
     audio_.SetLevel(settings_.volume, settings_.mute);
     video_.SetFullscreen(settings_.fullscreen);
     video_.SetPicture(settings_.aspect, settings_.scaling);
-    if (change.section == "game") {
-      clock_.SetSpeed(settings_.speed);
-      NoteTheSpeed();
-    }
+    if (change.section == "game") clock_.SetSpeed(settings_.speed);
     keyboard_ = KeyboardInput();
     keyboard_.Bind(settings_.keys);
     pads_ = PadMapping();
     pads_.Apply(settings_.buttons);
   }
 
+  // The new level shows in a note, unless its save fails, which says so.
   void ChangeVolume(int step, bool toggleMute) {
     if (toggleMute) {
       settings_.mute = !settings_.mute;
-      Save({{"sound", "mute", settings_.mute ? "yes" : "no"}});
     } else {
       settings_.volume = std::clamp(settings_.volume + step, 0, 100);
       settings_.mute = false;
-      Save({{"sound", "volume", std::to_string(settings_.volume)}, {"sound", "mute", "no"}});
     }
     audio_.SetLevel(settings_.volume, settings_.mute);
     ShowNote(settings_.mute ? "Sound off" : "Volume " + std::to_string(settings_.volume) + "%");
+    if (toggleMute) {
+      Save({{"sound", "mute", settings_.mute ? "yes" : "no"}});
+    } else {
+      Save({{"sound", "volume", std::to_string(settings_.volume)}, {"sound", "mute", "no"}});
+    }
   }
 
   // Keys the machine keeps for itself; they never reach the game.

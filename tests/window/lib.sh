@@ -117,6 +117,25 @@ white_share() {
   convert "$1" -fill black +opaque white -fill white -opaque white -format '%[fx:mean]' info:
 }
 
+# The share of the pixels of the screenshot $1 that are exactly the colour
+# $2 (#RRGGBB), in its crop $3 (ImageMagick's geometry, such as 40%x20% of
+# the middle with -gravity center; the whole by default).
+share_of() {
+  convert "$1" -gravity center -crop "${3:-100%x100%+0+0}" +repage -fill black +opaque "$2" \
+    -fill white -opaque "$2" -format '%[fx:mean]' info:
+}
+
+# True when the window shows the player's menu, after a screenshot to $1:
+# the middle of the picture is the grey inside of its box, with the white
+# of its text, and its hint and rules are in the lighter grey that the
+# game's own boxes (the same grey and white) do not have.
+menu_shown() {
+  shoot "$1"
+  awk -v grey="$(share_of "$1" '#515151' 40%x30%+0+0)" -v white="$(share_of "$1" white 40%x30%+0+0)" \
+    -v quiet="$(share_of "$1" '#B6B6B6' 90%x90%+0+0)" \
+    'BEGIN { exit !(grey > 0.4 && white > 0.02 && quiet > 0.005) }'
+}
+
 # Sets `shots` to the screenshots in the pictures folder; fails unless there
 # are $1 of them, each of $2 pixels (WIDTHxHEIGHT).
 expect_screenshots() {

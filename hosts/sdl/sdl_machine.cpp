@@ -236,9 +236,10 @@ class SdlMachine final : public Machine, private LiveHost {
     overlay_.dimmed = clock_.Held() || gamePaused;
     overlay_.menu = menu ? &menu_ : nullptr;
     overlay_.label = overlay_.dimmed && !menu ? "Paused" : "";
+    // How it goes on; a watched record's own pause goes on by itself.
     overlay_.subLabel = menu || clock_.HeldFor(HoldReason::Away) ? ""
                         : clock_.HeldFor(HoldReason::Watcher)    ? "F10 plays on"
-                        : gamePaused                             ? "Any key plays on"
+                        : gamePaused && !clock_.PlaysScript()    ? "Any key plays on"
                                                                  : "";
     Show();
   }

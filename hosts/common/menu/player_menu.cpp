@@ -21,8 +21,8 @@ constexpr Control kControls[kControlCount] = {
     {"Left", "left"},
     {"Right", "right"},
     {"Top lane", "1"},
-    {"Middle lane", "2"},
-    {"Bottom lane", "3"},
+    {"Mid lane", "2"},
+    {"Low lane", "3"},
     {"Fireball", "space"},
     {"Enter", "enter"},
     {"Esc", "esc"},
@@ -100,8 +100,8 @@ std::string Fitted(const std::string& list, std::size_t width) {
 }
 
 // The widest the Controls page's keys and buttons may be.
-constexpr std::size_t kKeysColumns = 13;
-constexpr std::size_t kPadColumns = 12;
+constexpr std::size_t kKeysColumns = 15;
+constexpr std::size_t kPadColumns = 11;
 
 MenuAction Redraw() { return {MenuAction::Kind::Redraw}; }
 
@@ -278,7 +278,7 @@ MenuGeometry PlayerMenu::Geometry() const {
     g = MenuGeometry{2, 4, 316, 192};
     switch (page_) {
       case MenuPage::Keys: g.columns = {11, 129, 231}; break;
-      case MenuPage::Controls: g.columns = {11, 103, 211}; break;
+      case MenuPage::Controls: g.columns = {11, 97, 221}; break;
       default: g.columns = {20, 0, 0}; break;
     }
   }

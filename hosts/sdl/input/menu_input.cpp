@@ -45,6 +45,10 @@ std::string PadInputsFor(const PadMapping& mapping, std::string_view binding) {
     if (names.find(shown) != std::string::npos) continue;
     names.append(names.empty() ? "" : ", ").append(shown);
   }
+  // The two that move, as one.
+  if (const std::size_t both = names.find("D-pad, stick"); both != std::string::npos) {
+    names.replace(both, 12, "D-pad/stick");
+  }
   return names;
 }
 

@@ -21,7 +21,7 @@ namespace beluna {
 std::optional<MenuKey> MenuKeyOf(const SDL_Keysym& key);
 
 // The gamepad's inputs that give `binding` (a key name or a machine action)
-// in `mapping`, as the menu names them: "A", "D-pad, stick".
+// in `mapping`, as the menu names them: "A", "D-pad/stick".
 std::string PadInputsFor(const PadMapping& mapping, std::string_view binding);
 
 // The settings file's name without its folders, "settings.ini".

@@ -70,13 +70,19 @@ class SdlMachine final : public Machine, private LiveHost {
         clock_(*this, options_.play ? options_.playStart : LocalTimeOfDaySeconds(),
                PlayedFeed(options_)) {}
 
-  // Starts the record --record asks for; false, with the reason in `error`,
-  // when it cannot be written.
+  // Takes the file --record names for this run; false, with the reason in
+  // `error`, when it cannot be written or another run holds it. It is
+  // emptied and begun by StartRecord, once the window is up.
   bool OpenRecord(std::string& error) {
     if (options_.recordPath.empty()) return true;
     return record_.Open(options_.recordPath,
                         RecordedRun{clock_.StartSeconds(), options_.dataDirectory}, error);
   }
+  bool StartRecord(std::string& error) {
+    return options_.recordPath.empty() || record_.Start(error);
+  }
+  // The window did not open: the record is left as it was.
+  void AbandonRecord() { record_.Abandon(); }
 
   // After the run: the window's size saved when the player changed it, and
   // the record's end marked. Why the record stopped, "" when it did not.
@@ -386,8 +392,13 @@ int PlayInWindow(WindowOptions options, void (*entry)()) {
     return kReplayErrorStatus;
   }
   if (!machine.Open(error)) {
+    machine.AbandonRecord();
     std::fprintf(stderr, "beluna: cannot open the game window: %s\n", error.c_str());
     return 1;
+  }
+  if (!machine.StartRecord(error)) {
+    std::fprintf(stderr, "beluna: %s\n", error.c_str());
+    return kReplayErrorStatus;
   }
   const int status = RunProgram(machine, entry);
   const std::string recordFailure = machine.Finish();

@@ -12,8 +12,8 @@ data="$(realpath "$2")"
 
 record="$work/record.txt"
 start_display
-# The limit's signal ignored, as a full disk sends none.
-start_game bash -c 'trap "" XFSZ; ulimit -f 1; exec "$@"' game "$program" --data "$data" --record "$record"
+# The limit's signal is the game's to ignore: it would end it at once.
+start_game bash -c 'ulimit -f 1; exec "$@"' game "$program" --data "$data" --record "$record"
 sleep 1
 press space        # leave the intro
 sleep 0.5

@@ -33,6 +33,7 @@
 #include "hosts/sdl/input/gamepad.hpp"
 #include "hosts/sdl/input/keyboard_input.hpp"
 #include "hosts/sdl/recording/screenshot_file.hpp"
+#include "hosts/sdl/settings/settings_saver.hpp"
 #include "hosts/sdl/video/video.hpp"
 #include "platform/services/errors.hpp"
 #include "platform/services/run.hpp"
@@ -84,10 +85,12 @@ class SdlMachine final : public Machine, private LiveHost {
   // The window did not open: the record is left as it was.
   void AbandonRecord() { record_.Abandon(); }
 
-  // After the run: the window's size saved when the player changed it, and
-  // the record's end marked. Why the record stopped, "" when it did not.
+  // After the run: the window's size saved when the player changed it,
+  // every save asked for made, and the record's end marked. Why the record
+  // stopped, "" when it did not.
   std::string Finish() {
     SaveOwnSize();
+    saver_.Finish();
     record_.End(clock_.Tick());
     SayIfTheRecordStopped();
     return record_.Failure();
@@ -216,6 +219,10 @@ class SdlMachine final : public Machine, private LiveHost {
   void TickBegun(std::uint64_t tick) override {
     TakeScreenshot();
     audio_.PlayUpTo(tick);
+    // A save made on the saver's thread tells here how it went.
+    if (const std::string failure = saver_.TakeFailure(); !failure.empty()) {
+      ShowNote("Settings not saved: " + failure);
+    }
     if (noteUntil_ != 0 && tick >= noteUntil_) {
       noteUntil_ = 0;
       video_.SetNote({});
@@ -272,9 +279,9 @@ class SdlMachine final : public Machine, private LiveHost {
     clock_.Hold(HoldReason::Away, settings_.pauseOnFocusLoss && (!focused_ || minimised_));
   }
 
+  // Saved off the game's thread: a slow disk never holds up a tick.
   void Save(std::initializer_list<SettingChange> changes) {
-    if (!options_.settingsPath.empty())
-      SaveSettings(options_.settingsPath, {changes.begin(), changes.size()});
+    if (!options_.settingsPath.empty()) saver_.Save({changes.begin(), changes.size()});
   }
 
   void ToggleFullscreen() {
@@ -360,6 +367,7 @@ class SdlMachine final : public Machine, private LiveHost {
 
   WindowOptions options_;
   Settings settings_;
+  SettingsSaver saver_{options_.settingsPath};
   SdlLibrary library_;
   Video video_;
   AudioOutput audio_;

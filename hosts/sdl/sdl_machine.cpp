@@ -237,8 +237,8 @@ class SdlMachine final : public Machine, private LiveHost {
     NewFile file = CreateScreenshotFile(folder, ScreenshotStamp(), error);
     if (file.fd < 0 ||
         !WriteScreenshot(file, TheScreen(), ScreenshotScale(settings_.aspect), error)) {
-      std::fprintf(stderr, "beluna: no screenshot in %s: %s\n", Printable(folder).c_str(),
-                   error.c_str());
+      const std::string where = folder.empty() ? "" : " in " + Printable(folder);
+      std::fprintf(stderr, "beluna: no screenshot%s: %s\n", where.c_str(), error.c_str());
       ShowNote("No screenshot: " + error);
       return;
     }

@@ -25,6 +25,7 @@
 #include "hosts/headless/headless_machine.hpp"
 #include "hosts/headless/run_options.hpp"
 #include "hosts/os/console.hpp"
+#include "hosts/os/descriptors.hpp"
 #include "hosts/os/places.hpp"
 #include "hosts/sdl/input/sdl_key_names.hpp"
 #include "hosts/sdl/sdl_machine.hpp"
@@ -118,6 +119,7 @@ bool OpenShotFolder(const beluna::CommandLine& command, const beluna::ReplayScri
 int main(int argc, char** argv) {
   using namespace beluna;
   UseParentConsole();
+  FailWritesPastTheSizeLimit();
   const std::vector<std::string> arguments = Utf8Arguments(argc, argv);
   std::vector<const char*> words;
   for (const std::string& argument : arguments) words.push_back(argument.c_str());

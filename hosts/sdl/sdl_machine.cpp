@@ -39,6 +39,7 @@
 #include "hosts/sdl/input/sdl_key_names.hpp"
 #include "hosts/sdl/recording/screenshot_file.hpp"
 #include "hosts/sdl/settings/settings_entries.hpp"
+#include "hosts/sdl/settings/settings_saver.hpp"
 #include "hosts/sdl/video/video.hpp"
 #include "platform/services/errors.hpp"
 #include "platform/services/run.hpp"
@@ -81,18 +82,26 @@ class SdlMachine final : public Machine, private LiveHost {
     pads_.Apply(settings_.buttons);
   }
 
-  // Starts the record --record asks for; false, with the reason in `error`,
-  // when it cannot be written.
+  // Takes the file --record names for this run; false, with the reason in
+  // `error`, when it cannot be written or another run holds it. It is
+  // emptied and begun by StartRecord, once the window is up.
   bool OpenRecord(std::string& error) {
     if (options_.recordPath.empty()) return true;
     return record_.Open(options_.recordPath,
                         RecordedRun{clock_.StartSeconds(), options_.dataDirectory}, error);
   }
+  bool StartRecord(std::string& error) {
+    return options_.recordPath.empty() || record_.Start(error);
+  }
+  // The window did not open: the record is left as it was.
+  void AbandonRecord() { record_.Abandon(); }
 
-  // After the run: the window's size saved when the player changed it, and
-  // the record's end marked. Why the record stopped, "" when it did not.
+  // After the run: the window's size saved when the player changed it,
+  // every save asked for made, and the record's end marked. Why the record
+  // stopped, "" when it did not.
   std::string Finish() {
     SaveOwnSize();
+    saver_.Finish();
     record_.End(clock_.Tick());
     SayIfTheRecordStopped();
     return record_.Failure();
@@ -188,6 +197,7 @@ class SdlMachine final : public Machine, private LiveHost {
     SDL_Delay(kHeldLookMs);
     HandleQueuedEvents();
     audio_.WhileHeld();
+    SayIfASaveFailed();
     EndNoteWhenDue();
   }
 
@@ -225,7 +235,17 @@ class SdlMachine final : public Machine, private LiveHost {
   void TickBegun(std::uint64_t tick) override {
     TakeScreenshot();
     audio_.PlayUpTo(tick);
+    SayIfASaveFailed();
     EndNoteWhenDue();
+  }
+
+  // A save made on the saver's thread tells here how it went: a failure
+  // says so in the window, with its reason. Looked at as every tick begins
+  // and while the game is held (the menu saves while it holds the game).
+  void SayIfASaveFailed() {
+    if (const std::string failure = saver_.TakeFailure(); !failure.empty()) {
+      ShowNote("Settings not saved: " + failure);
+    }
   }
 
   // What lies over the picture follows the holds, the game's own pause and
@@ -258,8 +278,8 @@ class SdlMachine final : public Machine, private LiveHost {
     NewFile file = CreateScreenshotFile(folder, ScreenshotStamp(), error);
     if (file.fd < 0 ||
         !WriteScreenshot(file, TheScreen(), ScreenshotScale(settings_.aspect), error)) {
-      std::fprintf(stderr, "beluna: no screenshot in %s: %s\n", Printable(folder).c_str(),
-                   error.c_str());
+      const std::string where = folder.empty() ? "" : " in " + Printable(folder);
+      std::fprintf(stderr, "beluna: no screenshot%s: %s\n", where.c_str(), error.c_str());
       ShowNote("No screenshot: " + error);
       return;
     }
@@ -331,14 +351,9 @@ class SdlMachine final : public Machine, private LiveHost {
     clock_.Hold(HoldReason::Away, settings_.pauseOnFocusLoss && (!focused_ || minimised_));
   }
 
-  // The one place a save's result comes back: a save that fails says so in
-  // the window too, with its reason.
+  // Saved off the game's thread: a slow disk never holds up a tick.
   void Save(std::span<const SettingChange> changes) {
-    if (options_.settingsPath.empty()) return;
-    std::string problem;
-    if (!SaveSettings(options_.settingsPath, changes, &problem)) {
-      ShowNote("Settings not saved: " + problem);
-    }
+    if (!options_.settingsPath.empty()) saver_.Save(changes);
   }
 
   void Save(std::initializer_list<SettingChange> changes) {
@@ -419,21 +434,17 @@ class SdlMachine final : public Machine, private LiveHost {
     pads_.Apply(settings_.buttons);
   }
 
-  // The new level shows in a note, unless its save fails, which says so.
   void ChangeVolume(int step, bool toggleMute) {
     if (toggleMute) {
       settings_.mute = !settings_.mute;
+      Save({{"sound", "mute", settings_.mute ? "yes" : "no"}});
     } else {
       settings_.volume = std::clamp(settings_.volume + step, 0, 100);
       settings_.mute = false;
+      Save({{"sound", "volume", std::to_string(settings_.volume)}, {"sound", "mute", "no"}});
     }
     audio_.SetLevel(settings_.volume, settings_.mute);
     ShowNote(settings_.mute ? "Sound off" : "Volume " + std::to_string(settings_.volume) + "%");
-    if (toggleMute) {
-      Save({{"sound", "mute", settings_.mute ? "yes" : "no"}});
-    } else {
-      Save({{"sound", "volume", std::to_string(settings_.volume)}, {"sound", "mute", "no"}});
-    }
   }
 
   // Keys the machine keeps for itself; they never reach the game.
@@ -580,6 +591,7 @@ class SdlMachine final : public Machine, private LiveHost {
 
   WindowOptions options_;
   Settings settings_;
+  SettingsSaver saver_{options_.settingsPath};
   SdlLibrary library_;
   Video video_;
   AudioOutput audio_;
@@ -617,8 +629,13 @@ int PlayInWindow(WindowOptions options, void (*entry)()) {
     return kReplayErrorStatus;
   }
   if (!machine.Open(error)) {
+    machine.AbandonRecord();
     std::fprintf(stderr, "beluna: cannot open the game window: %s\n", error.c_str());
     return 1;
+  }
+  if (!machine.StartRecord(error)) {
+    std::fprintf(stderr, "beluna: %s\n", error.c_str());
+    return kReplayErrorStatus;
   }
   const int status = RunProgram(machine, entry);
   const std::string recordFailure = machine.Finish();

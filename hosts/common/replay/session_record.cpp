@@ -8,12 +8,15 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "hosts/common/keys/key_names.hpp"
 #include "hosts/common/messages/printable.hpp"
 #include "hosts/common/replay/replay_script.hpp"
 #include "hosts/os/descriptors.hpp"
 #include "platform/services/keyboard.hpp"
+#include "system/utf8_path.hpp"
 
 namespace beluna {
 namespace {
@@ -21,6 +24,14 @@ namespace {
 // The --max-ticks value is rewritten in place, in a field of this many
 // characters, padded with blanks at the line's end.
 constexpr std::size_t kTicksWidth = 12;
+
+// `path` as a name that means the same file from any folder.
+std::string Absolute(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::path absolute =
+      std::filesystem::absolute(system::PathFromUtf8(path), error);
+  return error ? path : system::Utf8(absolute);
+}
 
 bool HasControl(std::string_view text) {
   return std::any_of(text.begin(), text.end(),
@@ -59,26 +70,39 @@ bool SessionRecord::Open(const std::string& path, const RecordedRun& run, std::s
       return false;
     }
   }
-  fd_ = OpenPlainForWriting(path);
-  std::string problem;
-  if (fd_ < 0) problem = errno == ENXIO ? "it is not a plain file" : std::strerror(errno);
-  if (problem.empty()) {
-    path_ = path;
-    std::string first = "# replay: beluna --headless --start " + TimeOfDayText(run.startSeconds);
-    if (!run.dataDirectory.empty()) first += " --data " + ShellWord(run.dataDirectory);
-    first += " --script " + ShellWord(path) + " --max-ticks ";
-    ticksField_ = first.size();
-    first += std::string(kTicksWidth, ' ') + "\n";
-    if (WriteAt(fd_, first, 0) && MarkTicks(1)) {
-      size_ = first.size();
-      return true;
-    }
-    problem = std::strerror(errno);
+  fd_ = OpenHeldForWriting(path, made_);
+  if (fd_ < 0) {
+    error = cannot + (errno == ENXIO   ? "it is not a plain file"
+                      : errno == EBUSY ? "another run is writing it"
+                                       : std::strerror(errno));
+    return false;
   }
-  if (fd_ >= 0) CloseDescriptor(fd_);
+  path_ = path;
+  first_ = "# replay: beluna --headless --start " + TimeOfDayText(run.startSeconds);
+  if (!run.dataDirectory.empty()) first_ += " --data " + ShellWord(Absolute(run.dataDirectory));
+  first_ += " --script " + ShellWord(Absolute(path)) + " --max-ticks ";
+  ticksField_ = first_.size();
+  first_ += std::string(kTicksWidth, ' ') + "\n";
+  return true;
+}
+
+bool SessionRecord::Start(std::string& error) {
+  if (CutFile(fd_, 0) && WriteAt(fd_, first_, 0) && MarkTicks(1)) {
+    size_ = first_.size();
+    return true;
+  }
+  error = "cannot write the record " + Printable(path_) + ": " + std::strerror(errno);
+  CloseDescriptor(fd_);
   fd_ = -1;
-  error = cannot + problem;
   return false;
+}
+
+void SessionRecord::Abandon() {
+  if (fd_ < 0) return;
+  // Removed while it is still held, so that no other run has begun it.
+  if (made_) RemoveFile(path_);
+  CloseDescriptor(fd_);
+  fd_ = -1;
 }
 
 bool SessionRecord::MarkTicks(std::uint64_t ticks) {
@@ -102,7 +126,7 @@ void SessionRecord::Line(std::uint64_t tick, const std::string& command) {
 }
 
 void SessionRecord::Write(std::uint64_t tick, const std::string& line) {
-  if (fd_ < 0) return;
+  if (fd_ < 0 || size_ == 0) return;
   if (!WriteAt(fd_, line, size_)) return Stop(std::strerror(errno));
   size_ += line.size();
   if (!MarkTicks(tick + 1)) Stop(std::strerror(errno));
@@ -125,7 +149,7 @@ void SessionRecord::Speed(std::uint64_t tick, int percent) {
 }
 
 void SessionRecord::End(std::uint64_t tick) {
-  if (fd_ >= 0 && !MarkTicks(tick + 1)) Stop(std::strerror(errno));
+  if (fd_ >= 0 && size_ > 0 && !MarkTicks(tick + 1)) Stop(std::strerror(errno));
 }
 
 }  // namespace beluna

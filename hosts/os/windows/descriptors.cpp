@@ -45,34 +45,37 @@ HANDLE Native(int fd) { return reinterpret_cast<HANDLE>(_get_osfhandle(fd)); }
 
 }  // namespace
 
+// Windows sends no signal: a write past a quota fails by itself.
+void FailWritesPastTheSizeLimit() {}
+
 int CreateNewFile(const std::string& path) {
   // CREATE_NEW fails on any name already there, a symbolic link included.
   return Descriptor(CreateFileW(system::Wide(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
                                 CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
-int OpenPlainForWriting(const std::string& path) {
+int OpenHeldForWriting(const std::string& path, bool& made) {
   const std::wstring wide = system::Wide(path);
   const DWORD attributes = GetFileAttributesW(wide.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
     errno = ENXIO;
     return -1;
   }
+  // Sharing reading only: a second program's open for writing fails.
   const HANDLE file = CreateFileW(wide.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
                                   OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file != INVALID_HANDLE_VALUE && GetFileType(file) != FILE_TYPE_DISK) {
+  const DWORD opened = GetLastError();
+  if (file == INVALID_HANDLE_VALUE) {
+    errno = opened == ERROR_SHARING_VIOLATION ? EBUSY : ErrnoOf(opened);
+    return -1;
+  }
+  made = opened != ERROR_ALREADY_EXISTS;
+  if (GetFileType(file) != FILE_TYPE_DISK) {
     CloseHandle(file);
     errno = ENXIO;
     return -1;
   }
-  const int fd = Descriptor(file);
-  if (fd >= 0 && !CutFile(fd, 0)) {
-    const int problem = errno;
-    _close(fd);
-    errno = problem;
-    return -1;
-  }
-  return fd;
+  return Descriptor(file);
 }
 
 bool WriteAt(int fd, std::string_view bytes, std::uint64_t offset) {

@@ -111,7 +111,15 @@ bool Video::Fullscreen() const {
 
 void Video::SetFullscreen(bool on) {
   if (on == Fullscreen()) return;
+  // The window's own size, to come back to: an X server without a window
+  // manager leaves the window at the screen's size, or SDL thinking so.
+  if (on) {
+    windowed_ = {0, 0};
+    if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) == 0)
+      SDL_GetWindowSize(window_, &windowed_.x, &windowed_.y);
+  }
   SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (!on && windowed_.x > 0) SDL_SetWindowSize(window_, windowed_.x, windowed_.y);
   ShowPointer(pointerWanted_);
 }
 

@@ -44,6 +44,7 @@ class Video {
   void Present(const Screen& screen);
   // Shows the last frame again (after the window was resized or uncovered).
   void Refresh();
+  // Fullscreen on or off; off, the window has its size from before again.
   void SetFullscreen(bool on);
   bool Fullscreen() const;
   // The pixels' shape and the scaling, from now on.
@@ -70,6 +71,7 @@ class Video {
   Screen last_;                   // the frame shown, for redraws
   ScreenPixels pixels_{};         // the frame shown, looked up through its palette
   bool pointerWanted_ = false;
+  SDL_Point windowed_{0, 0};  // the size before fullscreen; 0 when maximised
 };
 
 }  // namespace beluna

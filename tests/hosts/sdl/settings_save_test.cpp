@@ -26,9 +26,9 @@ using testing::ReadFile;
 using testing::TempDir;
 
 bool SaveSetting(const std::string& path, std::string_view section, std::string_view name,
-                 std::string value, std::string* problem = nullptr) {
+                 std::string value) {
   const SettingChange change{section, name, std::move(value)};
-  return SaveSettings(path, {&change, 1}, problem);
+  return SaveSettings(path, {&change, 1}).empty();
 }
 
 void Write(const fs::path& path, const std::string& bytes) {
@@ -84,7 +84,7 @@ TEST(SaveSetting, KeepsEveryOtherLineAndPutsTheValueWhereTheReaderFindsIt) {
     Write(path, c.before);
     EXPECT_TRUE(SaveSetting(path.string(), c.section, c.entry, c.value));
     EXPECT_EQ(ReadFile(path), c.after);
-    EXPECT_EQ(Names(dir.path()), std::set<std::string>{"settings.ini"});
+    EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"settings.ini", ".settings.ini.lock"}));
   }
 }
 
@@ -97,7 +97,7 @@ TEST(SaveSetting, ASectionsEntriesAllGo) {
         "[keys]\n; mine\nF5 = screenshot\nQ = space\n[gamepad]\na = esc\n[sound]\nmute = no\n"
         "[Keys]\nW = up");
   const SettingChange changes[] = {{"keys", "", ""}, {"gamepad", "", ""}, {"sound", "mute", "yes"}};
-  ASSERT_TRUE(SaveSettings(path.string(), changes));
+  ASSERT_EQ(SaveSettings(path.string(), changes), "");
   EXPECT_EQ(ReadFile(path), "[keys]\n; mine\n[gamepad]\n[sound]\nmute = yes\n[Keys]\n");
 }
 
@@ -178,16 +178,11 @@ TEST(SaveSetting, ASaveThatCannotBeDoneLeavesTheOldFile) {
     TempDir dir;
     Write(dir / "settings.ini", c.file);
     ::testing::internal::CaptureStderr();
-    std::string problem;
-    EXPECT_FALSE(
-        SaveSetting((dir / "settings.ini").string(), "sound", "volume", c.value, &problem));
+    EXPECT_FALSE(SaveSetting((dir / "settings.ini").string(), "sound", "volume", c.value));
     const std::string errors = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(errors.find(c.message), std::string::npos) << errors;
-    // The reason for the window's note: what standard error says after the file.
-    EXPECT_NE(problem.find(c.message), std::string::npos) << problem;
-    EXPECT_EQ(errors.substr(errors.size() - problem.size() - 1), problem + "\n");
     EXPECT_EQ(ReadFile(dir / "settings.ini"), c.file);
-    EXPECT_EQ(Names(dir.path()), std::set<std::string>{"settings.ini"});
+    EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"settings.ini", ".settings.ini.lock"}));
   }
   {
     SCOPED_TRACE("a file where its folder should be");

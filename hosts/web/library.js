@@ -13,8 +13,8 @@ mergeInto(LibraryManager.library, {
   beluna_page_present: function (rgba, count) {
     Module.page.present(Module.HEAPU8.subarray(rgba, rgba + count * 4));
   },
-  beluna_page_sound: function (samples, count) {
-    Module.page.sound(Module.HEAP16.subarray(samples >> 1, (samples >> 1) + count));
+  beluna_page_sound: function (samples, count, at) {
+    Module.page.sound(Module.HEAP16.subarray(samples >> 1, (samples >> 1) + count), at);
   },
   beluna_page_hold: function (held) {
     Module.page.hold(held !== 0);

@@ -17,8 +17,9 @@ void beluna_page_started(unsigned seconds);
 void beluna_page_key(unsigned tick, const char* name);
 // Shows the screen's `count` pixels (320 x 200) of RGBA bytes.
 void beluna_page_present(const std::uint32_t* rgba, int count);
-// Plays `count` samples (16-bit mono at 48000 Hz) after those played before.
-void beluna_page_sound(const std::int16_t* samples, int count);
+// Plays `count` samples (16-bit mono at 48000 Hz), the first of them sample
+// `at` of the run's stream: the samples not sent are silence.
+void beluna_page_sound(const std::int16_t* samples, int count, double at);
 // The game's time holds (dimmed under "Paused", the sound held) or goes on.
 void beluna_page_hold(int held);
 // True while the page has the focus and shows.

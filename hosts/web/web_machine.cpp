@@ -143,10 +143,13 @@ class WebMachine final : public Machine, private LiveHost {
 
   void TickBegun(std::uint64_t tick) override {
     speaker_.RenderUpTo(tick, [this](const std::int16_t* samples, std::size_t count) {
-      // The silence between two cues is not sent: the page plays silence
-      // whenever nothing is queued.
-      if (speaker_.Off() && Silent(samples, count)) return;
-      beluna_page_sound(samples, static_cast<int>(count));
+      // The silence while the speaker is off is not sent (the page plays
+      // silence whenever nothing is queued), but the stream moves on by it,
+      // so that the next sound starts where it belongs.
+      if (!speaker_.Off() || !Silent(samples, count)) {
+        beluna_page_sound(samples, static_cast<int>(count), static_cast<double>(soundAt_));
+      }
+      soundAt_ += count;
     });
   }
 
@@ -199,6 +202,7 @@ class WebMachine final : public Machine, private LiveHost {
 
   Presenter presenter_;
   SpeakerTicks speaker_;
+  std::uint64_t soundAt_ = 0;  // the samples of the stream rendered so far
   PadReader pads_;
   LiveClock clock_;  // with the watched script
   bool stopWanted_ = false;

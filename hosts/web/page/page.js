@@ -19,7 +19,8 @@
 // of a replay's shots, with `tick`, the tick at which a replay's shot gives
 // that screen while the game waits; window.belunaRecord() the keys that
 // have entered the game as a replay script; window.belunaTimes the
-// picture's times (picture.js).
+// picture's times (picture.js); window.belunaSound the sound's schedule
+// (sound.js).
 import { Bar } from './bar.js';
 import { Picture, kHeight, kWidth } from './picture.js';
 import { loadSettings } from './settings.js';
@@ -46,6 +47,7 @@ const picture = new Picture(canvas, frame);
 window.belunaTimes = picture.times;
 const settings = loadSettings();
 const sound = new Sound(el('sound-note'));
+window.belunaSound = sound.schedule;
 
 let program = null;   // the running program's module
 let running = false;  // from its start to its end
@@ -156,7 +158,7 @@ const page = {
     record.push(`${tick} key ${name}`);
   },
   present: (rgba) => picture.present(rgba),
-  sound: (samples) => sound.play(samples),
+  sound: (samples, at) => sound.play(samples, at),
   hold(held) {
     sound.hold(held);
     frame.classList.toggle('held', held);

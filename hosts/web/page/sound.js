@@ -1,7 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The BELUNA developers
 // SPDX-License-Identifier: MIT
 // The sound: each tick's samples from the program (16-bit mono at 48000
-// Hz), queued on the audio clock right after the last ones. Browsers start
+// Hz), queued on the audio clock where the run's stream has them, so that
+// the silence the program leaves out between cues lasts as long as it
+// would have sounded. A stretch of sound is anchored on the audio clock as
+// it begins; it is anchored again when its samples come too late for their
+// place, or after a silence when its place lies far ahead (the audio clock
+// and the game's ticks never run at exactly the same rate). Browsers start
 // sound only after a key, a click or a tap on the page; a gamepad press is
 // none of them, so while the sound waits for one, the page says so in a
 // note, which that click or tap dismisses. Where a browser lets the sound
@@ -10,13 +15,20 @@ const kSampleRate = 48000;
 // Sound queued ahead of the first after a quiet spell, so that the next
 // tick's samples always arrive in time.
 const kCushionSeconds = 0.08;
+// The buffers' schedule kept for the tests and the benchmark: the first
+// ones of the page's run.
+const kScheduleKept = 4096;
 
 export class Sound {
   constructor(waitingNote) {
     this.note = waitingNote;
     this.context = null;
     this.gain = null;
-    this.next = 0;
+    this.origin = null;  // the audio clock's time of the stream's sample 0
+    this.end = 0;        // the stream's sample after the last one queued
+    // For each buffer queued: its first sample's place in the stream, its
+    // start on the audio clock, and its samples' count.
+    this.schedule = [];
     this.held = false;
     this.level = 1;
     this.allowed = false;  // a key, a click or a tap has come
@@ -56,21 +68,29 @@ export class Sound {
     if (held) this.context.suspend(); else this.context.resume();
   }
 
-  play(samples) {
+  // `samples` is sample `at` onwards of the run's stream.
+  play(samples, at) {
     if (!this.open()) return;
     const ctx = this.context;
     if (ctx.state !== 'running') {
       if (!this.allowed && this.level > 0) this.note.hidden = false;
       return;
     }
+    let when = this.origin + at / kSampleRate;
+    const late = this.origin === null || when < ctx.currentTime;
+    const farAhead = at !== this.end && when > ctx.currentTime + 2 * kCushionSeconds;
+    if (late || farAhead) {
+      this.origin = ctx.currentTime + kCushionSeconds - at / kSampleRate;
+      when = ctx.currentTime + kCushionSeconds;
+    }
+    this.end = at + samples.length;
     const buffer = ctx.createBuffer(1, samples.length, kSampleRate);
     const channel = buffer.getChannelData(0);
     for (let i = 0; i < samples.length; ++i) channel[i] = samples[i] / 32768;
     const node = ctx.createBufferSource();
     node.buffer = buffer;
     node.connect(this.gain);
-    if (this.next < ctx.currentTime) this.next = ctx.currentTime + kCushionSeconds;
-    node.start(this.next);
-    this.next += samples.length / kSampleRate;
+    node.start(when);
+    if (this.schedule.length < kScheduleKept) this.schedule.push({ at, when, count: samples.length });
   }
 }

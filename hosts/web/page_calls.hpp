@@ -15,8 +15,10 @@ const std::uint8_t* beluna_screen_palette();
 // live or watched game waits, and after a watched run's quit; 0 in a page
 // replay.
 unsigned beluna_screen_tick();
-// Types the key of a replay key name ("space", "up", "1") as a key press
-// does: it enters the game as the next tick begins. Nothing while watching.
+// Types the key of a replay key name ("space", "up", "1") from the touch
+// controls: it enters the game as the next tick begins, after the keys
+// typed so before it, one a tick (a few wait at most). Nothing while
+// watching.
 void beluna_type_key(const char* name);
 // Ends a live or watched run at its next tick, with status 0.
 void beluna_stop();

@@ -37,6 +37,8 @@ constexpr std::uint64_t kMicroseconds = 1000000;
 constexpr int kPadLookMs = 16;
 // While the game holds, the wait is cut short by the page coming back.
 constexpr int kHeldWaitMs = 1000;
+// The touch controls' keys that may wait for their tick; more are lost.
+constexpr int kTouchKeysWaiting = 4;
 
 std::uint64_t NowMicroseconds() {
   return static_cast<std::uint64_t>(emscripten_get_now() * 1000.0);
@@ -97,9 +99,15 @@ class WebMachine final : public Machine, private LiveHost {
   // The canvas is the console: the fatal report waits there for a key.
   bool InteractiveConsole() override { return true; }
 
-  // The page's calls (page_calls.hpp).
+  // The page's calls (page_calls.hpp). A key of the touch controls waits
+  // its turn: they enter one a tick, in the order pressed, so that two
+  // thumbs pressing within one tick both act where the game takes one key
+  // a frame.
   void TypeKey(const char* name) {
-    if (const std::optional<std::string> key = KeyFromName(name)) clock_.Typed().Push(*key);
+    const std::optional<std::string> key = KeyFromName(name);
+    if (!key || touchWaiting_ == kTouchKeysWaiting) return;
+    touched_.Push(*key);
+    ++touchWaiting_;
   }
 
   void Stop() {
@@ -135,7 +143,14 @@ class WebMachine final : public Machine, private LiveHost {
 
   void Present(const Screen& screen) override { presenter_.Present(screen); }
 
-  void Gather() override { LookAtPads(); }
+  void Gather() override {
+    LookAtPads();
+    if (touchWaiting_ > 0 && touchTick_ != clock_.Tick()) {
+      clock_.Typed().Push(touched_.Pop());
+      --touchWaiting_;
+      touchTick_ = clock_.Tick();
+    }
+  }
 
   void KeyEntered(std::uint64_t tick, std::string_view key) override {
     beluna_page_key(static_cast<unsigned>(tick), KeyName(key).c_str());
@@ -204,7 +219,10 @@ class WebMachine final : public Machine, private LiveHost {
   SpeakerTicks speaker_;
   std::uint64_t soundAt_ = 0;  // the samples of the stream rendered so far
   PadReader pads_;
-  LiveClock clock_;  // with the watched script
+  KeyBuffer touched_;                     // the touch controls' keys waiting for their tick
+  int touchWaiting_ = 0;                  // how many
+  std::uint64_t touchTick_ = UINT64_MAX;  // the tick the last of them entered at
+  LiveClock clock_;                       // with the watched script
   bool stopWanted_ = false;
 };
 

@@ -4,10 +4,10 @@
 // too (hosts/common/live): the headless clock paced by real time. The page
 // shows the screen, lets the browser run while a tick is waited for, and
 // gives the keys (from the keyboard and the page's touch controls) and
-// gamepad presses, which enter the game as the next tick begins, each told
-// to the page with its tick; the speaker renders that tick's samples for
-// Web Audio. While the page is hidden or has lost the focus, the clock, the
-// sound and the game hold.
+// gamepad presses, which enter the game as the next tick begins (the touch
+// controls' one a tick), each told to the page with its tick; the speaker renders that tick's
+// samples for Web Audio. While the page is hidden or has lost the focus, the clock, the sound and
+// the game hold.
 #pragma once
 
 #include <memory>

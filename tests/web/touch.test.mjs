@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 // The page on a phone (chromium's touch emulation, in both orientations):
 // the thumb controls show beside or below the picture, each at least 48 CSS
-// pixels; a run played with taps, two fingers at once and a finger sliding
+// pixels; touches that land within one tick enter one a tick; a run played
+// with taps, two fingers at once and a finger sliding
 // over the pad ends on the screen that the native program's replay of the
 // same keys, at the ticks they entered (window.belunaRecord()), gives; and
 // nothing scrolls, zooms, selects or opens a menu. With a keyboard and no
@@ -152,6 +153,39 @@ for (const phone of kPhones) {
     await page.close();
   });
 }
+
+browserTest('touches in one tick enter one a tick in the order pressed, a few at most', { timeout: 120000 },
+            async (suite) => {
+  const page = await openPage(suite, { width: 390, height: 844, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
+  const fingers = new Fingers(await page.createCDPSession());
+  await fingers.tap(await boxOf(page, '#screen'));
+  await waitForScreen(page, reference.menu, kMenuBox, 'the menu');
+  await fingers.tap(await boxOf(page, control('enter')));
+  await page.waitForFunction(() => window.belunaRecord().includes('key enter'));
+  await sleep(1500);
+  // Fingers that land in one touch event: the fifth key (Esc, which would
+  // give the game up) finds the queue full.
+  for (const [keys, entered] of [[['left', 'space'], ['left', 'space']],
+                                 [['1', '3', 'space', '2', 'esc'], ['1', '3', 'space', '2']]]) {
+    const before = recordKeys(await page.evaluate(() => window.belunaRecord())).length;
+    for (const [i, key] of keys.entries()) fingers.points.set(20 + i, await boxOf(page, control(key)));
+    await fingers.send('touchStart');
+    await sleep(400);
+    for (let i = 0; i < keys.length; ++i) fingers.points.delete(20 + i);
+    await fingers.send('touchEnd');
+    await sleep(300);
+    const lines = (await page.evaluate(() => window.belunaRecord())).split('\n').filter((l) => / key /.test(l));
+    const got = lines.slice(before).map((line) => line.split(' '));
+    assert.deepEqual(got.map(([, , key]) => key), entered, `the keys of ${keys.join(' ')}`);
+    for (let i = 1; i < got.length; ++i) {
+      assert.equal(Number(got[i][0]), Number(got[i - 1][0]) + 1, `${got[i][2]} enters the tick after ${got[i - 1][2]}`);
+    }
+  }
+  const { screen, record } = await page.evaluate(() => ({ screen: window.belunaScreen(),
+                                                          record: window.belunaRecord() }));
+  assert.ok(nativeShowsScreen(record, screen), `the native replay of\n${record}ends on another screen`);
+  await page.close();
+});
 
 browserTest('with a keyboard and no touch the controls stay hidden', { timeout: 60000 }, async (suite) => {
   const page = await openPage(suite, { width: 1280, height: 800 });

@@ -25,17 +25,20 @@ mergeInto(LibraryManager.library, {
   beluna_page_wait__deps: ['$Asyncify'],
   beluna_page_wait: function (ms) {
     return Asyncify.handleSleep(function (wakeUp) {
-      var timer = setTimeout(done, ms);
+      var timer = ms >= 0 ? setTimeout(done, ms) : null;
       var finished = false;
       function done() {
         if (finished) return;
         finished = true;
-        clearTimeout(timer);
+        if (timer !== null) clearTimeout(timer);
         Module.wakeWait = null;
         wakeUp();
       }
       Module.wakeWait = done;
     });
+  },
+  beluna_page_pad_came: function () {
+    return Module.page.padCame() ? 1 : 0;
   },
   beluna_page_wake: function () {
     // From an event handler inside the program: the wait ends once it is out.

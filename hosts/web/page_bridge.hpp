@@ -24,9 +24,11 @@ void beluna_page_sound(const std::int16_t* samples, int count, double at);
 void beluna_page_hold(int held);
 // True while the page has the focus and shows.
 int beluna_page_shown();
-// Sleeps up to `ms` milliseconds, letting the browser run; cut short by
-// beluna_page_wake.
+// Sleeps up to `ms` milliseconds (with no timer, until woken, when `ms` is
+// negative), letting the browser run; cut short by beluna_page_wake.
 void beluna_page_wait(int ms);
+// True once after a gamepad has connected.
+int beluna_page_pad_came();
 // Ends the current wait soon (it is called from event handlers, which may
 // not resume the program themselves).
 void beluna_page_wake();

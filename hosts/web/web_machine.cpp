@@ -32,11 +32,10 @@ namespace beluna {
 namespace {
 
 constexpr std::uint64_t kMicroseconds = 1000000;
-// How often the gamepads are looked at while a tick is waited for: the API
-// gives states, so a press shorter than this could be missed.
+// How often the gamepads are looked at while a tick is waited for, while
+// one is connected: the API gives states, so a press shorter than this
+// could be missed.
 constexpr int kPadLookMs = 16;
-// While the game holds, the wait is cut short by the page coming back.
-constexpr int kHeldWaitMs = 1000;
 // The touch controls' keys that may wait for their tick; more are lost.
 constexpr int kTouchKeysWaiting = 4;
 
@@ -117,9 +116,10 @@ class WebMachine final : public Machine, private LiveHost {
 
  private:
   // The live clock's host. The wait lets the browser run until the next
-  // tick falls due, looking at the gamepads meanwhile; while the game is
-  // held, until the page comes back. A stop the page asked for during a
-  // wait ends the run before the next tick.
+  // tick falls due, with one timer, or in slices to look at the gamepads
+  // while one is connected; while the game is held, with no timer at all
+  // until the hold ends (which wakes it). A stop the page asked for during
+  // a wait ends the run before the next tick.
   std::uint64_t Now() override { return NowMicroseconds(); }
 
   void Waiting() override {
@@ -127,11 +127,12 @@ class WebMachine final : public Machine, private LiveHost {
     if (!clock_.Held()) LookAtPads();
   }
 
-  void SleepHeld() override { beluna_page_wait(kHeldWaitMs); }
+  void SleepHeld() override { beluna_page_wait(-1); }
 
   void Sleep(std::uint64_t units) override {
-    const auto waitMs = static_cast<int>(std::min<std::uint64_t>((units + 999) / 1000, kPadLookMs));
-    beluna_page_wait(waitMs);
+    const std::uint64_t waitMs = (units + 999) / 1000;
+    beluna_page_wait(
+        static_cast<int>(padsOn_ ? std::min<std::uint64_t>(waitMs, kPadLookMs) : waitMs));
   }
 
   void HoldChanged(bool held) override {
@@ -169,12 +170,16 @@ class WebMachine final : public Machine, private LiveHost {
   }
 
   // The gamepads' presses since they were last looked at, into the keys
-  // typed; none while a script plays.
+  // typed; none while a script plays. They are looked at from the page's
+  // word that one has come until none is connected.
   void LookAtPads() {
-    if (clock_.PlaysScript() || emscripten_sample_gamepad_data() != EMSCRIPTEN_RESULT_SUCCESS) {
+    padsOn_ = padsOn_ || beluna_page_pad_came() != 0;
+    if (!padsOn_ || clock_.PlaysScript() ||
+        emscripten_sample_gamepad_data() != EMSCRIPTEN_RESULT_SUCCESS) {
       return;
     }
     const int count = std::min(emscripten_get_num_gamepads(), PadReader::kPads);
+    bool connected = false;
     for (int i = 0; i < count; ++i) {
       EmscriptenGamepadEvent pad{};
       if (emscripten_get_gamepad_status(i, &pad) != EMSCRIPTEN_RESULT_SUCCESS || !pad.connected ||
@@ -182,6 +187,7 @@ class WebMachine final : public Machine, private LiveHost {
         pads_.Forget(i);
         continue;
       }
+      connected = true;
       const int buttonCount = std::clamp(pad.numButtons, 0, 64);
       const int axisCount = std::clamp(pad.numAxes, 0, 64);
       bool buttons[64] = {};
@@ -193,6 +199,7 @@ class WebMachine final : public Machine, private LiveHost {
                                   static_cast<std::size_t>(axisCount)),
                  clock_.Typed());
     }
+    padsOn_ = connected;
   }
 
   void UpdateHold() { clock_.Hold(HoldReason::Away, !beluna_page_shown()); }
@@ -219,6 +226,7 @@ class WebMachine final : public Machine, private LiveHost {
   SpeakerTicks speaker_;
   std::uint64_t soundAt_ = 0;  // the samples of the stream rendered so far
   PadReader pads_;
+  bool padsOn_ = false;                   // a gamepad is connected
   KeyBuffer touched_;                     // the touch controls' keys waiting for their tick
   int touchWaiting_ = 0;                  // how many
   std::uint64_t touchTick_ = UINT64_MAX;  // the tick the last of them entered at

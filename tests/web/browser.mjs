@@ -174,6 +174,22 @@ export function nativeShowsScreen(record, screen) {
   return got.pixels.equals(Buffer.from(end.pixels)) && got.palette.equals(Buffer.from(end.palette));
 }
 
+// Given to page.evaluateOnNewDocument: counts in window.wakeUps every
+// callback of a timer or an animation frame the page runs.
+export function countWakeUps() {
+  window.wakeUps = 0;
+  const counted = (callback) => function (...args) {
+    window.wakeUps += 1;
+    return typeof callback === 'function' ? callback.apply(this, args) : undefined;
+  };
+  for (const name of ['setTimeout', 'setInterval']) {
+    const original = window[name];
+    window[name] = (callback, ...rest) => original.call(window, counted(callback), ...rest);
+  }
+  const frame = window.requestAnimationFrame;
+  window.requestAnimationFrame = (callback) => frame.call(window, counted(callback));
+}
+
 // Starts chromium and serves the site before a file's tests, and stops both
 // after them. Tests made with the returned `test(name, options, body)` get
 // the browser and the server (`body({ browser, server })`), or are skipped,

@@ -56,6 +56,8 @@ async function openGame({ browser, server }, withPad) {
         },
       };
       navigator.getGamepads = () => [pad, null, null, null];
+      // As a browser says so at the pad's first press after the load.
+      window.addEventListener('load', () => window.dispatchEvent(new Event('gamepadconnected')));
       // Sound as browsers outside tests allow it: an audio context starts
       // suspended and resumes only after a key, a click or a tap.
       let gesture = false;

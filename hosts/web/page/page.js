@@ -53,6 +53,10 @@ let program = null;   // the running program's module
 let running = false;  // from its start to its end
 let stopping = false; // a watched run asked to stop
 let record = null;    // the lines of the run's replay script
+let padCame = false;  // a gamepad connected since the program last asked
+
+// The program looks at the gamepads only once one has come.
+window.addEventListener('gamepadconnected', () => { padCame = true; });
 
 const bar = new Bar(settings, sound, picture, canvas);
 
@@ -156,6 +160,11 @@ const page = {
   },
   key(tick, name) {
     record.push(`${tick} key ${name}`);
+  },
+  padCame() {
+    const came = padCame;
+    padCame = false;
+    return came;
   },
   present: (rgba) => picture.present(rgba),
   sound: (samples, at) => sound.play(samples, at),

@@ -8,6 +8,11 @@
 //   them (the first with what the worker keeps for offline visits);
 // - on a phone (touch emulation), from a touch on the direction pad to the
 //   frame that shows the menu's wand moved, put on the canvas;
+// - what the live page costs in the menu, in play and held (hidden): the
+//   share of a core its renderer process takes and all the browser's
+//   processes take, its wake-ups (timer and animation-frame callbacks) and
+//   its frames a second, beside the window's figures of the same run
+//   (bench/cpu_usage.sh, given with --window FILE);
 // - one play frame composed and presented: the busy frame of
 //   bench/play_frame_bench.cpp and the palette lookup of
 //   bench/raster_bench.cpp compiled to WebAssembly, and the page's canvas
@@ -19,7 +24,7 @@ import { readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 
-import { root, serveSite, site, startBrowser } from './browser.mjs';
+import { countWakeUps, root, serveSite, site, startBrowser } from './browser.mjs';
 import { startServer } from '../../scripts/web_server.mjs';
 
 const benchDir = join(root, 'build-web', 'wasm', 'bench');
@@ -27,6 +32,7 @@ const nativeBench = join(root, 'build', 'bench');
 const kLoads = 5;
 const kPresses = 12;
 const kLookMs = 3000;
+const kCostSeconds = 10;
 
 const median = (values) => values.slice().sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
@@ -112,6 +118,59 @@ const touchToFrame = await pressToFrame(async (key) => {
 const keyToFrame = await pressToFrame((key) => phone.keyboard.press(key === 'down' ? 'ArrowDown' : 'ArrowUp'));
 await phone.close();
 
+// What the live page costs: the CPU seconds of the browser's processes
+// (its busiest renderer is the page's) and the page's wake-ups and frames
+// over kCostSeconds.
+const processes = await browser.target().createCDPSession();
+async function costOver(page) {
+  const cpu = async () => (await processes.send('SystemInfo.getProcessInfo')).processInfo;
+  const counts = () => page.evaluate(() => ({ wakeUps: window.wakeUps, frames: window.belunaTimes.presents }));
+  const [cpuBefore, countsBefore] = [await cpu(), await counts()];
+  const start = Date.now();
+  await sleep(kCostSeconds * 1000);
+  const [cpuAfter, countsAfter] = [await cpu(), await counts()];
+  const seconds = (Date.now() - start) / 1000;
+  const was = new Map(cpuBefore.map((p) => [p.id, p.cpuTime]));
+  const used = cpuAfter.map((p) => ({ type: p.type, seconds: p.cpuTime - (was.get(p.id) ?? 0) }));
+  const share = (list) => (100 * list.reduce((sum, p) => sum + p.seconds, 0)) / seconds;
+  return {
+    renderer: Math.max(...used.filter((p) => p.type === 'renderer').map((p) => (100 * p.seconds) / seconds)),
+    all: share(used),
+    wakeUps: (countsAfter.wakeUps - countsBefore.wakeUps) / seconds,
+    frames: (countsAfter.frames - countsBefore.frames) / seconds,
+  };
+}
+const live = await browser.newPage();
+await live.setViewport({ width: 1280, height: 1024 });
+await live.evaluateOnNewDocument(countWakeUps);
+await live.goto(server.url);
+await live.bringToFront();
+await live.waitForFunction(() => window.belunaTimes.firstFrame !== null, { timeout: 20000 });
+await live.keyboard.press('Space');
+await sleep(1000);
+const cost = { menu: await costOver(live) };
+await live.keyboard.press('Enter');
+await sleep(1500);
+await live.keyboard.down('ArrowRight');
+cost.play = await costOver(live);
+await live.keyboard.up('ArrowRight');
+const cover = await browser.newPage();
+await cover.bringToFront();
+await live.waitForSelector('#paused:not([hidden])', { timeout: 10000 });
+cost.held = await costOver(live);
+await cover.close();
+await live.close();
+
+// The window's figures of the same run (bench/cpu_usage.sh's lines).
+const windowCost = {};
+const windowFile = process.argv.indexOf('--window');
+if (windowFile >= 0) {
+  for (const line of readFileSync(process.argv[windowFile + 1], 'utf8').split('\n')) {
+    const found = /^(menu|play|held)\s+([\d.]+) % of one core,\s+([\d.]+) wake-ups/.exec(line);
+    if (found) windowCost[found[1]] = { cpu: Number(found[2]), wakeUps: Number(found[3]) };
+  }
+}
+
 // The page's canvas work in the menu, its walking scene drawn each frame.
 const page = await browser.newPage();
 await page.setViewport({ width: 1280, height: 1024 });
@@ -166,6 +225,21 @@ console.log(`bench: a play frame in the page: compose ${us(wasm.BM_ComposePlayFr
 console.log(`bench: a play frame native:      compose ${us(native.compose)}, palette lookup ` +
             `${us(native.lookup)}: ${us(nativeFrame)}` +
             (nativeFrame ? ` (the page ${(pageFrame / nativeFrame).toFixed(1)}x; aim within 3x)` : ''));
+const kWakeUpAims = { menu: 20, play: 20, held: 2 };
+for (const what of ['menu', 'play', 'held']) {
+  const page = cost[what];
+  const window = windowCost[what];
+  const against = window && what !== 'held'
+    ? ` (${(page.renderer / window.cpu).toFixed(1)}x the window's; aim within 3x)` : '';
+  console.log(`bench: the page ${what === 'held' ? 'held (hidden)' : `in ${what === 'menu' ? 'the menu' : 'play'}`}: ` +
+              `its renderer ${page.renderer.toFixed(2)} % of a core${against}, all the browser's processes ` +
+              `${page.all.toFixed(2)} %, ${page.wakeUps.toFixed(1)} wake-ups a second (aim at most ` +
+              `${kWakeUpAims[what]}), ${page.frames.toFixed(1)} frames a second`);
+  if (window) {
+    console.log(`bench:   the window ${what}: ${window.cpu.toFixed(2)} % of a core, ${window.wakeUps.toFixed(1)} ` +
+                'wake-ups a second');
+  }
+}
 const files = readdirSync(site).sort();
 const packed = files.map((f) => [f, gzipSync(readFileSync(join(site, f)), { level: 9 }).length]);
 console.log('bench: the site\'s files, gzip: ' + packed.map(([f, n]) => `${f} ${(n / 1024).toFixed(1)} KiB`).join(', '));
@@ -197,6 +271,13 @@ if (readme >= 0) {
     `WebAssembly, the canvas ${us(canvasNs)} at ${canvasSize}) beside ${us(nativeFrame)} native ` +
     `(compose ${us(native.compose)}, lookup ${us(native.lookup)} in the same run)` +
     (nativeFrame ? `: ${(pageFrame / nativeFrame).toFixed(1)} times, the canvas ` +
-                   `${((100 * canvasNs) / pageFrame).toFixed(0)} % of the page's.` : '.');
+                   `${((100 * canvasNs) / pageFrame).toFixed(0)} % of the page's.` : '.') +
+    ` Over ${kCostSeconds} s the page's renderer takes ` +
+    ['menu', 'play', 'held'].map((what) => {
+      const window = windowCost[what];
+      return `${cost[what].renderer.toFixed(1)} % of a core ${what === 'held' ? 'held (hidden)' : `in ${what === 'menu' ? 'the menu' : 'play'}`}` +
+        ` with ${cost[what].wakeUps.toFixed(1)} wake-ups a second` +
+        (window ? ` (the window ${window.cpu.toFixed(1)} % and ${window.wakeUps.toFixed(1)})` : '');
+    }).join(', ') + `; all the browser's processes ${cost.menu.all.toFixed(1)} % in the menu.`;
   writeFileSync(process.argv[readme + 1], text + '\n');
 }

@@ -10,11 +10,17 @@
 # browser tests' are theirs: tests/web/setup.sh). With --serve, then serves
 # the site on 127.0.0.1 and prints the address. With --link, builds nothing
 # and prints the link that shows a record of a session (beluna --record
-# FILE) in the page, on the site at SITE (scripts/web_link.mjs).
+# FILE) in the page, on the site at SITE, from the start time its first
+# line names or --start (scripts/web_link.mjs); RECORD is found from where
+# the command was run.
 #
 #   scripts/web.sh [--serve [PORT]]        (default port 8080)
-#   scripts/web.sh --link RECORD [SITE]    (default http://127.0.0.1:8080/)
+#   scripts/web.sh --link RECORD [SITE] [--start HH:MM:SS]
+#                                          (default http://127.0.0.1:8080/)
 set -euo pipefail
+if [ "${1:-}" = --link ]; then
+  exec node "$(dirname "$0")/web_link.mjs" "${@:2}"
+fi
 cd "$(dirname "$0")/.."
 serve=no
 port=8080
@@ -24,11 +30,7 @@ while [ $# -gt 0 ]; do
       serve=yes
       if [ $# -gt 1 ] && [[ "$2" =~ ^[0-9]+$ ]]; then port="$2"; shift; fi
       ;;
-    --link)
-      [ $# -ge 2 ] || { echo "web: --link wants a record (--link RECORD [SITE])" >&2; exit 2; }
-      exec node scripts/web_link.mjs "${@:2:2}"
-      ;;
-    *) echo "web: unknown option '$1' (--serve [PORT], --link RECORD [SITE])" >&2; exit 2 ;;
+    *) echo "web: unknown option '$1' (--serve [PORT], --link RECORD [SITE] [--start HH:MM:SS])" >&2; exit 2 ;;
   esac
   shift
 done

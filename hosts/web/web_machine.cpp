@@ -18,6 +18,7 @@
 #include "hosts/common/keys/key_names.hpp"
 #include "hosts/common/live/live_clock.hpp"
 #include "hosts/common/pacing/time_of_day.hpp"
+#include "hosts/common/replay/replay_script.hpp"
 #include "hosts/common/replay/script_feed.hpp"
 #include "hosts/web/browser_keys.hpp"
 #include "hosts/web/pad_reader.hpp"
@@ -38,6 +39,23 @@ constexpr std::uint64_t kMicroseconds = 1000000;
 constexpr int kPadLookMs = 16;
 // The touch controls' keys that may wait for their tick; more are lost.
 constexpr int kTouchKeysWaiting = 4;
+// A watched script that does not quit ends this many ticks (about two
+// seconds) after its last line, once the last key's work has shown.
+constexpr std::uint64_t kWatchEndingTicks = 36;
+
+// Ends a watched `script` that never quits as a quit line after its last
+// line would: the run always ends.
+void QuitAfterTheEnd(ReplayScript& script) {
+  std::uint64_t last = 0;
+  for (const ReplayCommand& command : script.commands) {
+    if (command.kind == ReplayCommand::Kind::Quit) return;
+    last = std::max(last, command.tick);
+  }
+  for (const SpeedNote& note : script.speeds) last = std::max(last, note.tick);
+  ReplayCommand quit;
+  quit.tick = last + kWatchEndingTicks;
+  script.commands.push_back(quit);
+}
 
 std::uint64_t NowMicroseconds() {
   return static_cast<std::uint64_t>(emscripten_get_now() * 1000.0);
@@ -241,6 +259,7 @@ std::unique_ptr<Machine> CreateWebMachine() {
 }
 
 std::unique_ptr<Machine> CreateWatchMachine(HeadlessOptions options) {
+  QuitAfterTheEnd(options.script);
   return std::make_unique<WebMachine>(
       options.startSeconds, ScriptFeed(std::move(options.script), std::move(options.shot)));
 }

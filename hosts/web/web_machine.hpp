@@ -23,7 +23,8 @@ std::unique_ptr<Machine> CreateWebMachine();
 // their ticks and its shots go to the options' sink, as in a replay, but at
 // the game's own pace and with its sound, as a window showed the session.
 // The browser's keys and gamepads do not reach the game; the tick limit is
-// not used.
+// not used. A script that does not quit ends a short while after its last
+// line, as if it did.
 std::unique_ptr<Machine> CreateWatchMachine(HeadlessOptions options);
 
 }  // namespace beluna

@@ -3,7 +3,9 @@
 // scripts/web_link.mjs on what it may be given as the record: a pipe and a
 // device are refused at once (a read would wait for ever, or never end), so
 // are a folder, a missing file and bytes that are no UTF-8 (the link would
-// carry other characters); a record gives its link.
+// carry other characters); a record gives its link, found from where the
+// command runs; a script that names no start time wants --start; what is
+// wrong is said in one line.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
@@ -18,21 +20,33 @@ test('each record given gives its link or is refused at once, saying why', () =>
   try {
     writeFileSync(join(dir, 'run.rec'), '# replay: beluna --headless --start 08:30:00 --script run.rec\n1 key space\n');
     writeFileSync(join(dir, 'latin1.rec'), Buffer.from('1 shot caf\xe9.png\n', 'latin1'));
+    writeFileSync(join(dir, 'script.txt'), '# A script of keys.\n1 key space\n');
     mkdirSync(join(dir, 'folder'));
     assert.equal(spawnSync('mkfifo', [join(dir, 'pipe')]).status, 0);
+    const link = (start) => `http://127.0.0.1:8080/?watch=1&start=${start}&script=1+key+space%0A\n`;
     const kCases = [
-      ['a record', join(dir, 'run.rec'), 0, /^$/],
-      ['a pipe', join(dir, 'pipe'), 2, /: it is not a plain file$/],
-      ['a device without an end', '/dev/zero', 2, /^web: cannot read the record \/dev\/zero: it is not a plain file$/],
-      ['a folder', join(dir, 'folder'), 2, /: it is not a plain file$/],
-      ['a missing file', join(dir, 'missing.rec'), 2, /: no such file$/],
-      ['bytes that are no UTF-8', join(dir, 'latin1.rec'), 2, /: it is not UTF-8 text$/],
+      ['a record', [join(dir, 'run.rec')], 0, /^$/, link('08%3A30%3A00')],
+      ['a record named from where the command runs', ['run.rec'], 0, /^$/, link('08%3A30%3A00')],
+      ['a record watched from another start', ['run.rec', '--start', '23:59:59'], 0, /^$/, link('23%3A59%3A59')],
+      ['a script that names no start time', ['script.txt'], 2,
+       /^web: the record names no start time .*: give the one it was played from with --start HH:MM:SS$/],
+      ['the same with --start', ['script.txt', '--start=07:05:00'], 0, /^$/, link('07%3A05%3A00')],
+      ['a start that is no time of day', ['run.rec', '--start', '24:00:00'], 2, /^web: --start 24:00:00 is no time/],
+      ['--start without its time', ['run.rec', '--start'], 2, /^web: --start wants a time of day/],
+      ['a site that is no address', ['run.rec', 'http://[::'], 2, /^web: the site http:\/\/\[:: is no address/],
+      ['a pipe', [join(dir, 'pipe')], 2, /: it is not a plain file$/],
+      ['a device without an end', ['/dev/zero'], 2, /^web: cannot read the record \/dev\/zero: it is not a plain file$/],
+      ['a folder', [join(dir, 'folder')], 2, /: it is not a plain file$/],
+      ['a missing file', [join(dir, 'missing.rec')], 2, /: no such file$/],
+      ['bytes that are no UTF-8', [join(dir, 'latin1.rec')], 2, /: it is not UTF-8 text$/],
     ];
-    for (const [what, path, status, told] of kCases) {
-      const run = spawnSync('node', [join(root, 'scripts', 'web_link.mjs'), path], { encoding: 'utf8', timeout: 10000 });
+    for (const [what, args, status, told, printed] of kCases) {
+      const run = spawnSync('bash', [join(root, 'scripts', 'web.sh'), '--link', ...args],
+                            { cwd: dir, encoding: 'utf8', timeout: 10000 });
       assert.equal(run.status, status, `${what}: ${run.stderr}`);
+      assert.match(run.stderr, status === 0 ? /^$/ : /^[^\n]+\n$/, `${what}: one line`);
       assert.match(run.stderr.trim(), told, what);
-      if (status === 0) assert.match(run.stdout, /^http:\/\/127\.0\.0\.1:8080\/\?watch=1&start=08%3A30%3A00&script=1\+key\+space%0A\n$/);
+      if (status === 0) assert.equal(run.stdout, printed, what);
     }
   } finally {
     rmSync(dir, { recursive: true, force: true });

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 // A record of a session shared as a link (scripts/web.sh --link): the page
 // plays it at the game's own pace, keys typed meanwhile do not reach the
-// game, and it ends on the native replay's screens; Esc stops it; a record
-// too long for a server's request line goes after a '#'.
+// game, and it ends on the native replay's screens, or a short while after
+// its last line when it does not quit; Esc stops it; a record too long for
+// a server's request line goes after a '#'.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
@@ -99,6 +100,21 @@ browserTest('Esc stops watching a link whose script follows a #', { timeout: 600
   assert.equal((await resultOf(page)).exit, 0);
   assert.ok((await page.evaluate(() => window.belunaScreen().tick)) < 70, 'stopped before the record ends');
   await page.close();
+});
+
+browserTest('a record that does not quit ends a short while after its last line', { timeout: 60000 },
+            async ({ browser, server }) => {
+  const record = '# replay: beluna --headless --script run.txt --start 09:15:00\n1 key space\n5 key down\n';
+  const page = await browser.newPage();
+  await page.goto(linkOf(record, server.url));
+  await page.waitForFunction(() => document.getElementById('beluna-result').textContent !== '',
+                             { timeout: 30000, polling: 100 });
+  assert.equal(await page.$eval('#ended-text', (e) => e.textContent), 'The recorded run has ended.');
+  assert.equal((await resultOf(page)).exit, 0);
+  const screen = await page.evaluate(() => window.belunaScreen());
+  await page.close();
+  assert.ok(screen.tick > 5 && screen.tick <= 5 + 2 / (kTickMs / 1000), `ended at tick ${screen.tick}`);
+  assert.ok(nativeShowsScreen(record, screen), 'the last screen is the native one');
 });
 
 test('a record too long for a server\'s request line is linked after a #', () => {

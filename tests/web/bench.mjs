@@ -24,7 +24,7 @@ import { readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 
-import { countWakeUps, root, serveSite, site, startBrowser } from './browser.mjs';
+import { openCountedMenu, root, serveSite, site, startBrowser } from './browser.mjs';
 import { startServer } from '../../scripts/web_server.mjs';
 
 const benchDir = join(root, 'build-web', 'wasm', 'bench');
@@ -140,14 +140,7 @@ async function costOver(page) {
     frames: (countsAfter.frames - countsBefore.frames) / seconds,
   };
 }
-const live = await browser.newPage();
-await live.setViewport({ width: 1280, height: 1024 });
-await live.evaluateOnNewDocument(countWakeUps);
-await live.goto(server.url);
-await live.bringToFront();
-await live.waitForFunction(() => window.belunaTimes.firstFrame !== null, { timeout: 20000 });
-await live.keyboard.press('Space');
-await sleep(1000);
+const live = await openCountedMenu(browser, server.url, { width: 1280, height: 1024 });
 const cost = { menu: await costOver(live) };
 await live.keyboard.press('Enter');
 await sleep(1500);

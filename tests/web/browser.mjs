@@ -176,7 +176,7 @@ export function nativeShowsScreen(record, screen) {
 
 // Given to page.evaluateOnNewDocument: counts in window.wakeUps every
 // callback of a timer or an animation frame the page runs.
-export function countWakeUps() {
+function countWakeUps() {
   window.wakeUps = 0;
   const counted = (callback) => function (...args) {
     window.wakeUps += 1;
@@ -188,6 +188,20 @@ export function countWakeUps() {
   }
   const frame = window.requestAnimationFrame;
   window.requestAnimationFrame = (callback) => frame.call(window, counted(callback));
+}
+
+// A live page at `url`, its wake-ups counted (countWakeUps), in front, shown
+// at `viewport`, past the intro to the menu.
+export async function openCountedMenu(browser, url, viewport = { width: 800, height: 600 }) {
+  const page = await browser.newPage();
+  await page.setViewport(viewport);
+  await page.evaluateOnNewDocument(countWakeUps);
+  await page.goto(url);
+  await page.bringToFront();
+  await page.waitForFunction(() => window.belunaTimes.firstFrame !== null, { timeout: 20000 });
+  await page.keyboard.press('Space');
+  await new Promise((done) => setTimeout(done, 1000));
+  return page;
 }
 
 // Starts chromium and serves the site before a file's tests, and stops both

@@ -7,7 +7,7 @@
 // still screen draws nothing; a held one wakes nothing.
 import assert from 'node:assert/strict';
 
-import { browserSuite, countWakeUps } from './browser.mjs';
+import { browserSuite, openCountedMenu } from './browser.mjs';
 
 const kSeconds = 3;
 const kTickRate = 1193182 / 65536;
@@ -25,13 +25,7 @@ async function measure(page) {
 
 browserTest('wake-ups and frames: one a tick in the menu and in play, none drawn still, none held',
             { timeout: 120000 }, async ({ browser, server }) => {
-  const page = await browser.newPage();
-  await page.evaluateOnNewDocument(countWakeUps);
-  await page.goto(server.url);
-  await page.bringToFront();
-  await page.waitForFunction(() => window.belunaTimes.firstFrame !== null, { timeout: 20000 });
-  await page.keyboard.press('Space');
-  await sleep(500);
+  const page = await openCountedMenu(browser, server.url);
   const seen = { menu: await measure(page) };
   await page.keyboard.press('Enter');  // a game
   await sleep(1500);

@@ -174,6 +174,14 @@ export function nativeShowsScreen(record, screen) {
   return got.pixels.equals(Buffer.from(end.pixels)) && got.palette.equals(Buffer.from(end.palette));
 }
 
+// Rewrites the worker of a site in `dir`, as the build does: it lists the
+// files there with their hashes.
+export function writeWorker(dir) {
+  const run = spawnSync('cmake', [`-DSITE=${dir}`, `-DTEMPLATE=${join(root, 'hosts/web/page/sw.js.in')}`,
+                                  '-P', join(root, 'hosts/web/site_worker.cmake')], { encoding: 'utf8' });
+  assert.equal(run.status, 0, run.stderr);
+}
+
 // Given to page.evaluateOnNewDocument: counts in window.wakeUps every
 // callback of a timer or an animation frame the page runs.
 function countWakeUps() {

@@ -3,17 +3,17 @@
 // The site kept by its service worker and installable: after one visit the
 // page starts and plays with the server gone and the browser offline; a
 // rebuilt site replaces the cache whole at the next visit, and one caught
-// half rebuilt is refused; chromium finds the page installable (its
+// half rebuilt is refused; a build deployed during a visit is taken at once
+// before any key and offered with a button during a game; chromium finds the page installable (its
 // manifest linked and parsed, the worker controlling it, the icons loaded).
 import assert from 'node:assert/strict';
-import { spawnSync } from 'node:child_process';
 import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { before } from 'node:test';
 
 import { startServer } from '../../scripts/web_server.mjs';
-import { browserSuite, nativeShots, root, site, waitForScreen } from './browser.mjs';
+import { browserSuite, nativeShots, site, waitForScreen, writeWorker } from './browser.mjs';
 
 const kMenuBox = [40, 129];
 let reference;
@@ -54,13 +54,6 @@ function updateSite(page) {
   });
 }
 
-// Rewrites the worker of a site in `dir`, as the build does.
-function writeWorker(dir) {
-  const run = spawnSync('cmake', [`-DSITE=${dir}`, `-DTEMPLATE=${join(root, 'hosts/web/page/sw.js.in')}`,
-                                  '-P', join(root, 'hosts/web/site_worker.cmake')], { encoding: 'utf8' });
-  assert.equal(run.status, 0, run.stderr);
-}
-
 browserTest('after one visit the page starts and plays with no network at all', { timeout: 120000 },
             async ({ browser }) => {
   const server = await startServer(site);
@@ -81,6 +74,10 @@ browserTest('a rebuilt site replaces the cache whole; one half rebuilt is refuse
   const server = await startServer(dir);
   try {
     const page = await visit(browser, server.url);
+    // A game in progress, which a new build does not interrupt.
+    await page.bringToFront();
+    await page.keyboard.press('Space');
+    await page.waitForFunction(() => window.belunaRecord().includes('key space'), { timeout: 10000 });
     const first = cacheOf(dir);
     assert.deepEqual(await cacheNames(page), [first]);
 
@@ -105,6 +102,49 @@ browserTest('a rebuilt site replaces the cache whole; one half rebuilt is refuse
     await page.waitForFunction(() => window.belunaTimes.firstFrame !== null, { timeout: 20000 });
     const css = await page.evaluate(() => fetch('page.css').then((r) => r.text()));
     assert.ok(css.endsWith('/* rebuilt */\n'), 'the new build\'s page.css');
+    await page.close();
+  } finally {
+    await server.close();
+    rmSync(dir, { recursive: true, force: true });
+  }
+});
+
+browserTest('a build deployed during a visit: taken at once before any key, in a game offered with a button',
+            { timeout: 120000 }, async ({ browser }) => {
+  const dir = mkdtempSync(join(tmpdir(), 'beluna-site-'));
+  cpSync(site, dir, { recursive: true });
+  const server = await startServer(dir);
+  const deploy = (mark) => {
+    appendFileSync(join(dir, 'page.css'), `/* ${mark} */\n`);
+    writeWorker(dir);
+  };
+  const lookForIt = (page) => page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update())
+    .catch(() => {});  // the page may go before the answer comes
+  const styleEnds = (page, mark) => page.evaluate(() => fetch('page.css').then((r) => r.text()))
+    .then((css) => css.endsWith(`/* ${mark} */\n`));
+  try {
+    const page = await visit(browser, server.url);
+    await page.bringToFront();
+    // No key has entered: the page loads the new build at once.
+    deploy('second');
+    await Promise.all([page.waitForNavigation({ timeout: 20000 }), lookForIt(page)]);
+    await page.waitForFunction(() => window.belunaTimes.firstFrame !== null, { timeout: 20000 });
+    assert.ok(await styleEnds(page, 'second'), 'the second build runs');
+
+    // In the menu the page says so, and goes on until its button is pressed.
+    await page.keyboard.press('Space');
+    await waitForScreen(page, reference.menu, kMenuBox, 'the menu');
+    await page.evaluate(() => { window.sameVisit = true; });
+    deploy('third');
+    assert.equal(await updateSite(page), 'activated');
+    await page.waitForSelector('#update:not([hidden])', { timeout: 10000 });
+    assert.match(await page.$eval('#update', (e) => e.textContent), /^A new version is ready\s+Reload$/);
+    await new Promise((done) => setTimeout(done, 500));
+    assert.equal(await page.evaluate(() => window.sameVisit), true, 'the game goes on');
+    await Promise.all([page.waitForNavigation({ timeout: 20000 }), page.click('#reload')]);
+    await page.waitForFunction(() => window.belunaTimes.firstFrame !== null, { timeout: 20000 });
+    assert.ok(await styleEnds(page, 'third'), 'the third build runs');
+    assert.ok(await page.$eval('#update', (e) => e.hidden));
     await page.close();
   } finally {
     await server.close();

@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: MIT
 // The page around the program (beluna.js, beluna.wasm, beluna.data): the
 // run its address asks for, the keys the page keeps, the end of the program
-// and a replay's result, which of its files failed when it does not load,
-// and the service worker that keeps the site for offline visits. The
+// and a replay's result, which of its files failed when it does not load
+// (each checked against the build's list of hashes), and the service worker
+// that keeps the site for offline visits and says when a new build is
+// ready. The
 // picture, the sound, the bar and the touch controls have modules of their
 // own.
 //
@@ -212,12 +214,43 @@ function programArguments() {
   return args;
 }
 
-// A file of the program, made ready by `take`; a failure names the file.
+// The SHA-256 of each file of this build, as the site's worker lists them,
+// for a page the worker does not serve: one it serves comes from a cache
+// it checked whole. Null where there is nothing to check with (no worker
+// listed, or no digest outside a secure context).
+const buildHashes = (async () => {
+  if (navigator.serviceWorker?.controller || !globalThis.crypto?.subtle) return null;
+  try {
+    const response = await fetch('sw.js', { cache: 'no-cache', credentials: 'same-origin' });
+    if (!response.ok) return null;
+    const listed = (await response.text()).matchAll(/\['([^'\\]+)', '([0-9a-f]{64})'\]/g);
+    return new Map([...listed].map(([, name, hash]) => [name, hash]));
+  } catch {
+    return null;
+  }
+})();
+
+async function checkHash(name, bytes) {
+  const hashes = await buildHashes;
+  if (!hashes) return;
+  const digest = await crypto.subtle.digest('SHA-256', bytes);
+  const hex = Array.from(new Uint8Array(digest), (b) => b.toString(16).padStart(2, '0')).join('');
+  if (hashes.get(name) !== hex) {
+    throw new Error('not the file of this build (the site is being updated, or the file is ' +
+                    "another build's): try again in a moment");
+  }
+}
+
+// A file of the program, made ready by `take` (which refuses one of another
+// kind) and checked; a failure names the file.
 async function programFile(name, take) {
   try {
     const response = await fetch(name, { credentials: 'same-origin' });
     if (!response.ok) throw new Error(`HTTP ${response.status}`);
-    return await take(await response.arrayBuffer());
+    const bytes = await response.arrayBuffer();
+    const ready = await take(bytes);
+    await checkHash(name, bytes);
+    return ready;
   } catch (error) {
     throw new Error(`${name}: ${error.message}`);
   }
@@ -225,12 +258,16 @@ async function programFile(name, take) {
 
 // The program's files, fetched once: every run of this page uses the same
 // ones, even once the site has been updated under it. beluna.js came with
-// the page; when it gave no program, asking for it again tells why.
-function notTheProgram() {
+// the page; it is asked for again to be checked (from the browser's cache)
+// when there are hashes to check it with, and to tell why when it gave no
+// program.
+function loadedProgram() {
+  if (typeof createBeluna === 'function') return createBeluna;
   throw new Error("not the page's program (a file of another kind, or cut short)");
 }
 const programFiles = Promise.all([
-  typeof createBeluna === 'function' ? createBeluna : programFile('beluna.js', notTheProgram),
+  buildHashes.then((hashes) => (hashes || typeof createBeluna !== 'function'
+    ? programFile('beluna.js', loadedProgram) : createBeluna)),
   programFile('beluna.wasm', (bytes) => WebAssembly.compile(bytes)),
   programFile('beluna.data', (bytes) => bytes),
 ]);
@@ -270,7 +307,11 @@ async function start() {
     thisProgram: 'beluna',
     arguments: programArguments(),
     instantiateWasm(imports, receive) {
-      WebAssembly.instantiate(wasm, imports).then((instance) => receive(instance, wasm));
+      // A beluna.wasm of another build than beluna.js asks for other
+      // imports.
+      WebAssembly.instantiate(wasm, imports).then((instance) => receive(instance, wasm), (error) => {
+        cannotLoad(new Error(`beluna.wasm: not the program beluna.js was built for (${error.message})`));
+      });
       return {};
     },
     getPreloadedPackage: (name, size) => dataPackage(data, size),
@@ -310,9 +351,30 @@ if (mode === 'live') {
   el('watching').hidden = false;
 }
 
+// A new build the site's worker has taken while this page runs on the old
+// one: a live page with no game in progress (the program has ended, or no
+// key has entered it yet) loads it at once; otherwise the page says so, with
+// a button that loads it. A replay runs on.
+function newBuildReady() {
+  if (mode === 'replay') return;
+  if (mode === 'live' && (!running || !record || record.length === 1)) {
+    location.reload();
+    return;
+  }
+  el('update').hidden = false;
+}
+el('reload').addEventListener('click', () => location.reload());
+
 // The site kept for offline visits, where the browser allows service
-// workers (over https, and on this machine).
+// workers (over https, and on this machine). The worker takes a new build
+// as soon as it has kept it whole, and then controls this page.
 if ('serviceWorker' in navigator) {
+  // The first worker taking a page it did not serve brings no new build.
+  let controlled = navigator.serviceWorker.controller !== null;
+  navigator.serviceWorker.addEventListener('controllerchange', () => {
+    if (controlled) newBuildReady();
+    controlled = true;
+  });
   window.addEventListener('load', () => {
     navigator.serviceWorker.register('sw.js').catch((error) => console.warn(`no offline copy: ${error}`));
   });

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 // The desktop icons: one PNG for each size of the hicolor theme, each one of
 // the square-pixel designs with every pixel repeated a whole number of
-// times, never blurred; the page's icons, drawn the same way; and the
-// window icon, drawn from the same art.
+// times, never blurred; the page's icons, drawn the same way, and its
+// maskable icon; and the window icon, drawn from the same art.
 #include <gtest/gtest.h>
 #include <png.h>
 
@@ -121,6 +121,35 @@ TEST(ContentIcons, EveryPixelIsOpaqueArtOrFullyClear) {
     EXPECT_GT(clear, 0) << "the art is a silhouette, not a filled square";
     EXPECT_GT(opaque, t.size * t.size / 2);
   }
+}
+
+// The maskable icon is opaque to its edges (a launcher fills its own shape
+// with it), the 32 design's pixels repeated 8 x 8 in its middle on black,
+// every drawn pixel inside the circle of four fifths of its width that any
+// shape keeps.
+TEST(ContentIcons, TheMaskableIconIsTheArtInItsSafeCircleOnBlack) {
+  const Icon icon = ReadIcon(fs::path(BELUNA_BINARY_DIR) / "icons" / "web" / "icon-maskable.png");
+  const Icon design = ReadIcon(ThemeIcon(32));
+  ASSERT_EQ(icon.width, 512);
+  ASSERT_EQ(icon.height, 512);
+  ASSERT_EQ(design.width, 32);
+  constexpr std::uint32_t kBlack = 0x000000FF;
+  int strays = 0, outside = 0, drawn = 0;
+  for (int y = 0; y < 512; ++y) {
+    for (int x = 0; x < 512; ++x) {
+      const bool inArt = x >= 128 && x < 384 && y >= 128 && y < 384;
+      const std::uint32_t art = inArt ? design.At((x - 128) / 8, (y - 128) / 8) : 0;
+      const std::uint32_t want = (art & 0xFF) == 0 ? kBlack : art;
+      strays += icon.At(x, y) != want ? 1 : 0;
+      if (want == kBlack) continue;
+      ++drawn;
+      const double dx = x + 0.5 - 256, dy = y + 0.5 - 256;
+      outside += dx * dx + dy * dy > 204.8 * 204.8 ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(strays, 0) << "pixels that are neither the art nor opaque black";
+  EXPECT_EQ(outside, 0) << "art a round mask would cut";
+  EXPECT_GT(drawn, 256 * 256 / 2);
 }
 
 TEST(ContentIcons, TheWindowIconIsTheThemeIconOfItsSize) {

@@ -3,6 +3,7 @@
 // Writes the theme icons, the page's icons and the window icon's source.
 #include "tools/assetc/icon_files.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 
@@ -31,6 +32,31 @@ void WriteThemeIcons(const IconArt& art, const std::filesystem::path& dir) {
 void WriteWebIcons(const IconArt& art, const std::filesystem::path& dir) {
   for (const int size : kWebIconSizes)
     WriteIcon(art, size, dir / ("icon-" + std::to_string(size) + ".png"));
+  const std::filesystem::path maskable = dir / "icon-maskable.png";
+  if (!WritePng(maskable.string(), kMaskableIconSize, kMaskableIconSize, MaskableIconRgba(art),
+                4)) {
+    throw std::runtime_error("cannot write " + maskable.string());
+  }
+}
+
+std::vector<std::uint8_t> MaskableIconRgba(const IconArt& art) {
+  constexpr int kArt = kMaskableIconSize / 2;
+  constexpr int kMargin = (kMaskableIconSize - kArt) / 2;
+  const std::vector<std::uint8_t> rgba = art.Rgba(kArt);
+  std::vector<std::uint8_t> out(static_cast<std::size_t>(kMaskableIconSize) * kMaskableIconSize *
+                                4);
+  for (std::size_t i = 3; i < out.size(); i += 4) out[i] = 255;  // opaque black
+  for (int y = 0; y < kArt; ++y) {
+    for (int x = 0; x < kArt; ++x) {
+      const std::size_t from = (static_cast<std::size_t>(y) * kArt + x) * 4;
+      if (rgba[from + 3] == 0) continue;
+      const std::size_t to =
+          (static_cast<std::size_t>(y + kMargin) * kMaskableIconSize + x + kMargin) * 4;
+      std::copy_n(rgba.begin() + static_cast<std::ptrdiff_t>(from), 4,
+                  out.begin() + static_cast<std::ptrdiff_t>(to));
+    }
+  }
+  return out;
 }
 
 std::string WindowIconSource(const IconArt& art) {

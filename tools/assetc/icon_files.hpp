@@ -5,8 +5,10 @@
 // library.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "tools/assetc/icon_art.hpp"
 
@@ -14,8 +16,16 @@ namespace beluna::assetc {
 
 // Writes DIR/NxN/apps/beluna.png for every size of kIconSizes.
 void WriteThemeIcons(const IconArt& art, const std::filesystem::path& dir);
-// Writes DIR/icon-N.png for every size of kWebIconSizes.
+// Writes DIR/icon-N.png for every size of kWebIconSizes, and the maskable
+// icon DIR/icon-maskable.png.
 void WriteWebIcons(const IconArt& art, const std::filesystem::path& dir);
+
+// The maskable icon's size: a launcher may cut it to any shape that keeps
+// its middle circle, four fifths of its width across.
+inline constexpr int kMaskableIconSize = 512;
+// The maskable icon: the art at half its width in the middle, well inside
+// that circle, on opaque black, as RGBA bytes.
+std::vector<std::uint8_t> MaskableIconRgba(const IconArt& art);
 
 // The C++ source that defines kWindowIconPixels.
 std::string WindowIconSource(const IconArt& art);

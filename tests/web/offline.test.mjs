@@ -5,7 +5,8 @@
 // rebuilt site replaces the cache whole at the next visit, and one caught
 // half rebuilt is refused; a build deployed during a visit is taken at once
 // before any key and offered with a button during a game; chromium finds the page installable (its
-// manifest linked and parsed, the worker controlling it, the icons loaded).
+// manifest linked and parsed, the worker controlling it, the icons loaded,
+// a maskable one among them).
 import assert from 'node:assert/strict';
 import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -174,7 +175,8 @@ browserTest('chromium finds the page installable: its manifest, its worker, its 
     }
     return sizes;
   }, parsed.icons);
-  assert.deepEqual(icons.map(([said]) => said), ['192x192', '512x512', '16x16', '32x32']);
+  assert.deepEqual(icons.map(([said]) => said), ['192x192', '512x512', '512x512', '16x16', '32x32']);
+  assert.deepEqual(parsed.icons.map((icon) => icon.purpose ?? 'any'), ['any', 'any', 'maskable']);
   for (const [said, real] of icons) assert.equal(real, said);
   await page.close();
 });

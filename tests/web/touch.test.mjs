@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 // The page on a phone (chromium's touch emulation, in both orientations):
 // the thumb controls show beside or below the picture, each at least 48 CSS
-// pixels; touches that land within one tick enter one a tick; a run played
+// pixels; touches that land within one tick enter one a tick; a click
+// types a control's key once, as a press does; a run played
 // with taps, two fingers at once and a finger sliding
 // over the pad ends on the screen that the native program's replay of the
 // same keys, at the ticks they entered (window.belunaRecord()), gives; and
@@ -184,6 +185,31 @@ browserTest('touches in one tick enter one a tick in the order pressed, a few at
   const { screen, record } = await page.evaluate(() => ({ screen: window.belunaScreen(),
                                                           record: window.belunaRecord() }));
   assert.ok(nativeShowsScreen(record, screen), `the native replay of\n${record}ends on another screen`);
+  await page.close();
+});
+
+browserTest('a click types a control\'s key as a press does, never twice', { timeout: 60000 }, async (suite) => {
+  const page = await openPage(suite, { width: 390, height: 844, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
+  const fingers = new Fingers(await page.createCDPSession());
+  await fingers.tap(await boxOf(page, '#screen'));
+  await waitForScreen(page, reference.menu, kMenuBox, 'the menu');
+  const kPresses = [
+    ['a screen reader\'s click', (key) => page.$eval(control(key), (button) => button.click())],
+    ['a mouse click', async (key) => { const box = await boxOf(page, control(key)); await page.mouse.click(box.x, box.y); }],
+    ['a tap', async (key) => fingers.tap(await boxOf(page, control(key)))],
+    ['a click from the keyboard', (key) => page.$eval(control(key), (button) => {
+      button.dispatchEvent(new PointerEvent('click', { bubbles: true, pointerId: -1, detail: 0 }));
+    })],
+  ];
+  let keys = ['space'];
+  for (const [what, press] of kPresses) {
+    for (const key of ['down', 'up']) {
+      await press(key);
+      await sleep(250);
+      keys = [...keys, key];
+      assert.deepEqual(recordKeys(await page.evaluate(() => window.belunaRecord())), keys, what);
+    }
+  }
   await page.close();
 });
 

@@ -174,6 +174,7 @@ const page = {
     sound.hold(held);
     frame.classList.toggle('held', held);
     el('paused').hidden = !held;
+    el('held-said').textContent = held ? 'Paused' : '';
   },
   shot(name, pixels, palette) {
     shots.set(name, shotOf(pixels, palette));
@@ -335,7 +336,8 @@ async function start() {
     cannotLoad(error);
     return;
   }
-  canvas.focus();
+  // Ready for keys, with no focus ring until the keyboard moves the focus.
+  canvas.focus({ focusVisible: false });
 }
 el('again').addEventListener('click', () => {
   if (mode === 'watch') location.assign(location.pathname); else start();
@@ -348,6 +350,7 @@ if (mode === 'live') {
   el('again').textContent = 'Play';
   el('watch-again').hidden = false;
   el('help').hidden = true;
+  el('touch-help').hidden = true;
   el('watching').hidden = false;
 }
 

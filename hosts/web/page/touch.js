@@ -6,9 +6,12 @@
 // A press types its key into the program as a key press does, so it enters
 // the game as the next tick begins. Every finger is followed on its own, so
 // that walking and throwing go together, and a finger sliding over the pad
-// types each direction it comes to. A touch on the picture is Space, the
-// key the game waits for where any key goes on.
+// types each direction it comes to. A click that no press of the page's
+// began (a screen reader's double tap, switch access) types the control's
+// key too; the click after a press types nothing more. A touch on the
+// picture is Space, the key the game waits for where any key goes on.
 const kDeadZone = 0.12;  // of the pad's width, around its centre
+const kPressesKept = 10;  // presses whose click may still come
 
 export class TouchControls {
   // `panes`: the elements holding the controls (buttons with data-key, the
@@ -19,8 +22,10 @@ export class TouchControls {
     this.dpad = dpad;
     this.typeKey = typeKey;
     this.fingers = new Map();  // pointer id -> the control it holds down, or null
+    this.pressed = new Set();  // the pointers whose press typed, until their click
     for (const pane of panes) {
       pane.addEventListener('pointerdown', (event) => this.down(event));
+      pane.addEventListener('click', (event) => this.click(event));
       pane.addEventListener('pointermove', (event) => this.move(event));
       for (const end of ['pointerup', 'pointercancel', 'lostpointercapture']) {
         pane.addEventListener(end, (event) => this.up(event));
@@ -50,7 +55,19 @@ export class TouchControls {
     event.preventDefault();  // no focus, no mouse events after it
     event.target.setPointerCapture(event.pointerId);
     this.fingers.set(event.pointerId, null);
+    this.pressed.add(event.pointerId);
+    // A finger that slid off its control leaves no click; some are kept.
+    if (this.pressed.size > kPressesKept) this.pressed.delete(this.pressed.values().next().value);
     this.hold(event.pointerId, control);
+  }
+
+  // A click is a pointer's, by its id, or else (-1, or a browser whose
+  // clicks name no pointer) no press began it when it counts no clicks.
+  click(event) {
+    const id = event.pointerId ?? (event.detail > 0 ? this.pressed.values().next().value : -1);
+    if (this.pressed.delete(id)) return;
+    const control = event.target.closest('[data-key]');
+    if (control) this.typeKey(control.dataset.key);
   }
 
   move(event) {

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "hosts/common/messages/printable.hpp"
+#include "hosts/os/descriptors.hpp"
 #include "hosts/os/files.hpp"
 #include "platform/sound/speaker_voice.hpp"
 
@@ -64,6 +65,10 @@ bool WavWriter::Open(const std::string& path) {
   path_ = path;
   samples_ = 0;
   error_.clear();
+  if (const std::string problem = UnwritableName(path); !problem.empty()) {
+    error_ = "cannot write the audio file " + Printable(path) + ": " + problem;
+    return false;
+  }
   file_ = OpenStream(path, "wb");
   if (!Check(file_ != nullptr)) return false;
   const auto header = Header(0);

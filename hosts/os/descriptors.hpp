@@ -10,6 +10,13 @@
 
 namespace beluna {
 
+// Why the system would not write the file `path` names under that name, in
+// words, or "" when it would: on Windows a device's name (CON, COM1 ...), an
+// alternate stream (x.rec:stream) or a character Windows keeps, in any of
+// its parts (system/device_names.hpp). Every file a host writes is checked
+// so before anything is opened.
+std::string UnwritableName(const std::string& path);
+
 // Makes the file `path`, which must not exist: any name already there, a
 // symbolic link included, fails with EEXIST.
 int CreateNewFile(const std::string& path);

@@ -20,11 +20,12 @@ namespace beluna {
 enum class Entry { Missing, Folder, PlainFile, Link, Other, Unknown };
 
 // How the system reads a relative name: the characters that separate its
-// folders, and whether a colon in a part names a drive or a stream rather
-// than an entry of the folder.
+// folders, and whether a part is read by Windows' rules
+// (system/device_names.hpp), where a colon names a drive or a stream rather
+// than an entry of the folder and the names of devices stand in every one.
 struct NameRules {
   std::string_view separators;
-  bool colonLeavesFolder;
+  bool windowsNames;
 };
 NameRules SystemNameRules();
 

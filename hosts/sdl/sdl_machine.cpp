@@ -230,7 +230,7 @@ class SdlMachine final : public Machine, private LiveHost {
       return;
     }
     std::fprintf(stderr, "beluna: screenshot %s\n", Printable(file.path).c_str());
-    record_.Shot(clock_.Tick(), RecordedShotName(file.path));
+    record_.Shot(clock_.Tick(), RecordedShotName(file.path, SystemNameRules()));
     ShowNote("Screenshot saved");
     SayIfTheRecordStopped();
   }

@@ -58,9 +58,11 @@ bool SessionRecord::Open(const std::string& path, const RecordedRun& run, std::s
       return false;
     }
   }
-  fd_ = OpenPlainForWriting(path);
-  std::string problem;
-  if (fd_ < 0) problem = errno == ENXIO ? "it is not a plain file" : std::strerror(errno);
+  // Refused before the file is opened, so that no empty file stays.
+  std::string problem = UnwritableName(path);
+  if (problem.empty()) fd_ = OpenPlainForWriting(path);
+  if (problem.empty() && fd_ < 0)
+    problem = errno == ENXIO ? "it is not a plain file" : std::strerror(errno);
   if (problem.empty()) {
     path_ = path;
     std::string first = "# replay: beluna --headless --start " + TimeOfDayText(run.startSeconds);

@@ -13,6 +13,8 @@
 
 namespace beluna {
 
+std::string UnwritableName(const std::string&) { return {}; }
+
 int CreateNewFile(const std::string& path) {
   return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
 }

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "system/device_names.hpp"
 #include "system/windows/wide.hpp"
 
 namespace beluna {
@@ -45,13 +46,26 @@ HANDLE Native(int fd) { return reinterpret_cast<HANDLE>(_get_osfhandle(fd)); }
 
 }  // namespace
 
+std::string UnwritableName(const std::string& path) {
+  return system::IsWindowsFilePath(path) ? "" : std::string(system::kNotAWindowsFileName);
+}
+
 int CreateNewFile(const std::string& path) {
+  // A device's name or a stream is never opened (UnwritableName says why).
+  if (!system::IsWindowsFilePath(path)) {
+    errno = EINVAL;
+    return -1;
+  }
   // CREATE_NEW fails on any name already there, a symbolic link included.
   return Descriptor(CreateFileW(system::Wide(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
                                 CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
 int OpenPlainForWriting(const std::string& path) {
+  if (!system::IsWindowsFilePath(path)) {
+    errno = EINVAL;
+    return -1;
+  }
   const std::wstring wide = system::Wide(path);
   const DWORD attributes = GetFileAttributesW(wide.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {

@@ -26,23 +26,24 @@ bool IsMissing(DWORD error) {
   return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
 }
 
-// The path of the folder held open as `fd`.
+// The path of the folder held open as `fd`, in the long form (\\?\C:\...),
+// or "" with the system's error set. The buffer holds the longest path
+// Windows has, since Wine answers a shorter one with 0 rather than the
+// length it needs.
 std::wstring PathOf(int fd) {
-  std::wstring path(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD length =
-        GetFinalPathNameByHandleW(Native(fd), path.data(), static_cast<DWORD>(path.size()), 0);
-    if (length == 0) return {};
-    if (length < path.size()) {
-      path.resize(length);
-      return path;
-    }
-    path.resize(length + 1);
-  }
+  constexpr DWORD kLongestPath = 32768;
+  std::wstring path(kLongestPath, L'\0');
+  const DWORD length = GetFinalPathNameByHandleW(Native(fd), path.data(), kLongestPath, 0);
+  if (length == 0 || length >= kLongestPath) return {};
+  path.resize(length);
+  return path;
 }
 
+// The path of `name` in the folder held open as `fd`, or "" with the
+// system's error set: never a name taken from the drive's root instead.
 std::wstring PathIn(int fd, const std::string& name) {
-  return PathOf(fd) + L"\\" + system::Wide(name);
+  const std::wstring folder = PathOf(fd);
+  return folder.empty() ? folder : folder + L"\\" + system::Wide(name);
 }
 
 // What an entry with these attributes is.
@@ -60,13 +61,20 @@ Entry KindOf(HANDLE handle) {
 }
 
 // Opens the folder `path`, the reparse point itself when there is one and
-// `followLink` is false: its descriptor, or -1.
+// `followLink` is false: its descriptor, or -1 with the system's error set.
 int OpenFolder(const std::wstring& path, bool followLink) {
+  if (path.empty()) return -1;
   const DWORD flags = FILE_FLAG_BACKUP_SEMANTICS | (followLink ? 0 : FILE_FLAG_OPEN_REPARSE_POINT);
   const HANDLE folder =
       CreateFileW(path.c_str(), FILE_LIST_DIRECTORY, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                   OPEN_EXISTING, flags, nullptr);
   if (folder == INVALID_HANDLE_VALUE) return -1;
+  // A device (NUL) or a plain file opens as well: never held as a folder.
+  if (GetFileType(folder) != FILE_TYPE_DISK || (followLink && KindOf(folder) != Entry::Folder)) {
+    CloseHandle(folder);
+    SetLastError(ERROR_DIRECTORY);
+    return -1;
+  }
   const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(folder), _O_RDONLY);
   if (fd < 0) CloseHandle(folder);
   return fd;
@@ -91,7 +99,12 @@ bool HeldFolder::HoldSame(HeldFolder& copy, std::string& reason) const {
 }
 
 Entry HeldFolder::Look(const std::string& name, std::string& reason) const {
-  const DWORD attributes = GetFileAttributesW(PathIn(fd_, name).c_str());
+  const std::wstring path = PathIn(fd_, name);
+  if (path.empty()) {
+    reason = system::LastErrorText();
+    return Entry::Unknown;
+  }
+  const DWORD attributes = GetFileAttributesW(path.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) {
     if (IsMissing(GetLastError())) return Entry::Missing;
     reason = system::LastErrorText();
@@ -119,8 +132,11 @@ Entry HeldFolder::Enter(const std::string& name, std::string& reason) {
 
 int HeldFolder::OpenPlainForWriting(const std::string& name, Entry& found,
                                     std::string& reason) const {
-  const HANDLE file = CreateFileW(PathIn(fd_, name).c_str(), GENERIC_WRITE, FILE_SHARE_READ,
-                                  nullptr, OPEN_ALWAYS, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  const std::wstring path = PathIn(fd_, name);
+  const HANDLE file = path.empty()
+                          ? INVALID_HANDLE_VALUE
+                          : CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                        OPEN_ALWAYS, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
     found = Entry::Unknown;
     reason = system::LastErrorText();
@@ -142,6 +158,8 @@ int HeldFolder::OpenPlainForWriting(const std::string& name, Entry& found,
   return fd;
 }
 
-void HeldFolder::Remove(const std::string& name) const { DeleteFileW(PathIn(fd_, name).c_str()); }
+void HeldFolder::Remove(const std::string& name) const {
+  if (const std::wstring path = PathIn(fd_, name); !path.empty()) DeleteFileW(path.c_str());
+}
 
 }  // namespace beluna

@@ -6,6 +6,7 @@
 
 #include <utility>
 
+#include "hosts/os/descriptors.hpp"
 #include "hosts/os/small_file.hpp"
 
 namespace beluna {
@@ -34,6 +35,7 @@ FileRead ReadSettingsFile(const std::string& path, std::string& text, std::strin
 }
 
 bool EditSettingsFile(const std::string& path, const TextEdit& edit, std::string& problem) {
+  if (problem = UnwritableName(path); !problem.empty()) return false;
   const EditOutcome outcome = EditUnderLock(path, kSettingsFileLimit,
                                             [&](std::string& text) { return edit(text, problem); });
   switch (outcome.end) {

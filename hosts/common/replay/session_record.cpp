@@ -35,15 +35,27 @@ std::string TimeOfDayText(std::uint32_t seconds) {
   return text;
 }
 
-std::string ShellWord(std::string_view text) {
-  constexpr std::string_view kPlain =
-      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_@%+=:,./-";
-  if (!text.empty() && text.find_first_not_of(kPlain) == std::string_view::npos) {
+std::string ShellWord(std::string_view text, Prompt prompt) {
+  constexpr std::string_view kLettersAndDigits =
+      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  const std::string plain =
+      std::string(kLettersAndDigits) + (prompt == Prompt::Cmd ? "_@+=:,./\\-" : "_@%+=:,./-");
+  if (!text.empty() && text.find_first_not_of(plain) == std::string_view::npos) {
     return std::string(text);
   }
-  std::string word = "'";
-  for (const char c : text) word += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return word + "'";
+  if (prompt == Prompt::PosixShell) {
+    std::string word = "'";
+    for (const char c : text) word += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return word + "'";
+  }
+  std::string word = "\"";
+  std::size_t backslashes = 0;
+  for (const char c : text) {
+    if (c == '"') word.append(backslashes + 1, '\\');
+    backslashes = c == '\\' ? backslashes + 1 : 0;
+    word += c;
+  }
+  return word.append(backslashes, '\\') + "\"";
 }
 
 SessionRecord::~SessionRecord() {
@@ -66,8 +78,11 @@ bool SessionRecord::Open(const std::string& path, const RecordedRun& run, std::s
   if (problem.empty()) {
     path_ = path;
     std::string first = "# replay: beluna --headless --start " + TimeOfDayText(run.startSeconds);
-    if (!run.dataDirectory.empty()) first += " --data " + ShellWord(run.dataDirectory);
-    first += " --script " + ShellWord(path) + " --max-ticks ";
+    const Prompt prompt = SystemPrompt();
+    if (!run.dataDirectory.empty()) {
+      first += " --data " + ShellWord(WholeName(run.dataDirectory), prompt);
+    }
+    first += " --script " + ShellWord(WholeName(path), prompt) + " --max-ticks ";
     ticksField_ = first.size();
     first += std::string(kTicksWidth, ' ') + "\n";
     if (WriteAt(fd_, first, 0) && MarkTicks(1)) {

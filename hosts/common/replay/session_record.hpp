@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "hosts/os/console.hpp"
+
 namespace beluna {
 
 // What the first line needs to replay the session as it was.
@@ -30,7 +32,9 @@ class SessionRecord {
 
   // Creates the record at `path` (or empties the plain file there) and
   // writes its first line, `# replay: beluna --headless --start HH:MM:SS
-  // [--data DIR] --script FILE --max-ticks N`, the names shell-quoted. A name
+  // [--data DIR] --script FILE --max-ticks N`, the names made whole where
+  // the system needs it (console.hpp's WholeName) and quoted for its
+  // prompt. A name
   // with a control character, and anything but a plain file (a pipe is
   // refused without waiting for a reader), give false with `error` set.
   bool Open(const std::string& path, const RecordedRun& run, std::string& error);
@@ -62,8 +66,13 @@ class SessionRecord {
 // "HH:MM:SS" of a time of day in seconds.
 std::string TimeOfDayText(std::uint32_t seconds);
 
-// `text` as one word of a POSIX shell: as it stands when it is made of
-// letters, digits and _@%+=:,./- only, else in single quotes.
-std::string ShellWord(std::string_view text);
+// `text` as one word of the command prompt `prompt`. A POSIX shell's: as it
+// stands when it is made of letters, digits and _@%+=:,./- only, else in
+// single quotes. Cmd's: as it stands when it is made of letters, digits and
+// _@+=:,./\- only, else in double quotes, inside which cmd keeps & | < > ^
+// as text, and with the backslashes before a double quote doubled and the
+// quote escaped, as the C runtime splits a command line (a name on Windows
+// holds no double quote; a % stays as cmd reads it).
+std::string ShellWord(std::string_view text, Prompt prompt);
 
 }  // namespace beluna

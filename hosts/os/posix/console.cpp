@@ -8,6 +8,10 @@ namespace beluna {
 
 std::vector<std::string> Utf8Arguments(int argc, char** argv) { return {argv, argv + argc}; }
 
+Prompt SystemPrompt() { return Prompt::PosixShell; }
+
+std::string WholeName(const std::string& path) { return path; }
+
 void UseParentConsole() {}
 
 }  // namespace beluna

@@ -25,6 +25,7 @@
 #include "hosts/headless/run_options.hpp"
 #include "hosts/os/console.hpp"
 #include "hosts/os/places.hpp"
+#include "hosts/os/running_mark.hpp"
 #include "hosts/sdl/input/sdl_key_names.hpp"
 #include "hosts/sdl/sdl_machine.hpp"
 #include "hosts/sdl/settings/settings.hpp"
@@ -113,6 +114,7 @@ bool OpenShotFolder(const beluna::CommandLine& command, const beluna::ReplayScri
 
 int main(int argc, char** argv) {
   using namespace beluna;
+  MarkRunning();
   UseParentConsole();
   const std::vector<std::string> arguments = Utf8Arguments(argc, argv);
   std::vector<const char*> words;

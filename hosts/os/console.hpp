@@ -25,7 +25,8 @@ std::string WholeName(const std::string& path);
 
 // A windowed program started from a console writes its --help, its
 // headless runs and its error lines there (Windows: the parent's console,
-// when the output is not already redirected), each line ended as on Linux.
+// when the output is not already redirected), each line ended as on Linux;
+// on Windows a console shows them in UTF-8 until the program ends.
 void UseParentConsole();
 
 }  // namespace beluna

@@ -33,9 +33,11 @@ class HeldFolder {
  public:
   HeldFolder() = default;
   ~HeldFolder() { Take(-1); }
-  HeldFolder(HeldFolder&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  HeldFolder(HeldFolder&& other) noexcept
+      : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)) {}
   HeldFolder& operator=(HeldFolder&& other) noexcept {
     std::swap(fd_, other.fd_);
+    std::swap(path_, other.path_);
     return *this;
   }
 
@@ -68,6 +70,9 @@ class HeldFolder {
   }
 
   int fd_ = -1;
+  // Windows: the held folder's whole path, in the long form (\\?\C:\...),
+  // by which its children are opened.
+  std::string path_;
 };
 
 }  // namespace beluna

@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: MIT
 // A folder held open on Windows as a handle behind a C runtime descriptor:
 // each child is opened by itself (never through a link or a junction,
-// which the system calls reparse points) while its parent is held, found
-// by the path the system gives for the held handle. "\" separates folders
-// as "/" does, and a colon in a part names a drive or a stream.
+// which the system calls reparse points) while its parent is held, by the
+// whole path walked so far, in the long form that has no length limit.
+// While a folder is held open, Windows lets no folder above it be renamed
+// or removed, so the path names the held folder for as long as it is held.
+// "\" separates folders as "/" does, and a colon in a part names a drive or
+// a stream.
 #include "hosts/os/held_folder.hpp"
 
 #include <fcntl.h>
@@ -26,24 +29,23 @@ bool IsMissing(DWORD error) {
   return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
 }
 
-// The path of the folder held open as `fd`, in the long form (\\?\C:\...),
-// or "" with the system's error set. The buffer holds the longest path
-// Windows has, since Wine answers a shorter one with 0 rather than the
-// length it needs.
-std::wstring PathOf(int fd) {
-  constexpr DWORD kLongestPath = 32768;
-  std::wstring path(kLongestPath, L'\0');
-  const DWORD length = GetFinalPathNameByHandleW(Native(fd), path.data(), kLongestPath, 0);
-  if (length == 0 || length >= kLongestPath) return {};
-  path.resize(length);
-  return path;
+// `path` made whole in the long form: \\?\C:\... or \\?\UNC\server\...;
+// "" with the system's error set when it cannot be.
+std::wstring LongForm(const std::string& path) {
+  const std::wstring wide = system::Wide(path);
+  std::wstring whole(GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr), L'\0');
+  const DWORD length =
+      GetFullPathNameW(wide.c_str(), static_cast<DWORD>(whole.size()), whole.data(), nullptr);
+  if (length == 0 || length >= whole.size()) return {};
+  whole.resize(length);
+  if (whole.starts_with(L"\\\\?\\") || whole.starts_with(L"\\\\.\\")) return whole;
+  if (whole.starts_with(L"\\\\")) return L"\\\\?\\UNC\\" + whole.substr(2);
+  return L"\\\\?\\" + whole;
 }
 
-// The path of `name` in the folder held open as `fd`, or "" with the
-// system's error set: never a name taken from the drive's root instead.
-std::wstring PathIn(int fd, const std::string& name) {
-  const std::wstring folder = PathOf(fd);
-  return folder.empty() ? folder : folder + L"\\" + system::Wide(name);
+// The path of `name` in the folder of the long-form path `folder`.
+std::wstring PathIn(const std::string& folder, const std::string& name) {
+  return system::Wide(folder) + L"\\" + system::Wide(name);
 }
 
 // What an entry with these attributes is.
@@ -85,26 +87,24 @@ int OpenFolder(const std::wstring& path, bool followLink) {
 NameRules SystemNameRules() { return {"/\\", true}; }
 
 bool HeldFolder::Open(const std::string& path, std::string& reason) {
-  const int fd = OpenFolder(system::Wide(path), true);
+  const std::wstring whole = LongForm(path);
+  const int fd = OpenFolder(whole, true);
   if (fd < 0) reason = system::LastErrorText();
   Take(fd);
+  path_ = fd >= 0 ? system::Narrow(whole) : "";
   return fd >= 0;
 }
 
 bool HeldFolder::HoldSame(HeldFolder& copy, std::string& reason) const {
-  const int fd = OpenFolder(PathOf(fd_), true);
+  const int fd = OpenFolder(system::Wide(path_), true);
   if (fd < 0) reason = system::LastErrorText();
   copy.Take(fd);
+  copy.path_ = fd >= 0 ? path_ : "";
   return fd >= 0;
 }
 
 Entry HeldFolder::Look(const std::string& name, std::string& reason) const {
-  const std::wstring path = PathIn(fd_, name);
-  if (path.empty()) {
-    reason = system::LastErrorText();
-    return Entry::Unknown;
-  }
-  const DWORD attributes = GetFileAttributesW(path.c_str());
+  const DWORD attributes = GetFileAttributesW(PathIn(path_, name).c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) {
     if (IsMissing(GetLastError())) return Entry::Missing;
     reason = system::LastErrorText();
@@ -115,7 +115,7 @@ Entry HeldFolder::Look(const std::string& name, std::string& reason) const {
 }
 
 Entry HeldFolder::Enter(const std::string& name, std::string& reason) {
-  const int child = OpenFolder(PathIn(fd_, name), false);
+  const int child = OpenFolder(PathIn(path_, name), false);
   if (child < 0) {
     reason = system::LastErrorText();
     return Entry::Unknown;
@@ -127,16 +127,14 @@ Entry HeldFolder::Enter(const std::string& name, std::string& reason) {
     return found;
   }
   Take(child);
+  path_ += "\\" + name;
   return Entry::Folder;
 }
 
 int HeldFolder::OpenPlainForWriting(const std::string& name, Entry& found,
                                     std::string& reason) const {
-  const std::wstring path = PathIn(fd_, name);
-  const HANDLE file = path.empty()
-                          ? INVALID_HANDLE_VALUE
-                          : CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                                        OPEN_ALWAYS, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  const HANDLE file = CreateFileW(PathIn(path_, name).c_str(), GENERIC_WRITE, FILE_SHARE_READ,
+                                  nullptr, OPEN_ALWAYS, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
     found = Entry::Unknown;
     reason = system::LastErrorText();
@@ -158,8 +156,6 @@ int HeldFolder::OpenPlainForWriting(const std::string& name, Entry& found,
   return fd;
 }
 
-void HeldFolder::Remove(const std::string& name) const {
-  if (const std::wstring path = PathIn(fd_, name); !path.empty()) DeleteFileW(path.c_str());
-}
+void HeldFolder::Remove(const std::string& name) const { DeleteFileW(PathIn(path_, name).c_str()); }
 
 }  // namespace beluna

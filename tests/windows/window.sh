@@ -4,7 +4,7 @@
 # beluna.exe of the portable zip in a window under Wine on a private X
 # server, and the Linux program in a window beside it: in each a session
 # played with xdotool's keys and recorded (--record, in a folder with a
-# blank), a PrintScreen screenshot, Esc. The Windows screenshot is in the
+# blank; on Windows a drive-relative name), a PrintScreen screenshot, Esc. The Windows screenshot is in the
 # Pictures known folder and F8 there saved a quieter volume in
 # %APPDATA%\BELUNA\settings.ini.
 # Then the record matrix: each record replayed on Linux, under Wine and in
@@ -47,8 +47,10 @@ session() {
   [ "$game_status" = 0 ] || fail "exit status $game_status, not 0"
 }
 
+# The record named relative to the working folder of drive Z: (this one),
+# which its first line names whole.
 cd "$work"
-start_game wine "$game/beluna.exe" --record "$(windows_path "$wine_record")"
+start_game wine "$game/beluna.exe" --record "Z:${wine_record#"$work/"}"
 session
 # The screenshot is named on standard error; it is in the Pictures known
 # folder (which Wine may link to the home).

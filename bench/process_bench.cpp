@@ -121,6 +121,9 @@ void BM_WonReplayPaired(benchmark::State& state) {
     for (int turn = 0; turn < 2; ++turn) {
       const int which = (turn == 0) == emuFirst ? 1 : 0;
       const char* program = which == 1 ? "beluna-emu" : "beluna";
+      // A run writes only files it makes: the last run's go first.
+      for (const auto& entry : fs::directory_iterator(scratch.path() / program))
+        fs::remove(entry.path());
       if (Run(args(program), scratch.path() / program, times[which]) != 0) {
         state.SkipWithError("a replay failed");
         return;

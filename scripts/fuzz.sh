@@ -74,6 +74,13 @@ printf '\x01[sound]\r\nvolume = 100\r\nmute = no\r\n[keys]\r\nLeft Ctrl = space\
 printf '\x03; mine\n[gamepad]\na = space\n  leftx- : left\n[video\nx\n[keys]\n; key = game key\n' \
   > "$seeds/settings_fuzz/damaged"
 
+# user-dirs.dirs as xdg-user-dirs writes it, with CRLF lines, escapes and
+# damage.
+printf '# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR="$HOME/Desktop"\nXDG_PICTURES_DIR="$HOME/Pictures"\n' \
+  > "$seeds/user_dirs_fuzz/plain"
+printf 'XDG_PICTURES_DIR = "/srv/my \\"pics\\" \\\\ \\$x"\r\nXDG_PICTURES_DIR="$HOME\r\nXDG_PICTURES_DIR="rel"\n' \
+  > "$seeds/user_dirs_fuzz/escapes"
+
 # Small hand-made pictures and fonts: a 2 x 2 picture, a padded row, a run
 # past a row, a font of a few glyphs.
 pcx_header() {  # width-1 height-1 bytes-per-line

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The BELUNA developers
 # SPDX-License-Identifier: MIT
-# Builds every artifact of one version into dist/, from a checkout with
-# nothing uncommitted:
+# Builds every artifact of one version into dist/, from a checkout that is
+# exactly its HEAD (scripts/release_tree.sh: nothing uncommitted, no entry
+# marked skip-worktree or assume-unchanged, no link out of the tree):
 #   beluna-V.tar.gz                the source (git archive of HEAD)
 #   beluna_V_ARCH.deb              the Debian package (scripts/deb.sh)
 #   beluna-web-V.tar.gz            the page as a static site (scripts/web.sh)
@@ -28,10 +29,8 @@ for option in "$@"; do
 done
 fail() { echo "release: $*" >&2; exit 1; }
 
-[ "$(git rev-parse --show-toplevel 2>/dev/null)" = "$PWD" ] ||
-  fail "$PWD is not a git checkout; a release is built from one"
-[ -z "$(git status --porcelain)" ] ||
-  fail "the checkout has changes not committed (git status): a release is built from a commit"
+# The checkout is its HEAD, exactly as the source archive holds it.
+bash scripts/release_tree.sh
 
 project="$(sed -n 's/^project(beluna VERSION \([^ ]*\).*/\1/p' CMakeLists.txt)"
 [ "$(dpkg-parsechangelog -l debian/changelog -S Version)" = "$project" ] ||

@@ -4,9 +4,9 @@
 # The soak run: builds beluna with AddressSanitizer and UBSan (build-asan)
 # and plainly (build-plain), writes a seeded random key script, and plays it
 # headless in both builds to tick TICKS (default 1000001; the run then ends
-# with status 3, which counts as success), the speaker captured to
-# /dev/null, a shot every 100000 ticks into BUILD/soak-shots/ for a person to
-# look at. Samples VmRSS every few seconds of real time and fails on any
+# with status 3, which counts as success), the speaker played along (not
+# captured: its file would be gigabytes), a shot every 100000 ticks into
+# BUILD/soak-shots/ for a person to look at. Samples VmRSS every few seconds of real time and fails on any
 # sanitizer finding, on any other end of the run, or when memory grows after
 # the first sample (taken long after the first minute of game time) by more
 # than the allowance.
@@ -49,8 +49,10 @@ soak() {  # build allowance-kB
   } >"$build/soak-$seed-shots.script"
   start="$(date +%s.%N)"
   # The data directory beside the program is found from any directory.
+  # No --audio: the sound is rendered all the same, and hours of it would
+  # fill the disk.
   "$build/beluna" --headless --script "$build/soak-$seed-shots.script" --max-ticks "$ticks" \
-    --audio /dev/null >"$log" 2>&1 &
+    >"$log" 2>&1 &
   pid=$!
   : >"$samples"
   while kill -0 "$pid" 2>/dev/null; do

@@ -1,12 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The BELUNA developers
 // SPDX-License-Identifier: MIT
 // A static server for the page's site on 127.0.0.1, as a plain web server
-// serves it: gzip-compressed when the browser accepts it, with an ETag that
-// lets a browser revalidate what it holds (304, no body). It counts the
-// bytes it sends so that the benchmark can tell what a visit costs.
+// serves it: gzip-compressed when the browser accepts it, with an ETag made
+// from the bytes served (a file rewritten with the same size and time is
+// another version all the same, and the gzip-compressed bytes are a tag of
+// their own), which lets a browser revalidate what it holds (304, no body).
+// It counts the responses and the bytes it sends, so that the benchmark can
+// tell what a visit costs, and keeps nothing more per request.
 //
 //   node scripts/web_server.mjs [DIR] [PORT]     (default build-web/site, 8080)
 import { createServer } from 'node:http';
+import { createHash } from 'node:crypto';
 import { readFile, stat } from 'node:fs/promises';
 import { extname, join, normalize, resolve, sep } from 'node:path';
 import { gzipSync } from 'node:zlib';
@@ -55,51 +59,60 @@ function fileOf(base, target) {
   if (!target.startsWith('/') || path.includes('\0')) return { status: 400 };
   const file = normalize(join(base, path.endsWith('/') ? path + 'index.html' : path));
   if (file !== base && !file.startsWith(base + sep)) return { status: 403 };
-  return { path, file };
+  return { file };
+}
+
+// The strong ETag of `bytes`.
+function tagOf(bytes) {
+  return `"${createHash('sha256').update(bytes).digest('base64url').slice(0, 27)}"`;
 }
 
 // Serves `root` on 127.0.0.1:`port` (0: any free port). Resolves to
-// { url, sent, close }: `sent` lists each response, { path, status, bytes }
-// (the body's bytes); `close` also ends the connections kept open. A
+// { url, sent, close }: `sent` counts what was sent, { responses, bytes }
+// (the bodies' bytes); `close` also ends the connections kept open. A
 // request it cannot read or answer gets its status, and the server goes on.
 export function startServer(root, port = 0) {
   const base = resolve(root);
-  const sent = [];
-  const packed = new Map();  // path -> { tag, body }: the gzip bytes of a file's version
+  const sent = { responses: 0, bytes: 0 };
+  // The site's file -> { tag, packed }: the gzip bytes of its version of
+  // that tag, one for each file of the site asked for.
+  const packed = new Map();
   const serve = async (request, response) => {
-    const { path, file, status } = fileOf(base, request.url);
+    const { file, status } = fileOf(base, request.url);
     if (status) {
       response.writeHead(status, { 'Content-Type': 'text/plain' }).end(`${status}\n`);
       return;
     }
-    let body, tag;
+    let body;
     try {
-      const { size, mtimeMs } = await stat(file);
-      tag = `"${size.toString(16)}-${Math.floor(mtimeMs).toString(16)}"`;
+      if (!(await stat(file)).isFile()) throw new Error('not a file');
       body = await readFile(file);
     } catch {
       response.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found\n');
       return;
     }
+    let tag = tagOf(body);
     const headers = {
       'Content-Type': kTypes[extname(file)] || 'application/octet-stream',
       'Cache-Control': 'no-cache',
-      ETag: tag,
+      Vary: 'Accept-Encoding',
     };
+    if (/\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
+      if (packed.get(file)?.tag !== tag) packed.set(file, { tag, packed: gzipSync(body, { level: 9 }) });
+      body = packed.get(file).packed;
+      tag = `${tag.slice(0, -1)}-gzip"`;
+      headers['Content-Encoding'] = 'gzip';
+    }
+    headers.ETag = tag;
+    sent.responses += 1;
     if (request.headers['if-none-match'] === tag) {
       response.writeHead(304, headers).end();
-      sent.push({ path, status: 304, bytes: 0 });
       return;
-    }
-    if (/\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
-      if (packed.get(file)?.tag !== tag) packed.set(file, { tag, body: gzipSync(body, { level: 9 }) });
-      body = packed.get(file).body;
-      headers['Content-Encoding'] = 'gzip';
     }
     headers['Content-Length'] = body.length;
     response.writeHead(200, headers);
     response.end(request.method === 'HEAD' ? undefined : body);
-    sent.push({ path, status: 200, bytes: body.length });
+    if (request.method !== 'HEAD') sent.bytes += body.length;
   };
   const server = createServer((request, response) => {
     serve(request, response).catch((error) => {

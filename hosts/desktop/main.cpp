@@ -24,6 +24,7 @@
 #include "hosts/headless/headless_machine.hpp"
 #include "hosts/headless/run_options.hpp"
 #include "hosts/os/console.hpp"
+#include "hosts/os/descriptors.hpp"
 #include "hosts/os/places.hpp"
 #include "hosts/os/running_mark.hpp"
 #include "hosts/sdl/input/sdl_key_names.hpp"
@@ -116,6 +117,7 @@ int main(int argc, char** argv) {
   using namespace beluna;
   MarkRunning();
   UseParentConsole();
+  FailWritesPastTheSizeLimit();
   const std::vector<std::string> arguments = Utf8Arguments(argc, argv);
   std::vector<const char*> words;
   for (const std::string& argument : arguments) words.push_back(argument.c_str());

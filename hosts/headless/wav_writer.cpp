@@ -8,6 +8,7 @@
 #include <bit>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "hosts/common/messages/printable.hpp"
 #include "hosts/os/descriptors.hpp"
@@ -56,6 +57,12 @@ bool WavWriter::Check(bool done) {
   if (!done && error_.empty()) {
     const int reason = errno;
     error_ = "cannot write the audio file " + Printable(path_) + ": " + std::strerror(reason);
+    // What a failed capture half wrote is no WAV file.
+    if (file_ != nullptr) {
+      std::fclose(file_);
+      file_ = nullptr;
+      RemoveFile(path_);
+    }
   }
   return error_.empty();
 }
@@ -69,7 +76,23 @@ bool WavWriter::Open(const std::string& path) {
     error_ = "cannot write the audio file " + Printable(path) + ": " + problem;
     return false;
   }
-  file_ = OpenStream(path, "wb");
+  bool made = false;
+  const int fd = OpenHeldForWriting(path, made);
+  if (fd < 0) {
+    if (errno == ENXIO || errno == EBUSY) {
+      error_ = "cannot write the audio file " + Printable(path) + ": " +
+               (errno == ENXIO ? "it is not a plain file" : "another run is writing it");
+      return false;
+    }
+    return Check(false);
+  }
+  if (!CutFile(fd, 0)) {
+    const int reason = errno;
+    CloseDescriptor(fd);
+    errno = reason;
+    return Check(false);
+  }
+  file_ = StreamOver(fd, "wb");
   if (!Check(file_ != nullptr)) return false;
   const auto header = Header(0);
   return Check(std::fwrite(header.data(), 1, header.size(), file_) == header.size());
@@ -102,11 +125,20 @@ bool WavWriter::Write(const std::int16_t* samples, std::size_t count) {
 bool WavWriter::Finish() {
   if (file_ == nullptr) return error_.empty();
   const auto header = Header(samples_);
-  Check(std::fseek(file_, 0, SEEK_SET) == 0);
-  Check(std::fwrite(header.data(), 1, header.size(), file_) == header.size());
-  Check(std::fclose(file_) == 0);
-  file_ = nullptr;
-  return error_.empty();
+  if (!Check(std::fseek(file_, 0, SEEK_SET) == 0) ||
+      !Check(std::fwrite(header.data(), 1, header.size(), file_) == header.size()) ||
+      !Check(std::fflush(file_) == 0)) {
+    return false;
+  }
+  // Closed before it is told: a close that fails can mean the data never
+  // reached the disk.
+  const bool closed = std::fclose(std::exchange(file_, nullptr)) == 0;
+  if (!closed) {
+    const int reason = errno;
+    RemoveFile(path_);
+    errno = reason;
+  }
+  return Check(closed);
 }
 
 }  // namespace beluna

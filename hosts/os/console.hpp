@@ -17,12 +17,6 @@ std::vector<std::string> Utf8Arguments(int argc, char** argv);
 enum class Prompt { PosixShell, Cmd };
 Prompt SystemPrompt();
 
-// `path` as a record's first line names it: on Windows a name relative to
-// the working folder of a drive (C:foo.rec) or to the root of the current
-// drive (\foo.rec) is made whole, as a prompt elsewhere would read it
-// otherwise; any other name stays as it stands.
-std::string WholeName(const std::string& path);
-
 // A windowed program started from a console writes its --help, its
 // headless runs and its error lines there (Windows: the parent's console,
 // when the output is not already redirected), each line ended as on Linux;

@@ -7,6 +7,8 @@
 // make the messages. Names are UTF-8, one folder's entry each.
 #pragma once
 
+#include <compare>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,6 +20,19 @@ namespace beluna {
 // What stands at a name in a folder, the link itself where there is one.
 // Unknown: the system could not tell (its reason says why).
 enum class Entry { Missing, Folder, PlainFile, Link, Other, Unknown };
+
+// Which file a plain file is on its system (the disk's number and the
+// file's on it, which a rename keeps and no other file shares), and how
+// many names (hard links) it has.
+struct FileIdentity {
+  std::uint64_t volume = 0;
+  std::uint64_t number = 0;
+  auto operator<=>(const FileIdentity&) const = default;
+};
+struct FileFacts {
+  FileIdentity identity;
+  std::uint64_t links = 0;
+};
 
 // How the system reads a relative name: the characters that separate its
 // folders, and whether a part is read by Windows' rules
@@ -54,11 +69,21 @@ class HeldFolder {
   // with the reason.
   Entry Enter(const std::string& name, std::string& reason);
 
-  // Opens the plain file `name` for writing, made when missing and emptied,
-  // without following a link and without waiting on a pipe or a device: a
-  // descriptor (as descriptors.hpp's), or -1 with what stands there (Link,
+  // Makes the plain file `name` for writing, which must not be there yet,
+  // without following a link: a descriptor (as descriptors.hpp's) with the
+  // file's facts, or -1 with what stands there (PlainFile, Folder, Link,
   // Other) or Unknown and the reason.
-  int OpenPlainForWriting(const std::string& name, Entry& found, std::string& reason) const;
+  int CreatePlainFile(const std::string& name, FileFacts& facts, Entry& found,
+                      std::string& reason) const;
+  // Opens the plain file `name` for writing as it stands, neither emptied
+  // nor made, without following a link and without waiting on a pipe or a
+  // device: a descriptor with the file's facts, for the caller to tell
+  // whether it is the file it means, or -1 as CreatePlainFile (Missing too).
+  int OpenPlainFile(const std::string& name, FileFacts& facts, Entry& found,
+                    std::string& reason) const;
+  // The facts of the plain file `name`; false, with the reason, when there
+  // are none.
+  bool Facts(const std::string& name, FileFacts& facts, std::string& reason) const;
   // Removes the file `name`.
   void Remove(const std::string& name) const;
 

@@ -19,7 +19,9 @@ struct SettingsPlace {
 };
 SettingsPlace SettingsFilePlace();
 
-// Where the screenshot key writes.
+// Where the screenshot key writes; "" when the system names no such folder,
+// for the reason kNoPicturesFolder gives.
 std::string PicturesFolder();
+extern const char* const kNoPicturesFolder;
 
 }  // namespace beluna

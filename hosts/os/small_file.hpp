@@ -11,18 +11,24 @@
 // any moment leaves the old file or the new one whole. A file that may not
 // be written is left as it is.
 // - POSIX: symbolic links are followed to the file they name (a missing
-//   file there is made, the links stay links); the lock is flock on that
-//   file's folder (a lock on the file would not outlive the rename; a file
-//   system without locks still saves). The new file has the old one's mode,
-//   owner and group (a new file's mode as the umask says); where it could
-//   not carry the owner or group, or the file has further hard links, the
-//   bytes are written into the file itself instead. A file without write
-//   permission is left alone, for root too. The new files of changes
-//   killed before their rename (.NAME.XXXXXX, the user's own) are removed
-//   under the lock.
+//   file there is made, the links stay links); the lock is flock on the
+//   file .NAME.lock beside it, made for its owner alone (mode 0600) and
+//   kept: a lock on the file would not outlive the rename, and one on its
+//   folder could be taken by any user who may read the folder. A file
+//   system without locks still saves. The new file has the old one's mode,
+//   owner, group and extended attributes (a new file's mode as the umask
+//   says); where it could not carry all of them, or the file has further
+//   hard links, the bytes are written into the file itself instead, its
+//   new length taken on the disk first and the old bytes put back when the
+//   disk takes the new ones only in part. A file without write permission
+//   is left alone, for root too. The new files of changes killed before
+//   their rename (.NAME.XXXXXX, the user's own) are removed under the lock.
 // - Windows: the lock is a hidden file .NAME.lock beside it, held open
-//   without sharing and waited for; the system follows links itself; a
-//   file marked read-only is left alone.
+//   without sharing; the system follows links itself; a file marked
+//   read-only is left alone.
+//
+// A lock another change holds is never waited for long: the change tries
+// again kLockTries times, kLockRetryMs apart, then gives up (Busy).
 #pragma once
 
 #include <cstddef>
@@ -47,8 +53,12 @@ WholeFile ReadWholeFile(const std::string& path, std::size_t limit);
 // leaves the file as it is.
 using BytesEdit = std::function<bool(std::string& bytes)>;
 
+inline constexpr int kLockTries = 10;
+inline constexpr int kLockRetryMs = 20;
+
 enum class EditEnd {
   Saved,     // the new bytes are in place
+  Busy,      // another change holds the lock: the file is as it was
   Unread,    // the file could not be read, as `read` (and `reason`) say
   ReadOnly,  // the file may not be written: left as it is
   Declined,  // the edit left it as it is

@@ -33,6 +33,7 @@
 #include "hosts/sdl/input/gamepad.hpp"
 #include "hosts/sdl/input/keyboard_input.hpp"
 #include "hosts/sdl/recording/screenshot_file.hpp"
+#include "hosts/sdl/settings/settings_saver.hpp"
 #include "hosts/sdl/video/video.hpp"
 #include "platform/services/errors.hpp"
 #include "platform/services/run.hpp"
@@ -70,18 +71,26 @@ class SdlMachine final : public Machine, private LiveHost {
         clock_(*this, options_.play ? options_.playStart : LocalTimeOfDaySeconds(),
                PlayedFeed(options_)) {}
 
-  // Starts the record --record asks for; false, with the reason in `error`,
-  // when it cannot be written.
+  // Takes the file --record names for this run; false, with the reason in
+  // `error`, when it cannot be written or another run holds it. It is
+  // emptied and begun by StartRecord, once the window is up.
   bool OpenRecord(std::string& error) {
     if (options_.recordPath.empty()) return true;
     return record_.Open(options_.recordPath,
                         RecordedRun{clock_.StartSeconds(), options_.dataDirectory}, error);
   }
+  bool StartRecord(std::string& error) {
+    return options_.recordPath.empty() || record_.Start(error);
+  }
+  // The window did not open: the record is left as it was.
+  void AbandonRecord() { record_.Abandon(); }
 
-  // After the run: the window's size saved when the player changed it, and
-  // the record's end marked. Why the record stopped, "" when it did not.
+  // After the run: the window's size saved when the player changed it,
+  // every save asked for made, and the record's end marked. Why the record
+  // stopped, "" when it did not.
   std::string Finish() {
     SaveOwnSize();
+    saver_.Finish();
     record_.End(clock_.Tick());
     SayIfTheRecordStopped();
     return record_.Failure();
@@ -215,6 +224,10 @@ class SdlMachine final : public Machine, private LiveHost {
   void TickBegun(std::uint64_t tick) override {
     TakeScreenshot();
     audio_.PlayUpTo(tick);
+    // A save made on the saver's thread tells here how it went.
+    if (const std::string failure = saver_.TakeFailure(); !failure.empty()) {
+      ShowNote("Settings not saved: " + failure);
+    }
     if (noteUntil_ != 0 && tick >= noteUntil_) {
       noteUntil_ = 0;
       video_.SetNote({});
@@ -229,8 +242,8 @@ class SdlMachine final : public Machine, private LiveHost {
     NewFile file = CreateScreenshotFile(folder, ScreenshotStamp(), error);
     if (file.fd < 0 ||
         !WriteScreenshot(file, TheScreen(), ScreenshotScale(settings_.aspect), error)) {
-      std::fprintf(stderr, "beluna: no screenshot in %s: %s\n", Printable(folder).c_str(),
-                   error.c_str());
+      const std::string where = folder.empty() ? "" : " in " + Printable(folder);
+      std::fprintf(stderr, "beluna: no screenshot%s: %s\n", where.c_str(), error.c_str());
       ShowNote("No screenshot: " + error);
       return;
     }
@@ -271,9 +284,9 @@ class SdlMachine final : public Machine, private LiveHost {
     clock_.Hold(HoldReason::Away, settings_.pauseOnFocusLoss && (!focused_ || minimised_));
   }
 
+  // Saved off the game's thread: a slow disk never holds up a tick.
   void Save(std::initializer_list<SettingChange> changes) {
-    if (!options_.settingsPath.empty())
-      SaveSettings(options_.settingsPath, {changes.begin(), changes.size()});
+    if (!options_.settingsPath.empty()) saver_.Save({changes.begin(), changes.size()});
   }
 
   void ToggleFullscreen() {
@@ -359,6 +372,7 @@ class SdlMachine final : public Machine, private LiveHost {
 
   WindowOptions options_;
   Settings settings_;
+  SettingsSaver saver_{options_.settingsPath};
   SdlLibrary library_;
   Video video_;
   AudioOutput audio_;
@@ -391,8 +405,13 @@ int PlayInWindow(WindowOptions options, void (*entry)()) {
     return kReplayErrorStatus;
   }
   if (!machine.Open(error)) {
+    machine.AbandonRecord();
     std::fprintf(stderr, "beluna: cannot open the game window: %s\n", error.c_str());
     return 1;
+  }
+  if (!machine.StartRecord(error)) {
+    std::fprintf(stderr, "beluna: %s\n", error.c_str());
+    return kReplayErrorStatus;
   }
   const int status = RunProgram(machine, entry);
   const std::string recordFailure = machine.Finish();

@@ -53,6 +53,12 @@ TEST_F(ReplayInputs, ScriptFilesAreBoundedPlainFilesReadLineByLine) {
   Put(dir / "late-bom.txt",
       "1 key space\n\xEF\xBB\xBF"
       "2 quit\n");
+  // Lines of exactly 4096 bytes, their last word at their end, ended by
+  // CRLF, the first one after a byte order mark.
+  const std::string longest = "0" + std::string(4096 - 10, ' ') + "key space";
+  Put(dir / "crlf.txt", "1 key space\r\n" + longest + "\r\n30 shot title.png\r\n31 quit\r\n");
+  Put(dir / "bom-crlf.txt", "\xEF\xBB\xBF" + longest + "\r\n30 shot title.png\r\n31 quit\r\n");
+  Put(dir / "crlf-long.txt", "1 key space\r\n " + longest + "\r\n31 quit\r\n");
   Put(dir / "control.txt", "1 key \x1b[31mred\x07\n");
   Put(dir / "huge-word.txt", "1 key " + std::string(3000, 'k') + "\n");
   const struct {
@@ -75,6 +81,10 @@ TEST_F(ReplayInputs, ScriptFilesAreBoundedPlainFilesReadLineByLine) {
       {"a line over 4096 bytes", "long.txt", 2,
        "beluna: long.txt: line 2: the line is longer than 4096 bytes\n"},
       {"a byte order mark before the first line is skipped", "bom.txt", 0, ""},
+      {"a line of 4096 bytes is counted without its CRLF", "crlf.txt", 0, ""},
+      {"so is the first one, after a byte order mark", "bom-crlf.txt", 0, ""},
+      {"one of 4097 bytes and a CRLF is too long", "crlf-long.txt", 2,
+       "beluna: crlf-long.txt: line 2: the line is longer than 4096 bytes\n"},
       {"one further on is no blank", "late-bom.txt", 2,
        "beluna: late-bom.txt: line 2: expected a tick number, found '\xEF\xBB\xBF"
        "2'\n"},

@@ -110,12 +110,12 @@ TEST_F(ReplaySuiteBadInput, MalformedScriptsAndOptionsEndWithStatus2) {
       {"script without a file", "", {"--script"}, "--script needs a script file"},
       {"audio without a file", "", {"--audio"}, "--audio needs a file to write the sound to"},
       {"data without a directory", "", {"--data"}, "--data needs a data directory"},
-      // The capture fails as the run goes: it ends at once, like a shot that
-      // cannot be written.
-      {"audio to a full disk",
+      // The capture goes into a plain file only (a full disk is in
+      // written_files_test.cpp).
+      {"audio to a device",
        "",
        {"--audio", "/dev/full"},
-       "cannot write the audio file /dev/full: No space left on device"},
+       "cannot write the audio file /dev/full: it is not a plain file"},
   };
   // Windows keeps these names for devices in every folder: a script named
   // so is no file, as a pipe is none on Linux. A shot's name is split at

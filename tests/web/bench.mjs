@@ -55,7 +55,7 @@ const server = await serveSite();
 // has kept the site, and the browser has had the time to look for a new
 // build (it asks for sw.js a moment after the page has loaded).
 async function visit(context) {
-  const from = server.sent.length;
+  const from = { ...server.sent };
   const page = await context.newPage();
   await page.setViewport({ width: 1280, height: 1024 });
   await page.goto(server.url);
@@ -64,8 +64,7 @@ async function visit(context) {
   const firstFrame = await page.evaluate(() => window.belunaTimes.firstFrame);
   await sleep(kLookMs);
   await page.close();
-  const sent = server.sent.slice(from);
-  return { firstFrame, bytes: sent.reduce((sum, response) => sum + response.bytes, 0), requests: sent.length };
+  return { firstFrame, bytes: server.sent.bytes - from.bytes, requests: server.sent.responses - from.responses };
 }
 
 // First and second visits, each pair in a fresh profile of its own.

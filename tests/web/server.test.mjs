@@ -2,14 +2,20 @@
 // SPDX-License-Identifier: MIT
 // The site's server (scripts/web_server.mjs, as scripts/web.sh --serve runs
 // it) on requests a browser never sends: each gets its status, and the
-// server goes on serving.
+// server goes on serving. Its ETags are made from the bytes it serves: a
+// file rewritten with the same size and time is another version, plain or
+// gzip-compressed; and it counts what it sends without keeping a list.
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
-import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, rmSync, statSync, utimesSync, writeFileSync } from 'node:fs';
+import { request as httpRequest } from 'node:http';
 import { connect } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
+import { gunzipSync } from 'node:zlib';
+
+import { startServer } from '../../scripts/web_server.mjs';
 
 import { root } from './browser.mjs';
 
@@ -81,4 +87,55 @@ test('a script too long for the server is told to go after a #', async () => {
   const { status, body } = await ask(kLongAddress);
   assert.equal(status, 431);
   assert.match(body, /#script=/);
+});
+
+// GETs `path` from `url`; resolves to { status, tag, body } (the body
+// decoded from gzip when it came so).
+function fetchFrom(url, path, headers) {
+  return new Promise((resolve, reject) => {
+    httpRequest(new URL(path, url), { headers }, (response) => {
+      const parts = [];
+      response.on('data', (part) => parts.push(part));
+      response.on('end', () => {
+        const bytes = Buffer.concat(parts);
+        const gzip = response.headers['content-encoding'] === 'gzip' && bytes.length > 0;
+        resolve({ status: response.statusCode, tag: response.headers.etag,
+                  body: String(gzip ? gunzipSync(bytes) : bytes) });
+      });
+    }).on('error', reject).end();
+  });
+}
+
+test('a file rewritten with the same size and time is a new version, plain and gzip-compressed', async () => {
+  const site = mkdtempSync(join(tmpdir(), 'beluna-tags-'));
+  const file = join(site, 'page.css');
+  writeFileSync(file, 'body { color: red; }\n');
+  const { atime, mtime } = statSync(file);
+  const served = await startServer(site);
+  try {
+    const kEncodings = [['plain', {}], ['gzip', { 'Accept-Encoding': 'gzip' }]];
+    const first = {};
+    for (const [name, headers] of kEncodings) {
+      first[name] = await fetchFrom(served.url, 'page.css', headers);
+      assert.equal(first[name].body, 'body { color: red; }\n', name);
+      const again = await fetchFrom(served.url, 'page.css', { ...headers, 'If-None-Match': first[name].tag });
+      assert.equal(again.status, 304, `${name}: the same version again`);
+    }
+    assert.notEqual(first.plain.tag, first.gzip.tag, 'the two encodings are two tags');
+    writeFileSync(file, 'body { color: tan; }\n');
+    utimesSync(file, atime, mtime);
+    for (const [name, headers] of kEncodings) {
+      const rewritten = await fetchFrom(served.url, 'page.css', { ...headers, 'If-None-Match': first[name].tag });
+      assert.equal(rewritten.status, 200, `${name}: the rewritten file`);
+      assert.equal(rewritten.body, 'body { color: tan; }\n', name);
+      assert.notEqual(rewritten.tag, first[name].tag, name);
+    }
+    // Six responses with a body, two without; the plain bodies' bytes and the
+    // gzip ones'.
+    assert.equal(served.sent.responses, 6);
+    assert.deepEqual(Object.keys(served.sent).sort(), ['bytes', 'responses']);
+  } finally {
+    await served.close();
+    rmSync(site, { recursive: true, force: true });
+  }
 });

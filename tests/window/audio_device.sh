@@ -39,8 +39,10 @@ press Escape  # Esc on the menu ends the program
 wait_exit 5
 [ "$game_status" = 0 ] || fail "exit status $game_status, not 0"
 
-# The session replayed headless, its sound captured.
-read -r -a replay <<<"$(head -1 "$work/record.txt" | sed 's/^# replay: beluna //')"
+# The session replayed headless, its sound captured, by its first line's
+# command as a shell reads it (on Windows its names are quoted).
+first="$(head -1 "$work/record.txt")"
+eval "replay=(${first#\# replay: beluna })"
 (cd "$work" && "$program" "${replay[@]}" --data "$data" --audio "$work/replay.wav") ||
   fail "the replay ended with status $?"
 od -An -v -td2 -w2 "$work/audio.raw" | awk '{ print $1 }' >"$work/device.txt"

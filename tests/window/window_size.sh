@@ -3,7 +3,9 @@
 # SPDX-License-Identifier: MIT
 # The window's size, changed by the player, is saved into the settings as
 # the window closes, not at every step of the change; the next window opens
-# at it.
+# at it. Fullscreen on and off on this X server, which has no window
+# manager to give the window its size back, leaves the window at its own
+# size, and the screen's is never saved as the window's.
 #
 #   window_size.sh PROGRAM DATA-DIR
 source "$(dirname "$0")/lib.sh"
@@ -34,4 +36,18 @@ wait_exit 5
 start_game "$program" --data "$data"
 geometry="$(xdotool getwindowgeometry "$window" | awk '/Geometry/ { print $2 }')"
 [ "$geometry" = 800x600 ] || fail "the next window is $geometry, not 800x600"
-echo "ok: 800 x 600 saved as the window closed, and the next window opened at it"
+sleep 0.5
+press F11          # fullscreen, at the screen's 1280 x 1024
+sleep 0.5
+press F11          # and back
+sleep 0.5
+press space Escape
+wait_exit 5
+[ "$game_status" = 0 ] || fail "exit status $game_status, not 0"
+[ "$(cat "$settings")" = "$(printf '; mine
+[window]
+width = 800
+height = 600
+fullscreen = no')" ] ||
+  fail "fullscreen on and off saved another size: $(cat "$settings")"
+echo "ok: 800 x 600 saved as the window closed, the next window opened at it and kept it through fullscreen"

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The BELUNA developers
 # SPDX-License-Identifier: MIT
-# The replay suite's bad-input cases and the data directory table, run by
-# the Linux test program against the Windows programs of the portable zip
-# under Wine (BELUNA_TEST_WINDOWS_PROGRAMS): the same statuses and reports
-# as on Linux, with Windows' names of the folders; the pipes of Linux are
-# left out, and device names (CON, NUL) are refused as scripts instead, and
+# The replay suite's bad-input cases, the data directory table and the
+# shots that would replace a file the run did not make, run by the Linux
+# test program against the Windows programs of the portable zip under Wine
+# (BELUNA_TEST_WINDOWS_PROGRAMS): the same statuses and reports as on
+# Linux, with Windows' names of the folders; the pipes of Linux are left
+# out, and device names (CON, NUL) are refused as scripts instead, and
 # with alternate streams as every file the programs write; a shot folder
 # past 260 characters takes its shots.
 # Before them, what the windowed program prints where it was started:
@@ -31,5 +32,5 @@ wine "$game/beluna-emu.exe" --no-such-option 2>"$work/errors" || status=$?
 [ "$status" = 2 ] && grep -q "unknown option '--no-such-option'" "$work/errors" ||
   fail "a bad option: status $status, $(cat "$work/errors")"
 BELUNA_TEST_WINDOWS_PROGRAMS="$game" "$tests" --gtest_brief=1 \
-  --gtest_filter='DataDirectory.*:ReplaySuiteBadInput.*' || fail "the cases differ under Wine"
-echo "ok: the bad-input cases and the data directory table as on Linux"
+  --gtest_filter='DataDirectory.*:ReplaySuiteBadInput.*:ShotFiles.*' || fail "the cases differ under Wine"
+echo "ok: the bad-input cases, the data directory table and the shots' files as on Linux"

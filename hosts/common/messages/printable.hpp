@@ -15,9 +15,12 @@ namespace beluna {
 // The most bytes of a value a message shows.
 inline constexpr std::size_t kMostShownBytes = 120;
 
-// `text` with \t \n \r \e for those characters and \xNN for the other
-// control characters and DEL; past kMostShownBytes it is cut at the start
-// of a character and ends with "... (N bytes)".
+// `text` with \t \n \r \e for those characters and \xNN for each byte of
+// the other control characters: C0, DEL and C1 (0x80 to 0x9F, which an
+// 8-bit terminal acts on as a byte outside UTF-8 and many as U+0080 to
+// U+009F in UTF-8); every other character, and any byte that is no UTF-8,
+// as it stands. Past kMostShownBytes it is cut at the start of a character
+// and ends with "... (N bytes)".
 std::string Printable(std::string_view text);
 
 // Printable(text) in single quotes, as messages quote a value.

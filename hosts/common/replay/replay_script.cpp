@@ -116,6 +116,8 @@ bool ReplayScriptReader::Add(std::string_view text) {
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     script_.recordStart = RecordStart(text);
   }
+  // A line is counted without its end, a CR before the LF included.
+  if (text.ends_with('\r')) text.remove_suffix(1);
   std::string problem;
   if (text.size() > kMaxScriptLine) {
     problem = "the line is longer than " + std::to_string(kMaxScriptLine) + " bytes";

@@ -36,14 +36,17 @@ struct ReplayScript {
   bool ok() const { return error.empty(); }
 };
 
-// The longest line a script may have, in bytes without its line end.
+// The longest line a script may have, in bytes without its line end (a
+// CRLF's CR too) and, on the first line, without a byte order mark.
 inline constexpr std::size_t kMaxScriptLine = 4096;
+// What a reader keeps of a longer line: enough to tell that it is longer.
+inline constexpr std::size_t kMostScriptLineKept = kMaxScriptLine + 5;
 
 // Reads a script a line at a time, as a file gives them.
 class ReplayScriptReader {
  public:
   // Takes the next line, without its '\n' (a longer line than
-  // kMaxScriptLine may come cut to any length past it). False once a line is
+  // kMostScriptLineKept may come cut to that length). False once a line is
   // malformed: the script then holds no commands and its error says why.
   bool Add(std::string_view line);
   // The script read, its commands in tick order.

@@ -19,9 +19,9 @@ std::string TooLarge() {
 }
 
 // Appends `part` to `line`, which never grows past what shows that a line
-// is too long.
+// is too long, a byte order mark and a CR around it.
 void AppendBounded(std::string& line, std::string_view part) {
-  line.append(part.substr(0, kMaxScriptLine + 1 - line.size()));
+  line.append(part.substr(0, kMostScriptLineKept - line.size()));
 }
 
 // The lines of the open file `file` into `reader`; "" or why reading

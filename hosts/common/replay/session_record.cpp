@@ -8,11 +8,14 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "hosts/common/keys/key_names.hpp"
 #include "hosts/common/messages/printable.hpp"
 #include "hosts/os/descriptors.hpp"
 #include "platform/services/keyboard.hpp"
+#include "system/utf8_path.hpp"
 
 namespace beluna {
 namespace {
@@ -20,6 +23,14 @@ namespace {
 // The --max-ticks value is rewritten in place, in a field of this many
 // characters, padded with blanks at the line's end.
 constexpr std::size_t kTicksWidth = 12;
+
+// `path` as a name that means the same file from any folder.
+std::string Absolute(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::path absolute =
+      std::filesystem::absolute(system::PathFromUtf8(path), error);
+  return error ? path : system::Utf8(absolute);
+}
 
 bool HasControl(std::string_view text) {
   return std::any_of(text.begin(), text.end(),
@@ -71,30 +82,46 @@ bool SessionRecord::Open(const std::string& path, const RecordedRun& run, std::s
     }
   }
   // Refused before the file is opened, so that no empty file stays.
-  std::string problem = UnwritableName(path);
-  if (problem.empty()) fd_ = OpenPlainForWriting(path);
-  if (problem.empty() && fd_ < 0)
-    problem = errno == ENXIO ? "it is not a plain file" : std::strerror(errno);
-  if (problem.empty()) {
-    path_ = path;
-    std::string first = "# replay: beluna --headless --start " + TimeOfDayText(run.startSeconds);
-    const Prompt prompt = SystemPrompt();
-    if (!run.dataDirectory.empty()) {
-      first += " --data " + ShellWord(WholeName(run.dataDirectory), prompt);
-    }
-    first += " --script " + ShellWord(WholeName(path), prompt) + " --max-ticks ";
-    ticksField_ = first.size();
-    first += std::string(kTicksWidth, ' ') + "\n";
-    if (WriteAt(fd_, first, 0) && MarkTicks(1)) {
-      size_ = first.size();
-      return true;
-    }
-    problem = std::strerror(errno);
+  if (const std::string problem = UnwritableName(path); !problem.empty()) {
+    error = cannot + problem;
+    return false;
   }
-  if (fd_ >= 0) CloseDescriptor(fd_);
+  fd_ = OpenHeldForWriting(path, made_);
+  if (fd_ < 0) {
+    error = cannot + (errno == ENXIO   ? "it is not a plain file"
+                      : errno == EBUSY ? "another run is writing it"
+                                       : std::strerror(errno));
+    return false;
+  }
+  path_ = path;
+  first_ = "# replay: beluna --headless --start " + TimeOfDayText(run.startSeconds);
+  const Prompt prompt = SystemPrompt();
+  if (!run.dataDirectory.empty()) {
+    first_ += " --data " + ShellWord(Absolute(run.dataDirectory), prompt);
+  }
+  first_ += " --script " + ShellWord(Absolute(path), prompt) + " --max-ticks ";
+  ticksField_ = first_.size();
+  first_ += std::string(kTicksWidth, ' ') + "\n";
+  return true;
+}
+
+bool SessionRecord::Start(std::string& error) {
+  if (CutFile(fd_, 0) && WriteAt(fd_, first_, 0) && MarkTicks(1)) {
+    size_ = first_.size();
+    return true;
+  }
+  error = "cannot write the record " + Printable(path_) + ": " + std::strerror(errno);
+  CloseDescriptor(fd_);
   fd_ = -1;
-  error = cannot + problem;
   return false;
+}
+
+void SessionRecord::Abandon() {
+  if (fd_ < 0) return;
+  // Removed while it is still held, so that no other run has begun it.
+  if (made_) RemoveFile(path_);
+  CloseDescriptor(fd_);
+  fd_ = -1;
 }
 
 bool SessionRecord::MarkTicks(std::uint64_t ticks) {
@@ -114,7 +141,7 @@ void SessionRecord::Stop(const std::string& reason) {
 }
 
 void SessionRecord::Line(std::uint64_t tick, const std::string& command) {
-  if (fd_ < 0) return;
+  if (fd_ < 0 || size_ == 0) return;
   const std::string line = std::to_string(tick) + " " + command + "\n";
   if (!WriteAt(fd_, line, size_)) return Stop(std::strerror(errno));
   size_ += line.size();
@@ -134,7 +161,7 @@ void SessionRecord::Shot(std::uint64_t tick, std::string_view fileName) {
 void SessionRecord::Quit(std::uint64_t tick) { Line(tick, "quit"); }
 
 void SessionRecord::End(std::uint64_t tick) {
-  if (fd_ >= 0 && !MarkTicks(tick + 1)) Stop(std::strerror(errno));
+  if (fd_ >= 0 && size_ > 0 && !MarkTicks(tick + 1)) Stop(std::strerror(errno));
 }
 
 }  // namespace beluna

@@ -30,15 +30,21 @@ class SessionRecord {
   SessionRecord(const SessionRecord&) = delete;
   SessionRecord& operator=(const SessionRecord&) = delete;
 
-  // Creates the record at `path` (or empties the plain file there) and
-  // writes its first line, `# replay: beluna --headless --start HH:MM:SS
-  // [--data DIR] --script FILE --max-ticks N`, the names made whole where
-  // the system needs it (console.hpp's WholeName) and quoted for its
-  // prompt. A name
-  // with a control character, and anything but a plain file (a pipe is
-  // refused without waiting for a reader), give false with `error` set.
+  // Opens the record at `path` (made when missing) and holds it for this
+  // run alone, without waiting: a file another run holds, a name with a
+  // control character or one the system would not write (UnwritableName),
+  // and anything but a plain file (a pipe is refused without waiting for a
+  // reader) give false with `error` set. Nothing is written yet: an
+  // existing file keeps its bytes until Start.
   bool Open(const std::string& path, const RecordedRun& run, std::string& error);
-  bool IsOpen() const { return fd_ >= 0; }
+  // Empties the file and writes its first line, `# replay: beluna
+  // --headless --start HH:MM:SS [--data DIR] --script FILE --max-ticks N`,
+  // the names made absolute (so that it replays from any folder) and
+  // quoted for the system's prompt; false, with `error` set, when it cannot.
+  bool Start(std::string& error);
+  // Gives the record up before Start, as a run that never began: a file
+  // that Open made is removed, one that was there stays as it was.
+  void Abandon();
   // `tick` counts clock ticks since the run began.
   void Key(std::uint64_t tick, std::string_view keyString);
   void Shot(std::uint64_t tick, std::string_view fileName);
@@ -57,6 +63,8 @@ class SessionRecord {
   void Stop(const std::string& reason);
 
   int fd_ = -1;
+  bool made_ = false;             // the file is new, made by Open
+  std::string first_;             // the first line, written by Start
   std::uint64_t size_ = 0;        // the bytes of the whole lines written
   std::uint64_t ticksField_ = 0;  // where the --max-ticks value stands
   std::string path_;

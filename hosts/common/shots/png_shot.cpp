@@ -18,6 +18,11 @@ namespace {
 // The widest row a screenshot has: eight columns a pixel.
 constexpr int kMostColumns = 8;
 
+// libpng's failures end the write by its jump, told by the caller; its own
+// handlers would print them on standard error first.
+[[noreturn]] void Failed(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void Warned(png_structp, png_const_charp) {}
+
 // Writes the PNG to `file`, flushed.
 bool WritePng(std::FILE* file, const Screen& screen, ShotScale scale, int deflateLevel,
               std::string& error) {
@@ -25,7 +30,7 @@ bool WritePng(std::FILE* file, const Screen& screen, ShotScale scale, int deflat
     error = "no such scale of a shot";
     return false;
   }
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, &Failed, &Warned);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (!info) {
     png_destroy_write_struct(&png, nullptr);

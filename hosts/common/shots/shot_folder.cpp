@@ -1,8 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The BELUNA developers
 // SPDX-License-Identifier: MIT
 // A shot's name walked a folder at a time from the held folder, checked at
-// each step, and the shot written into a plain file at its end.
+// each step, and the shot written into a plain file at its end: a new one,
+// or one the run made before.
 #include "hosts/common/shots/shot_folder.hpp"
+
+#include <cerrno>
+#include <cstring>
 
 #include "hosts/common/messages/printable.hpp"
 #include "hosts/common/replay/shot_name.hpp"
@@ -23,26 +27,6 @@ std::string Unfit(const std::string& name, Entry found, Entry wanted, const std:
   }
   if (found == wanted) return {};
   return Quoted(name) + (wanted == Entry::Folder ? " is not a folder" : " is not a plain file");
-}
-
-// Why the shot's own file `leaf` in `folder` will not take a shot; "" when
-// it is a plain file or missing.
-std::string UnfitShot(const HeldFolder& folder, const std::string& leaf) {
-  std::string problem = ShotPartProblem(leaf, SystemNameRules()), reason;
-  if (problem.empty()) problem = Unfit(leaf, folder.Look(leaf, reason), Entry::PlainFile, reason);
-  return problem;
-}
-
-// Writes the shot `leaf` in `folder`; "" or why it failed.
-std::string WriteShot(const HeldFolder& folder, const std::string& leaf, const Screen& screen) {
-  Entry found = Entry::Unknown;
-  std::string problem;
-  const int fd = folder.OpenPlainForWriting(leaf, found, problem);
-  if (fd < 0) return found == Entry::Unknown ? problem : Unfit(leaf, found, Entry::PlainFile, "");
-  if (WritePngFile(fd, screen, ShotScale{}, kShotDeflateLevel, problem)) return {};
-  // A shot half written is no shot.
-  folder.Remove(leaf);
-  return problem;
 }
 
 }  // namespace
@@ -74,6 +58,57 @@ bool ShotFolder::OpenParent(const std::string& name, HeldFolder& parent, std::st
   return true;
 }
 
+std::string ShotFolder::Unmade(const std::string& leaf, const FileFacts& facts) const {
+  if (facts.links > 1) return Quoted(leaf) + " has more than one hard link";
+  if (made_.count(facts.identity) == 0) return Quoted(leaf) + " is a file this run did not make";
+  return {};
+}
+
+std::string ShotFolder::UnfitShot(const HeldFolder& folder, const std::string& leaf) const {
+  std::string problem = ShotPartProblem(leaf, SystemNameRules()), reason;
+  if (!problem.empty()) return problem;
+  const Entry found = folder.Look(leaf, reason);
+  if (found != Entry::PlainFile) return Unfit(leaf, found, Entry::PlainFile, reason);
+  FileFacts facts;
+  if (!folder.Facts(leaf, facts, reason)) return Quoted(leaf) + ": " + reason;
+  return Unmade(leaf, facts);
+}
+
+std::string ShotFolder::WriteShot(const HeldFolder& folder, const std::string& leaf,
+                                  const Screen& screen) {
+  FileFacts facts;
+  Entry found = Entry::Unknown;
+  std::string problem;
+  int fd = folder.CreatePlainFile(leaf, facts, found, problem);
+  if (fd >= 0) {
+    made_.insert(facts.identity);
+  } else if (found == Entry::PlainFile) {
+    // A file there is written again only once it is known to be one this
+    // run made, by what was opened.
+    fd = folder.OpenPlainFile(leaf, facts, found, problem);
+    if (fd >= 0) {
+      problem = Unmade(leaf, facts);
+      if (problem.empty() && !CutFile(fd, 0)) problem = Quoted(leaf) + ": " + std::strerror(errno);
+      if (!problem.empty()) {
+        CloseDescriptor(fd);
+        return problem;
+      }
+    } else if (found == Entry::Missing) {
+      return Quoted(leaf) + " went away as the shot was written";
+    }
+  }
+  if (fd < 0) {
+    return found == Entry::Unknown ? Quoted(leaf) + ": " + problem
+                                   : Unfit(leaf, found, Entry::PlainFile, "");
+  }
+  if (WritePngFile(fd, screen, ShotScale{}, kShotDeflateLevel, problem)) return {};
+  // A shot half written is no shot: removed while its name still names it.
+  FileFacts now;
+  std::string reason;
+  if (folder.Facts(leaf, now, reason) && now.identity == facts.identity) folder.Remove(leaf);
+  return problem;
+}
+
 std::string ShotFolder::Check(const std::string& name) const {
   HeldFolder parent;
   std::string leaf, problem;
@@ -81,7 +116,7 @@ std::string ShotFolder::Check(const std::string& name) const {
   return UnfitShot(parent, leaf);
 }
 
-bool ShotFolder::Write(const std::string& name, const Screen& screen, std::string& error) const {
+bool ShotFolder::Write(const std::string& name, const Screen& screen, std::string& error) {
   HeldFolder parent;
   std::string leaf, problem;
   if (OpenParent(name, parent, leaf, problem)) {

@@ -10,8 +10,6 @@ std::vector<std::string> Utf8Arguments(int argc, char** argv) { return {argv, ar
 
 Prompt SystemPrompt() { return Prompt::PosixShell; }
 
-std::string WholeName(const std::string& path) { return path; }
-
 void UseParentConsole() {}
 
 }  // namespace beluna

@@ -4,22 +4,29 @@
 #include "hosts/os/descriptors.hpp"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 
-#include "hosts/os/posix/plain_writing.hpp"
-
 namespace beluna {
 
 std::string UnwritableName(const std::string&) { return {}; }
+
+void FailWritesPastTheSizeLimit() { ::signal(SIGXFSZ, SIG_IGN); }
 
 int CreateNewFile(const std::string& path) {
   return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
 }
 
-int KeepPlainForWriting(int fd) {
+int OpenHeldForWriting(const std::string& path, bool& made) {
+  // Not blocking: a pipe without a reader fails at once (ENXIO), one with a
+  // reader is refused as not a plain file.
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  made = fd >= 0;
+  if (fd < 0 && errno == EEXIST) fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return -1;
   struct stat status {};
   int problem = 0;
@@ -27,20 +34,16 @@ int KeepPlainForWriting(int fd) {
     problem = errno;
   } else if (!S_ISREG(status.st_mode)) {
     problem = ENXIO;
-  } else if (::ftruncate(fd, 0) != 0 || ::fcntl(fd, F_SETFL, 0) != 0) {
+  } else if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno != ENOLCK && errno != EOPNOTSUPP) {
+    // A file system without locks still writes.
+    problem = errno == EWOULDBLOCK ? EBUSY : errno;
+  } else if (::fcntl(fd, F_SETFL, 0) != 0) {
     problem = errno;
   }
   if (problem == 0) return fd;
   ::close(fd);
   errno = problem;
   return -1;
-}
-
-int OpenPlainForWriting(const std::string& path) {
-  // Not blocking: a pipe without a reader fails at once (ENXIO), one with a
-  // reader is refused as not a plain file.
-  return KeepPlainForWriting(
-      ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666));
 }
 
 bool WriteAt(int fd, std::string_view bytes, std::uint64_t offset) {

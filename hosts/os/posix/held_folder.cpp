@@ -11,12 +11,31 @@
 #include <cerrno>
 #include <cstring>
 
-#include "hosts/os/posix/plain_writing.hpp"
-
 namespace beluna {
 namespace {
 
 std::string Reason() { return std::strerror(errno); }
+
+FileFacts FactsOf(const struct stat& status) {
+  return {{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)},
+          static_cast<std::uint64_t>(status.st_nlink)};
+}
+
+// Keeps the descriptor `fd`, just opened for writing without blocking,
+// when it is a plain file, blocking again; its facts in `facts`. Else -1,
+// `fd` closed, with what it is in `found`.
+int Kept(int fd, FileFacts& facts, Entry& found, std::string& reason) {
+  struct stat status {};
+  const bool known = ::fstat(fd, &status) == 0;
+  if (known && S_ISREG(status.st_mode) && ::fcntl(fd, F_SETFL, 0) == 0) {
+    facts = FactsOf(status);
+    return fd;
+  }
+  found = known && !S_ISREG(status.st_mode) ? Entry::Other : Entry::Unknown;
+  reason = Reason();
+  ::close(fd);
+  return -1;
+}
 
 }  // namespace
 
@@ -58,16 +77,45 @@ Entry HeldFolder::Enter(const std::string& name, std::string& reason) {
   return Entry::Folder;
 }
 
+bool HeldFolder::Facts(const std::string& name, FileFacts& facts, std::string& reason) const {
+  struct stat status {};
+  if (::fstatat(fd_, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+    reason = Reason();
+    return false;
+  }
+  facts = FactsOf(status);
+  return true;
+}
+
+int HeldFolder::CreatePlainFile(const std::string& name, FileFacts& facts, Entry& found,
+                                std::string& reason) const {
+  const int fd = ::openat(fd_, name.c_str(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    const int problem = errno;
+    // Whatever stands there, a link to a missing file included, is told.
+    found = problem == EEXIST ? Look(name, reason) : Entry::Unknown;
+    errno = problem;
+    if (found == Entry::Unknown) reason = Reason();
+    return -1;
+  }
+  return Kept(fd, facts, found, reason);
+}
+
 // The open neither follows a link nor blocks on a pipe; a pipe or a device
 // met there is refused before anything is written.
-int HeldFolder::OpenPlainForWriting(const std::string& name, Entry& found,
-                                    std::string& reason) const {
-  const int fd = KeepPlainForWriting(
-      ::openat(fd_, name.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
-  if (fd >= 0) return fd;
-  found = errno == ELOOP ? Entry::Link : errno == ENXIO ? Entry::Other : Entry::Unknown;
-  reason = Reason();
-  return -1;
+int HeldFolder::OpenPlainFile(const std::string& name, FileFacts& facts, Entry& found,
+                              std::string& reason) const {
+  const int fd = ::openat(fd_, name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    found = errno == ENOENT  ? Entry::Missing
+            : errno == ELOOP ? Entry::Link
+            : errno == ENXIO ? Entry::Other
+                             : Entry::Unknown;
+    reason = Reason();
+    return -1;
+  }
+  return Kept(fd, facts, found, reason);
 }
 
 void HeldFolder::Remove(const std::string& name) const { ::unlinkat(fd_, name.c_str(), 0); }

@@ -5,9 +5,11 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string_view>
 #include <system_error>
+
+#include "hosts/os/small_file.hpp"
+#include "hosts/os/user_dirs.hpp"
 
 namespace beluna {
 namespace {
@@ -19,30 +21,32 @@ std::string Environment(const char* name) {
   return value != nullptr ? value : "";
 }
 
-std::string Home() { return Environment("HOME"); }
+bool IsAbsolute(const std::string& path) { return !path.empty() && path.front() == '/'; }
+
+// $HOME when it is an absolute path: a relative one, or none, would put the
+// player's files wherever the game was started, or at the root.
+std::string Home() {
+  const std::string home = Environment("HOME");
+  return IsAbsolute(home) ? home : "";
+}
 
 // $XDG_CONFIG_HOME, or ~/.config; a relative XDG_CONFIG_HOME is ignored, as
-// the XDG rules say. "" when neither is set.
+// the XDG rules say. "" when neither is there.
 std::string ConfigFolder() {
   const std::string xdg = Environment("XDG_CONFIG_HOME");
-  if (!xdg.empty() && xdg.front() == '/') return xdg;
+  if (IsAbsolute(xdg)) return xdg;
   const std::string home = Home();
   return home.empty() ? "" : home + "/.config";
 }
 
-// XDG_PICTURES_DIR="$HOME/Pictures" in user-dirs.dirs, with $HOME expanded.
+// XDG_PICTURES_DIR of user-dirs.dirs, read as a bounded plain file (a pipe
+// or a device there is refused without waiting for it).
 std::string FromUserDirs() {
   const std::string config = ConfigFolder();
   if (config.empty()) return {};
-  std::ifstream file(config + "/user-dirs.dirs");
-  constexpr std::string_view kKey = "XDG_PICTURES_DIR=\"";
-  for (std::string line; std::getline(file, line);) {
-    if (line.rfind(kKey, 0) != 0 || line.size() < kKey.size() + 1 || line.back() != '"') continue;
-    std::string value = line.substr(kKey.size(), line.size() - kKey.size() - 1);
-    if (value.rfind("$HOME", 0) == 0) value = Home() + value.substr(5);
-    if (!value.empty() && value.front() == '/') return value;
-  }
-  return {};
+  const WholeFile file = ReadWholeFile(config + "/user-dirs.dirs", kUserDirsLimit);
+  if (file.read != WholeRead::Read) return {};
+  return UserDirsFolder(file.bytes, "XDG_PICTURES_DIR", Home());
 }
 
 }  // namespace
@@ -57,12 +61,16 @@ SettingsPlace SettingsFilePlace() {
   const std::string config = ConfigFolder();
   return {config.empty() ? "" : (fs::path(config) / "beluna" / "settings.ini").string(),
           "from $XDG_CONFIG_HOME/beluna or else ~/.config/beluna",
-          "none (neither XDG_CONFIG_HOME nor HOME is set)"};
+          "none (neither XDG_CONFIG_HOME nor HOME is an absolute path)"};
 }
 
 std::string PicturesFolder() {
   const std::string configured = FromUserDirs();
-  return configured.empty() ? Home() + "/Pictures" : configured;
+  if (!configured.empty()) return configured;
+  const std::string home = Home();
+  return home.empty() ? "" : home + "/Pictures";
 }
+
+const char* const kNoPicturesFolder = "HOME is not an absolute path";
 
 }  // namespace beluna

@@ -41,22 +41,6 @@ std::vector<std::string> Utf8Arguments(int argc, char** argv) {
 
 Prompt SystemPrompt() { return Prompt::Cmd; }
 
-std::string WholeName(const std::string& path) {
-  const auto separator = [](char c) { return c == '\\' || c == '/'; };
-  const bool driveRelative =
-      path.size() >= 2 && path[1] == ':' && (path.size() == 2 || !separator(path[2]));
-  const bool rootRelative =
-      !path.empty() && separator(path[0]) && (path.size() == 1 || !separator(path[1]));
-  if (!driveRelative && !rootRelative) return path;
-  const std::wstring wide = system::Wide(path);
-  std::wstring whole(GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr), L'\0');
-  const DWORD length =
-      GetFullPathNameW(wide.c_str(), static_cast<DWORD>(whole.size()), whole.data(), nullptr);
-  if (length == 0 || length >= whole.size()) return path;
-  whole.resize(length);
-  return system::Narrow(whole);
-}
-
 void UseParentConsole() {
   // Output already sent to a file or a pipe stays there; a program started
   // from a console's prompt has none and writes to that console.

@@ -50,6 +50,9 @@ std::string UnwritableName(const std::string& path) {
   return system::IsWindowsFilePath(path) ? "" : std::string(system::kNotAWindowsFileName);
 }
 
+// Windows sends no signal: a write past a quota fails by itself.
+void FailWritesPastTheSizeLimit() {}
+
 int CreateNewFile(const std::string& path) {
   // A device's name or a stream is never opened (UnwritableName says why).
   if (!system::IsWindowsFilePath(path)) {
@@ -61,7 +64,7 @@ int CreateNewFile(const std::string& path) {
                                 CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
-int OpenPlainForWriting(const std::string& path) {
+int OpenHeldForWriting(const std::string& path, bool& made) {
   if (!system::IsWindowsFilePath(path)) {
     errno = EINVAL;
     return -1;
@@ -72,21 +75,22 @@ int OpenPlainForWriting(const std::string& path) {
     errno = ENXIO;
     return -1;
   }
-  const HANDLE file = CreateFileW(wide.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                                  OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file != INVALID_HANDLE_VALUE && GetFileType(file) != FILE_TYPE_DISK) {
+  // Sharing no writing: a second program's open for writing fails. Shared
+  // for deletion, so that a record given up is removed while it is held.
+  const HANDLE file = CreateFileW(wide.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE,
+                                  nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  const DWORD opened = GetLastError();
+  if (file == INVALID_HANDLE_VALUE) {
+    errno = opened == ERROR_SHARING_VIOLATION ? EBUSY : ErrnoOf(opened);
+    return -1;
+  }
+  made = opened != ERROR_ALREADY_EXISTS;
+  if (GetFileType(file) != FILE_TYPE_DISK) {
     CloseHandle(file);
     errno = ENXIO;
     return -1;
   }
-  const int fd = Descriptor(file);
-  if (fd >= 0 && !CutFile(fd, 0)) {
-    const int problem = errno;
-    _close(fd);
-    errno = problem;
-    return -1;
-  }
-  return fd;
+  return Descriptor(file);
 }
 
 bool WriteAt(int fd, std::string_view bytes, std::uint64_t offset) {

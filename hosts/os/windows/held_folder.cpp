@@ -62,6 +62,38 @@ Entry KindOf(HANDLE handle) {
                                                           : Entry::Other;
 }
 
+// The facts of the open file `handle`; false when the system does not
+// tell them.
+bool FactsOf(HANDLE handle, FileFacts& facts) {
+  BY_HANDLE_FILE_INFORMATION information{};
+  if (!GetFileInformationByHandle(handle, &information)) return false;
+  facts.identity.volume = information.dwVolumeSerialNumber;
+  facts.identity.number =
+      (static_cast<std::uint64_t>(information.nFileIndexHigh) << 32) | information.nFileIndexLow;
+  facts.links = information.nNumberOfLinks;
+  return true;
+}
+
+// Keeps `file`, just opened for writing, the link itself where there is
+// one, when it is a plain file on a disk: its descriptor, with its facts.
+// Else -1, `file` closed, with what it is in `found`: a link is never
+// written through.
+int Kept(HANDLE file, FileFacts& facts, Entry& found, std::string& reason) {
+  const Entry kind = KindOf(file);
+  if (kind != Entry::PlainFile || GetFileType(file) != FILE_TYPE_DISK || !FactsOf(file, facts)) {
+    found = kind == Entry::Link ? Entry::Link : Entry::Other;
+    CloseHandle(file);
+    return -1;
+  }
+  const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(file), _O_WRONLY | _O_BINARY);
+  if (fd < 0) {
+    CloseHandle(file);
+    found = Entry::Unknown;
+    reason = std::strerror(errno);
+  }
+  return fd;
+}
+
 // Opens the folder `path`, the reparse point itself when there is one and
 // `followLink` is false: its descriptor, or -1 with the system's error set.
 int OpenFolder(const std::wstring& path, bool followLink) {
@@ -131,29 +163,52 @@ Entry HeldFolder::Enter(const std::string& name, std::string& reason) {
   return Entry::Folder;
 }
 
-int HeldFolder::OpenPlainForWriting(const std::string& name, Entry& found,
-                                    std::string& reason) const {
+bool HeldFolder::Facts(const std::string& name, FileFacts& facts, std::string& reason) const {
+  // Opened for its attributes only, the link itself where there is one.
+  const HANDLE file =
+      CreateFileW(PathIn(path_, name).c_str(), FILE_READ_ATTRIBUTES,
+                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                  FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  const bool known = file != INVALID_HANDLE_VALUE && FactsOf(file, facts);
+  if (!known) reason = system::LastErrorText();
+  if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
+  return known;
+}
+
+int HeldFolder::CreatePlainFile(const std::string& name, FileFacts& facts, Entry& found,
+                                std::string& reason) const {
+  if (system::IsWindowsDeviceName(name)) {
+    found = Entry::Other;
+    return -1;
+  }
+  // CREATE_NEW fails on any name already there, a link included.
   const HANDLE file = CreateFileW(PathIn(path_, name).c_str(), GENERIC_WRITE, FILE_SHARE_READ,
-                                  nullptr, OPEN_ALWAYS, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+                                  nullptr, CREATE_NEW, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
-    found = Entry::Unknown;
+    const DWORD error = GetLastError();
+    found = error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS ? Look(name, reason)
+                                                                        : Entry::Unknown;
+    SetLastError(error);
+    if (found == Entry::Unknown) reason = system::LastErrorText();
+    return -1;
+  }
+  return Kept(file, facts, found, reason);
+}
+
+int HeldFolder::OpenPlainFile(const std::string& name, FileFacts& facts, Entry& found,
+                              std::string& reason) const {
+  if (system::IsWindowsDeviceName(name)) {
+    found = Entry::Other;
+    return -1;
+  }
+  const HANDLE file = CreateFileW(PathIn(path_, name).c_str(), GENERIC_WRITE, FILE_SHARE_READ,
+                                  nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    found = IsMissing(GetLastError()) ? Entry::Missing : Entry::Unknown;
     reason = system::LastErrorText();
     return -1;
   }
-  // The open took a link itself, not what it names: never written through.
-  const Entry kind = KindOf(file);
-  if (kind == Entry::Link || GetFileType(file) != FILE_TYPE_DISK || !SetEndOfFile(file)) {
-    found = kind == Entry::Link ? Entry::Link : Entry::Other;
-    CloseHandle(file);
-    return -1;
-  }
-  const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(file), _O_WRONLY | _O_BINARY);
-  if (fd < 0) {
-    CloseHandle(file);
-    found = Entry::Unknown;
-    reason = std::strerror(errno);
-  }
-  return fd;
+  return Kept(file, facts, found, reason);
 }
 
 void HeldFolder::Remove(const std::string& name) const { DeleteFileW(PathIn(path_, name).c_str()); }

@@ -57,4 +57,6 @@ std::string PicturesFolder() {
   return profile.empty() ? "" : profile + "\\Pictures";
 }
 
+const char* const kNoPicturesFolder = "Windows names neither a Pictures folder nor a profile";
+
 }  // namespace beluna

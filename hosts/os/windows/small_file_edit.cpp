@@ -17,10 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// How long a change waits for another one's lock: 200 tries 10 ms apart.
-constexpr int kLockTries = 200;
-constexpr DWORD kLockWait = 10;
-
 EditOutcome Failed() { return {EditEnd::Failed, WholeRead::Read, system::LastErrorText(), {}}; }
 
 class Handle {
@@ -57,18 +53,20 @@ bool WriteAll(HANDLE file, const std::string& bytes) {
 }
 
 // The lock of changes to `target`: the file .NAME.lock beside it, held open
-// with no sharing (and removed as it closes), waited for while another
-// change holds it.
-HANDLE TakeLock(const fs::path& folder, const fs::path& target) {
+// with no sharing (and removed as it closes), tried again a few times while
+// another change holds it. Busy in `end` when that one kept it throughout.
+HANDLE TakeLock(const fs::path& folder, const fs::path& target, EditEnd& end) {
   const std::wstring name = (folder / (L"." + target.filename().wstring() + L".lock")).wstring();
-  HANDLE lock = INVALID_HANDLE_VALUE;
-  for (int attempt = 0; attempt < kLockTries && lock == INVALID_HANDLE_VALUE; ++attempt) {
-    lock = CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
-                       FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
-    if (lock == INVALID_HANDLE_VALUE && GetLastError() != ERROR_SHARING_VIOLATION) break;
-    if (lock == INVALID_HANDLE_VALUE) Sleep(kLockWait);
+  for (int attempt = 1;; ++attempt) {
+    const HANDLE lock = CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
+                                    FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (lock != INVALID_HANDLE_VALUE || GetLastError() != ERROR_SHARING_VIOLATION) return lock;
+    if (attempt == kLockTries) {
+      end = EditEnd::Busy;
+      return INVALID_HANDLE_VALUE;
+    }
+    Sleep(kLockRetryMs);
   }
-  return lock;
 }
 
 // Puts `bytes` in place of `target` by a new file beside it.
@@ -105,8 +103,11 @@ EditOutcome EditUnderLock(const std::string& path, std::size_t limit, const Byte
   std::error_code error;
   fs::create_directories(folder, error);
   if (error) return {EditEnd::NoFolder, WholeRead::Read, error.message(), system::Utf8(folder)};
-  const Handle lock(TakeLock(folder, target));
-  if (lock.get() == INVALID_HANDLE_VALUE) return Failed();
+  EditEnd end = EditEnd::Failed;
+  const Handle lock(TakeLock(folder, target, end));
+  if (lock.get() == INVALID_HANDLE_VALUE) {
+    return end == EditEnd::Busy ? EditOutcome{EditEnd::Busy, WholeRead::Read, {}, {}} : Failed();
+  }
 
   WholeFile file = ReadWholeFile(path, limit);
   if (file.read != WholeRead::Read && file.read != WholeRead::Missing) {

@@ -32,6 +32,10 @@ ShotScale ScreenshotScale(Aspect aspect) {
 
 NewFile CreateScreenshotFile(const std::string& directory, const std::string& stamp,
                              std::string& error) {
+  if (directory.empty()) {
+    error = std::string("there is no pictures folder: ") + kNoPicturesFolder;
+    return {};
+  }
   if (error = UnwritableName(directory); !error.empty()) return {};
   std::error_code failure;
   fs::create_directories(system::PathFromUtf8(directory), failure);

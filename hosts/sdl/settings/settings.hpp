@@ -56,8 +56,11 @@ Settings LoadSettings(const std::string& path, KeyNameCheck isKeyName);
 // Sets each of `changes` in the file at `path`, all or none, keeping every
 // other line as it stands (comments and entries this version does not know
 // included), creating the file and its directory when missing; see
-// settings_file.hpp for how the file is replaced. False, with a line on
-// standard error, when it cannot be saved.
-bool SaveSettings(const std::string& path, std::span<const SettingChange> changes);
+// settings_file.hpp for how the file is replaced. "" when saved; else why
+// not, in a few words (a lock held elsewhere: "the settings cannot be saved
+// now ..."), with a line on standard error that names the entries and the
+// file too. The window saves through a SettingsSaver (settings_saver.hpp),
+// off the game's thread.
+std::string SaveSettings(const std::string& path, std::span<const SettingChange> changes);
 
 }  // namespace beluna

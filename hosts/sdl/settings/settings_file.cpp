@@ -50,6 +50,9 @@ bool EditSettingsFile(const std::string& path, const TextEdit& edit, std::string
     case EditEnd::Declined: break;  // the edit said why
     case EditEnd::Unread: problem = Unreadable(outcome.read, outcome.reason); break;
     case EditEnd::ReadOnly: problem = "the file is read-only"; break;
+    case EditEnd::Busy:
+      problem = "the settings cannot be saved now (another save holds its lock)";
+      break;
     case EditEnd::NoFolder:
       problem = "cannot make the folder " + outcome.folder + ": " + outcome.reason;
       break;

@@ -11,16 +11,16 @@
 
 namespace beluna {
 
-bool SaveSettings(const std::string& path, std::span<const SettingChange> changes) {
+std::string SaveSettings(const std::string& path, std::span<const SettingChange> changes) {
   std::string what;
   for (const SettingChange& change : changes) {
     what += (what.empty() ? "[" : " and [") + std::string(change.section) + "] " +
             std::string(change.name);
   }
   if (path.empty()) {
-    std::fprintf(stderr, "beluna: cannot save %s: there is no place for the settings file\n",
-                 what.c_str());
-    return false;
+    const std::string problem = "there is no place for the settings file";
+    std::fprintf(stderr, "beluna: cannot save %s: %s\n", what.c_str(), problem.c_str());
+    return problem;
   }
   std::string problem;
   const auto edit = [changes](std::string& text, std::string& why) {
@@ -33,12 +33,10 @@ bool SaveSettings(const std::string& path, std::span<const SettingChange> change
     }
     return true;
   };
-  if (!EditSettingsFile(path, edit, problem)) {
-    std::fprintf(stderr, "beluna: cannot save %s in %s: %s\n", what.c_str(),
-                 Printable(path).c_str(), problem.c_str());
-    return false;
-  }
-  return true;
+  if (EditSettingsFile(path, edit, problem)) return {};
+  std::fprintf(stderr, "beluna: cannot save %s in %s: %s\n", what.c_str(), Printable(path).c_str(),
+               problem.c_str());
+  return problem;
 }
 
 }  // namespace beluna

@@ -109,7 +109,15 @@ bool Video::Fullscreen() const {
 
 void Video::ToggleFullscreen() {
   const bool full = Fullscreen();
+  // The window's own size, to come back to: an X server without a window
+  // manager leaves the window at the screen's size, or SDL thinking so.
+  if (!full) {
+    windowed_ = {0, 0};
+    if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) == 0)
+      SDL_GetWindowSize(window_, &windowed_.x, &windowed_.y);
+  }
   SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (full && windowed_.x > 0) SDL_SetWindowSize(window_, windowed_.x, windowed_.y);
   SDL_ShowCursor(full ? SDL_ENABLE : SDL_DISABLE);
 }
 

@@ -47,6 +47,7 @@ class Video {
   // Shows the last frame again (after the window was resized or uncovered,
   // or the overlay changed).
   void Refresh();
+  // Fullscreen on or off; off, the window has its size from before again.
   void ToggleFullscreen();
   bool Fullscreen() const;
   // The window's size in SDL's window units, as it was made or last
@@ -72,6 +73,7 @@ class Video {
   Screen last_;                   // the frame shown, for redraws
   ScreenPixels pixels_{};         // the frame shown, looked up through its palette
   Overlay overlay_;
+  SDL_Point windowed_{0, 0};  // the size before fullscreen; 0 when maximised
 };
 
 }  // namespace beluna

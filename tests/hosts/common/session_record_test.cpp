@@ -1,14 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The BELUNA developers
 // SPDX-License-Identifier: MIT
 // The record of a window session: a script that reads back as the session,
-// a first line that replays it as it was (every option, names
-// shell-quoted), paths it refuses before any window opens, and writes that
-// fail (a full disk) without leaving half a line.
+// a first line that replays it as it was from any folder (every option,
+// names absolute and shell-quoted), paths it refuses before any window
+// opens (a file another run holds among them), a file left as it was when
+// no window opens, and writes that fail (a full disk) without leaving half
+// a line.
 #include "hosts/common/replay/session_record.hpp"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -44,6 +47,7 @@ TEST(SessionRecord, WritesAScriptThatReadsBackAsTheSession) {
   {
     SessionRecord record;
     ASSERT_TRUE(record.Open(path, {13 * 3600 + 5 * 60 + 9, ""}, error)) << error;
+    ASSERT_TRUE(record.Start(error)) << error;
     record.Key(0, "x");
     record.Key(12, " ");
     record.Key(40, "\0H"s);
@@ -69,9 +73,21 @@ TEST(SessionRecord, WritesAScriptThatReadsBackAsTheSession) {
   EXPECT_EQ(script.recordStart, 13 * 3600 + 5 * 60 + 9);
 }
 
+// The working directory is `folder` while it lives.
+class InFolder {
+ public:
+  explicit InFolder(const fs::path& folder) { fs::current_path(folder); }
+  ~InFolder() { fs::current_path(before_); }
+
+ private:
+  fs::path before_ = fs::current_path();
+};
+
 // The first line's command, read by a shell, gives back every name as it
-// was: blanks, quotes and the shell's own characters stay in their word.
-TEST(SessionRecord, TheFirstLineReplaysTheSessionAsItWas) {
+// was: blanks, quotes and the shell's own characters stay in their word,
+// and a name given relative to the session's folder is made absolute, so
+// that the command replays the session from any folder.
+TEST(SessionRecord, TheFirstLineReplaysTheSessionFromAnyFolder) {
   const struct {
     const char* record;
     const char* data;
@@ -80,25 +96,30 @@ TEST(SessionRecord, TheFirstLineReplaysTheSessionAsItWas) {
       {"with blank.rec", "/opt/games/my data"},
       {"it's $HOME `id` \"quoted\" ; rm -rf x.rec", "d'a'ta"},
       {"-starts-with-a-dash.rec", "*"},
+      {"sub/../up.rec", "../data"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.record);
     TempDir dir;
-    const std::string path = (dir / c.record).string();
+    fs::create_directories(dir / "sub");
     std::string error;
-    SessionRecord record;
-    ASSERT_TRUE(record.Open(path, {0, c.data}, error)) << error;
-    record.Key(250000, " ");
-    record.End(250010);
-    std::string first = ReadFile(path);
+    {
+      const InFolder session(dir.path());
+      SessionRecord record;
+      ASSERT_TRUE(record.Open(c.record, {0, c.data}, error)) << error;
+      ASSERT_TRUE(record.Start(error)) << error;
+      record.Key(250000, " ");
+      record.End(250010);
+    }
+    std::string first = ReadFile(dir / c.record);
     first = first.substr(0, first.find('\n'));
     ASSERT_EQ(first.rfind("# replay: beluna ", 0), 0u) << first;
     // The words as sh splits them, one a line.
     const testing::RunResult words =
         RunCommand({"/bin/sh", "-c", "printf '%s\\n' " + first.substr(17)});
     std::string expected = "--headless\n--start\n00:00:00\n";
-    if (*c.data) expected += "--data\n" + std::string(c.data) + "\n";
-    expected += "--script\n" + path + "\n--max-ticks\n250011\n";
+    if (*c.data) expected += "--data\n" + (dir.path() / c.data).string() + "\n";
+    expected += "--script\n" + (dir / c.record).string() + "\n--max-ticks\n250011\n";
     EXPECT_EQ(words.output, expected) << first;
   }
 }
@@ -122,6 +143,26 @@ TEST(SessionRecord, TheFirstLineQuotesForCmdOnWindows) {
   };
   for (const auto& c : cases) EXPECT_EQ(ShellWord(c.text, Prompt::Cmd), c.word) << c.text;
   EXPECT_EQ(ShellWord("C:\\x y", Prompt::PosixShell), "'C:\\x y'");
+}
+
+// One record, one run: a second run that asks for a file another holds is
+// refused without waiting, and the first one's record stays whole.
+TEST(SessionRecord, ARecordAnotherRunHoldsIsRefused) {
+  TempDir dir;
+  const std::string path = (dir / "shared.rec").string();
+  std::string error;
+  SessionRecord first;
+  ASSERT_TRUE(first.Open(path, {0, ""}, error)) << error;
+  ASSERT_TRUE(first.Start(error)) << error;
+  first.Key(5, " ");
+  SessionRecord second;
+  EXPECT_FALSE(second.Open(path, {0, ""}, error));
+  EXPECT_EQ(error, "cannot write the record " + path + ": another run is writing it");
+  first.Key(31, "a");
+  first.End(40);
+  const ReplayScript script = ParseReplayScript(ReadFile(path));
+  ASSERT_TRUE(script.ok()) << script.error;
+  EXPECT_EQ(script.commands.size(), 2u);
 }
 
 // Names the record cannot use are refused as it opens, a pipe without
@@ -173,7 +214,7 @@ TEST(SessionRecord, AFullDiskEndsTheRecordWithAWholeLine) {
     ::setrlimit(RLIMIT_FSIZE, &limit);
     std::string error;
     SessionRecord record;
-    if (!record.Open(path, {0, ""}, error)) ::_exit(3);
+    if (!record.Open(path, {0, ""}, error) || !record.Start(error)) ::_exit(3);
     for (int tick = 100; tick < 140 && record.Failure().empty(); ++tick) record.Key(tick, "\0P"s);
     const bool said = record.Failure().find("No space left on device") != std::string::npos ||
                       record.Failure().find("File too large") != std::string::npos;
@@ -196,12 +237,19 @@ TEST(SessionRecord, AFullDiskEndsTheRecordWithAWholeLine) {
 
 class RecordProgram : public testing::ProgramTest {};
 
-// A record that cannot be written ends the program with status 2 and its
-// own message before any window opens (here there is no display: a record
-// that can be written gets its first line, then the window fails).
-TEST_F(RecordProgram, ARecordThatCannotBeWrittenEndsWithStatus2) {
+// A record that cannot be written, or that another run holds, ends the
+// program with status 2 and its own message before any window opens. One
+// that can be written is emptied and begun only once the window is up:
+// here there is no display, so an existing file keeps its bytes and a new
+// one is not left behind.
+TEST_F(RecordProgram, ARecordIsTakenBeforeTheWindowAndBegunOnceItIsUp) {
   TempDir dir;
   ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+  std::ofstream(dir / "held.rec") << "another window's record\n";
+  std::ofstream(dir / "mine.rec") << "my old record\n";
+  const int holder = ::open((dir / "held.rec").c_str(), O_WRONLY);
+  ASSERT_GE(holder, 0);
+  ASSERT_EQ(::flock(holder, LOCK_EX), 0);
   const struct {
     std::string path;
     int status;
@@ -217,7 +265,11 @@ TEST_F(RecordProgram, ARecordThatCannotBeWrittenEndsWithStatus2) {
            (dir / "x\\ty.rec").string() +
            "' holds a control character, which its first line "
            "cannot say\n"},
-      {(dir / "good.rec").string(), 1, "beluna: cannot open the game window: no display\n"},
+      {(dir / "held.rec").string(), 2,
+       "beluna: cannot write the record " + (dir / "held.rec").string() +
+           ": another run is writing it\n"},
+      {(dir / "mine.rec").string(), 1, "beluna: cannot open the game window: no display\n"},
+      {(dir / "new.rec").string(), 1, "beluna: cannot open the game window: no display\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
@@ -227,7 +279,10 @@ TEST_F(RecordProgram, ARecordThatCannotBeWrittenEndsWithStatus2) {
     EXPECT_EQ(run.status, c.status);
     EXPECT_EQ(run.errors, c.errors);
   }
-  EXPECT_EQ(ReadFile(dir / "good.rec").rfind("# replay: beluna --headless --start ", 0), 0u);
+  ::close(holder);
+  EXPECT_EQ(ReadFile(dir / "held.rec"), "another window's record\n");
+  EXPECT_EQ(ReadFile(dir / "mine.rec"), "my old record\n");
+  EXPECT_FALSE(fs::exists(dir / "new.rec"));
 }
 
 }  // namespace

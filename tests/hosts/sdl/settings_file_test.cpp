@@ -1,16 +1,23 @@
 // SPDX-FileCopyrightText: 2026 The BELUNA developers
 // SPDX-License-Identifier: MIT
 // The settings file on disk as saves change it: its permissions, owner,
-// group and links kept, a read-only file left alone, the umask followed,
-// nothing left behind by a killed save, two saves at once both kept, and
-// its size limit said plainly.
+// group, links and extended attributes kept, a read-only file left alone,
+// the umask followed, nothing left behind by a killed save, two saves at
+// once both kept, a lock no one else can hold, a full disk that changes
+// nothing, and its size limit said plainly.
 #include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -19,6 +26,7 @@
 #include <vector>
 
 #include "hosts/sdl/settings/settings.hpp"
+#include "support/file_size_limit.hpp"
 #include "support/replay_support.hpp"
 
 namespace beluna {
@@ -38,7 +46,7 @@ void Write(const fs::path& path, const std::string& bytes) {
 
 bool SaveVolume(const fs::path& path, const std::string& volume) {
   const SettingChange change{"sound", "volume", volume};
-  return SaveSettings(path.string(), {&change, 1});
+  return SaveSettings(path.string(), {&change, 1}).empty();
 }
 
 struct stat Status(const fs::path& path) {
@@ -146,7 +154,7 @@ TEST(SettingsFileOnDisk, AFileOfAnotherOwnerKeepsItWhenAGroupMemberSaves) {
             0);
   EXPECT_EQ(ReadFile(dir / "settings.ini"), kNew);
   EXPECT_EQ(Status(dir / "settings.ini").st_uid, kNobody);
-  EXPECT_EQ(Names(dir.path()), std::set<std::string>{"settings.ini"});
+  EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"settings.ini", ".settings.ini.lock"}));
 }
 
 // A file without write permission is the player's way of keeping it: a
@@ -192,8 +200,8 @@ TEST(SettingsFileOnDisk, WhatAKilledSaveLeftIsRemovedByTheNextOne) {
   }
   EXPECT_TRUE(SaveVolume(dir / "settings.ini", "20"));
   EXPECT_EQ(Names(dir.path()),
-            (std::set<std::string>{"settings.ini", ".settings.ini.bak", ".settings.ini.toolong",
-                                   ".other.ini.Ab12Cd", "notes.txt"}));
+            (std::set<std::string>{"settings.ini", ".settings.ini.lock", ".settings.ini.bak",
+                                   ".settings.ini.toolong", ".other.ini.Ab12Cd", "notes.txt"}));
   // A save killed at any moment leaves the old file or the new one whole.
   for (int round = 0; round < 20; ++round) {
     const pid_t child = ::fork();
@@ -214,7 +222,8 @@ TEST(SettingsFileOnDisk, WhatAKilledSaveLeftIsRemovedByTheNextOne) {
 }
 
 // Windows saving at once each keep their change: every save reads the file
-// as the last one left it.
+// as the last one left it. A save that finds the lock held a little too
+// long says so rather than wait; asked again, it is made.
 TEST(SettingsFileOnDisk, SavesAtOnceLoseNoChange) {
   TempDir dir;
   Write(dir / "settings.ini", kOld);
@@ -227,7 +236,11 @@ TEST(SettingsFileOnDisk, SavesAtOnceLoseNoChange) {
       for (int i = 0; i < kSaves; ++i) {
         const std::string name = "w" + std::to_string(w) + "_" + std::to_string(i);
         const SettingChange change{"mine", name, "1"};
-        all = SaveSettings((dir / "settings.ini").string(), {&change, 1}) && all;
+        std::string failure;
+        do {
+          failure = SaveSettings((dir / "settings.ini").string(), {&change, 1});
+        } while (failure.starts_with("the settings cannot be saved now"));
+        all = failure.empty() && all;
       }
       ::_exit(all ? 0 : 1);
     }
@@ -248,6 +261,141 @@ TEST(SettingsFileOnDisk, SavesAtOnceLoseNoChange) {
   EXPECT_EQ(text.rfind(kOld, 0), 0u);
 }
 
+// The save's lock is a file only the player may open: another user who may
+// read the settings' folder (0755, as it is made) and holds a lock on it
+// holds no save up. The player's own other window holding the lock past a
+// few short tries, or a lock file that others may open, makes the save say
+// so at once, the file as it was.
+TEST(SettingsFileOnDisk, NoOneElseCanHoldASaveUp) {
+  const fs::path lockName = ".settings.ini.lock";
+  const struct {
+    const char* name;
+    // Holds up what it can, in a child that signals `ready` once it does.
+    std::function<void(const fs::path& dir, int ready)> hold;
+    std::string failure;  // "" when the save is made
+  } cases[] = {
+      {"another user holds the folder",
+       [&](const fs::path& dir, int ready) {
+         if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+           ::_exit(3);
+         const int folder = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+         ::flock(folder, LOCK_EX);
+         const int lock = ::open((dir / lockName).c_str(), O_RDONLY);
+         if (lock >= 0) ::flock(lock, LOCK_EX);
+         ::write(ready, lock >= 0 ? "opened" : "held", 6);
+       },
+       ""},
+      {"the player's other window holds the lock",
+       [&](const fs::path& dir, int ready) {
+         ::flock(::open((dir / lockName).c_str(), O_RDONLY), LOCK_EX);
+         ::write(ready, "held", 4);
+       },
+       "the settings cannot be saved now (another save holds its lock)"},
+      {"a lock file that others may open",
+       [&](const fs::path& dir, int ready) {
+         ::chmod((dir / lockName).c_str(), 0644);
+         ::write(ready, "held", 4);
+       },
+       "its lock file .settings.ini.lock is not one that only its owner may open"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (std::string(c.name).starts_with("another user") && ::geteuid() != 0) {
+      std::printf("skipped: '%s' needs root to act as another user\n", c.name);
+      continue;
+    }
+    TempDir dir;
+    fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_read |
+                                    fs::perms::group_exec | fs::perms::others_read |
+                                    fs::perms::others_exec);
+    Write(dir / "settings.ini", kOld);
+    ASSERT_TRUE(SaveVolume(dir / "settings.ini", "100"));  // makes the lock file
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t holder = ::fork();
+    if (holder == 0) {
+      c.hold(dir.path(), ready[1]);
+      ::pause();
+      ::_exit(0);
+    }
+    char said[8] = {};
+    ASSERT_GT(::read(ready[0], said, sizeof said), 0);
+    EXPECT_STREQ(said, "held");
+    // The save in a child of its own, which an alarm ends if it waits.
+    std::string failure = "the save waited";
+    int answer[2];
+    ASSERT_EQ(::pipe(answer), 0);
+    const pid_t saver = ::fork();
+    if (saver == 0) {
+      ::alarm(10);
+      const SettingChange change{"sound", "volume", "20"};
+      ::testing::internal::CaptureStderr();
+      const std::string why = SaveSettings((dir / "settings.ini").string(), {&change, 1});
+      ::write(answer[1], why.data(), why.size());
+      ::_exit(0);
+    }
+    ::close(answer[1]);
+    int status = 0;
+    ::waitpid(saver, &status, 0);
+    if (WIFEXITED(status)) {
+      char text[200] = {};
+      const ssize_t got = ::read(answer[0], text, sizeof text - 1);
+      failure.assign(text, got > 0 ? static_cast<std::size_t>(got) : 0);
+    }
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    for (const int fd : {ready[0], ready[1], answer[0]}) ::close(fd);
+    EXPECT_EQ(failure, c.failure);
+    EXPECT_EQ(ReadFile(dir / "settings.ini"), c.failure.empty() ? kNew : kOld);
+  }
+}
+
+// A disk that takes only part of a save (here a file size limit, which
+// needs no root) fails it whole: a file replaced by a new one keeps the old
+// one, and a file written in place (it has a second hard link) takes its
+// new length first, so that not a byte of it changes.
+TEST(SettingsFileOnDisk, AFullDiskLeavesTheFileAsItWas) {
+  const std::string note(80, 'n');
+  for (const bool linked : {false, true}) {
+    SCOPED_TRACE(linked ? "written in place" : "replaced by a new file");
+    TempDir dir;
+    Write(dir / "settings.ini", kOld);
+    if (linked) fs::create_hard_link(dir / "settings.ini", dir / "backup.ini");
+    ASSERT_TRUE(SaveVolume(dir / "settings.ini", "100"));  // makes the lock file
+    const std::set<std::string> before = Names(dir.path());
+    const SettingChange change{"mine", "note", note};
+    std::string failure;
+    ::testing::internal::CaptureStderr();
+    {
+      const testing::FileSizeLimit full(kOld.size() + 20);
+      failure = SaveSettings((dir / "settings.ini").string(), {&change, 1});
+    }
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(failure, "File too large");
+    EXPECT_EQ(ReadFile(dir / "settings.ini"), kOld);
+    EXPECT_EQ(Names(dir.path()), before);
+  }
+}
+
+// A file replaced by a new one keeps its extended attributes (a note of
+// the player's, an access list, a security label).
+TEST(SettingsFileOnDisk, ASaveKeepsTheFilesExtendedAttributes) {
+  TempDir dir;
+  Write(dir / "settings.ini", kOld);
+  const std::string path = (dir / "settings.ini").string();
+  if (::setxattr(path.c_str(), "user.beluna.note", "mine", 4, 0) != 0) {
+    GTEST_SKIP() << "the temporary folder's file system keeps no user attributes: "
+                 << std::strerror(errno);
+  }
+  const ino_t inode = Status(path).st_ino;
+  EXPECT_TRUE(SaveVolume(path, "20"));
+  EXPECT_EQ(ReadFile(path), kNew);
+  EXPECT_NE(Status(path).st_ino, inode);  // a new file
+  char value[16] = {};
+  EXPECT_EQ(::getxattr(path.c_str(), "user.beluna.note", value, sizeof value), 4);
+  EXPECT_STREQ(value, "mine");
+}
+
 // Near its 64 KiB limit a save of two entries is done whole or not at all,
 // and says why.
 TEST(SettingsFileOnDisk, TheSizeLimitIsSaidPlainly) {
@@ -257,7 +405,9 @@ TEST(SettingsFileOnDisk, TheSizeLimitIsSaidPlainly) {
   Write(dir / "settings.ini", text);
   const SettingChange changes[] = {{"sound", "volume", "90"}, {"window", "width", "800"}};
   ::testing::internal::CaptureStderr();
-  EXPECT_FALSE(SaveSettings((dir / "settings.ini").string(), changes));
+  EXPECT_EQ(SaveSettings((dir / "settings.ini").string(), changes),
+            "width = '800': the file would grow larger than 64 KiB, the most a settings file may "
+            "be");
   EXPECT_EQ(::testing::internal::GetCapturedStderr(),
             "beluna: cannot save [sound] volume and [window] width in " +
                 (dir / "settings.ini").string() +

@@ -28,7 +28,7 @@ using testing::TempDir;
 bool SaveSetting(const std::string& path, std::string_view section, std::string_view name,
                  std::string value) {
   const SettingChange change{section, name, std::move(value)};
-  return SaveSettings(path, {&change, 1});
+  return SaveSettings(path, {&change, 1}).empty();
 }
 
 void Write(const fs::path& path, const std::string& bytes) {
@@ -84,7 +84,7 @@ TEST(SaveSetting, KeepsEveryOtherLineAndPutsTheValueWhereTheReaderFindsIt) {
     Write(path, c.before);
     EXPECT_TRUE(SaveSetting(path.string(), c.section, c.entry, c.value));
     EXPECT_EQ(ReadFile(path), c.after);
-    EXPECT_EQ(Names(dir.path()), std::set<std::string>{"settings.ini"});
+    EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"settings.ini", ".settings.ini.lock"}));
   }
 }
 
@@ -206,7 +206,7 @@ TEST(SaveSetting, ASaveThatCannotBeDoneLeavesTheOldFile) {
     const std::string errors = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(errors.find(c.message), std::string::npos) << errors;
     EXPECT_EQ(ReadFile(dir / "settings.ini"), c.file);
-    EXPECT_EQ(Names(dir.path()), std::set<std::string>{"settings.ini"});
+    EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"settings.ini", ".settings.ini.lock"}));
   }
   {
     SCOPED_TRACE("a file where its folder should be");

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The BELUNA developers
 # SPDX-License-Identifier: MIT
-# What the windowed game costs the machine, in the menu and in play, in a
-# 960 x 720 window on a virtual X server (Xvfb): the CPU as per cent of one
+# What the windowed game costs the machine, in the title menu, in play and
+# held under the player's menu (F1 in play), in a 960 x 720 window on a
+# virtual X server (Xvfb): the CPU as per cent of one
 # core (from /proc/PID/stat), and the wake-ups a second of all its threads
 # (voluntary and involuntary context switches from /proc/PID/task/*/status,
 # sampled every 0.2 s so that a thread that ends in between loses at most
@@ -64,4 +65,7 @@ press Return   # item 1: a game
 sleep 1
 press Right
 measure play
-press Escape
+press F1       # the player's menu over the held game
+sleep 1
+measure held
+press Escape Escape

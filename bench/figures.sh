@@ -93,8 +93,8 @@ the game's own data." | sed 's/ *$//'
     echo "| integer-only ${op#*:} | $(beside "Soft${op%%:*}" "Hardware${op%%:*}" hardware) |"
   done
   echo "| a double to text, integer-only | $(beside DoubleText LibraryDoubleText "std::to_chars to 16 digits") |"
-  echo "| the window's CPU, menu / play, 960 x 720 on Xvfb | $(cpu_of menu) % / $(cpu_of play) % of one core | |"
-  echo "| wake-ups a second, all threads, menu / play | $(wakeups_of menu) / $(wakeups_of play) | the tick rate 18.2 |"
+  echo "| the window's CPU, title menu / play / held under the player's menu, 960 x 720 on Xvfb | $(cpu_of menu) % / $(cpu_of play) % / $(cpu_of held) % of one core | |"
+  echo "| wake-ups a second, all threads, title menu / play / the player's menu | $(wakeups_of menu) / $(wakeups_of play) / $(wakeups_of held) | the tick rate 18.2 |"
   echo "| frame interval over 20 s, mean and standard deviation | $(awk 'NR == 1 { print $4, "s,", $12, "s" }' <<<"$pacing") | the tick $(awk 'NR == 1 { sub(/\)/, "", $10); print $7, "s: ratio", $10 }' <<<"$pacing") |"
 )"
 echo "$figures"

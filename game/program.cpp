@@ -23,4 +23,8 @@ void ProgramEntry() {
   RunTitleMenu();
 }
 
+std::span<const std::uint8_t> LoadedFont() {
+  return {reinterpret_cast<const std::uint8_t*>(FontTable.data()), 2048};
+}
+
 }  // namespace beluna

@@ -3,8 +3,9 @@
 // The programs beluna and beluna-emu: options, the choice of machine, and
 // the run (beluna --help lists the options).
 //
-//   beluna [--fullscreen | --window] [--volume N] [--mute] [--record FILE]
-//          [--data DIR]   the game in a window, with the player's settings
+//   beluna [--fullscreen | --window] [--volume N] [--mute] [--speed PERCENT]
+//          [--record FILE] [--data DIR]   the game in a window, with the
+//          player's settings
 //   beluna --play FILE [--start HH:MM:SS] ...   a record watched in the window
 //   beluna --headless [--script FILE] [--shots DIR] [--audio FILE.wav]
 //          [--start HH:MM:SS] [--max-ticks N] [--data DIR]   a scripted run
@@ -61,10 +62,13 @@ std::vector<std::string> DataSearchDirectories() {
 beluna::WindowOptions WindowRun(const beluna::CommandLine& command) {
   beluna::WindowOptions window;
   window.settingsPath = beluna::SettingsPath();
-  window.settings = beluna::LoadSettings(window.settingsPath, &beluna::IsSdlKeyName);
+  window.settings = beluna::LoadSettings(window.settingsPath, &beluna::IsSdlKeyName, &window.read);
   if (command.fullscreen) window.settings.fullscreen = *command.fullscreen;
   if (command.volume) window.settings.volume = *command.volume;
   if (command.mute) window.settings.mute = true;
+  if (command.speed) window.settings.speed = *command.speed;
+  window.speedGiven = command.speed.has_value();
+  window.font = beluna::LoadedFont();
   window.recordPath = command.recordPath;
   window.dataDirectory = command.dataDirectory;
   return window;

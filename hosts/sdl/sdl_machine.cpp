@@ -6,10 +6,11 @@
 // tick begins the keys and gamepad presses read from the window's events
 // enter the game, each written to the record, and a screenshot asked for is
 // taken, so a session plays exactly as its record replays headless, with
-// the same samples. While the window is unfocused or minimised the clock,
-// the speaker and the game hold, dimmed under "Paused". A played script's
-// keys enter at their ticks instead of the player's, as its headless replay
-// takes them.
+// the same samples. While the window is unfocused or minimised, or the
+// player's menu is open, the clock, the speaker and the game hold, dimmed
+// (under "Paused", or under the menu); the game's own F10 pause shows
+// "Paused" too. A played script's keys enter at their ticks instead of the
+// player's, as its headless replay takes them.
 #include "hosts/sdl/sdl_machine.hpp"
 
 #include <SDL.h>
@@ -22,6 +23,8 @@
 #include <string_view>
 
 #include "hosts/common/live/live_clock.hpp"
+#include "hosts/common/menu/overlay_picture.hpp"
+#include "hosts/common/menu/player_menu.hpp"
 #include "hosts/common/messages/printable.hpp"
 #include "hosts/common/pacing/time_of_day.hpp"
 #include "hosts/common/replay/script_feed.hpp"
@@ -32,7 +35,10 @@
 #include "hosts/sdl/display_check.hpp"
 #include "hosts/sdl/input/gamepad.hpp"
 #include "hosts/sdl/input/keyboard_input.hpp"
+#include "hosts/sdl/input/menu_input.hpp"
+#include "hosts/sdl/input/sdl_key_names.hpp"
 #include "hosts/sdl/recording/screenshot_file.hpp"
+#include "hosts/sdl/settings/settings_entries.hpp"
 #include "hosts/sdl/settings/settings_saver.hpp"
 #include "hosts/sdl/video/video.hpp"
 #include "platform/services/errors.hpp"
@@ -44,10 +50,13 @@ namespace {
 
 constexpr const char* kNoDisplay = "no display";
 constexpr int kVolumeStep = 10;
-// How long a note such as the volume stays on the picture.
-constexpr std::uint64_t kNoteTicks = 27;
+// How long a note such as the volume stays on the picture, and one the
+// window starts with.
+constexpr Uint64 kNoteMs = 1500;
+constexpr Uint64 kStartNoteMs = 5000;
 // How often a held game looks at the window's events: about a tick.
 constexpr Uint32 kHeldLookMs = 55;
+constexpr const char* kWatchingTitle = "BELUNA - Watching a record: Esc stops";
 
 std::string_view Environment(const char* name) {
   const char* value = SDL_getenv(name);
@@ -67,9 +76,11 @@ class SdlMachine final : public Machine, private LiveHost {
   explicit SdlMachine(WindowOptions options)
       : options_(std::move(options)),
         settings_(options_.settings),
-        gamepads_(PadMappingOf(options_)),
+        picture_(options_.font),
         clock_(*this, options_.play ? options_.playStart : LocalTimeOfDaySeconds(),
-               PlayedFeed(options_)) {}
+               PlayedFeed(options_)) {
+    pads_.Apply(settings_.buttons);
+  }
 
   // Takes the file --record names for this run; false, with the reason in
   // `error`, when it cannot be written or another run holds it. It is
@@ -120,6 +131,7 @@ class SdlMachine final : public Machine, private LiveHost {
     const VideoOptions video{settings_.windowWidth, settings_.windowHeight, settings_.fullscreen,
                              settings_.aspect, settings_.scaling};
     if (!video_.Open(video, error)) return false;
+    if (clock_.PlaysScript()) video_.SetTitle(kWatchingTitle);
     keyboard_.Bind(settings_.keys);
     gamepads_.Open();
     SDL_StartTextInput();
@@ -131,8 +143,12 @@ class SdlMachine final : public Machine, private LiveHost {
   void Start() override {
     audio_.Open();
     audio_.SetLevel(settings_.volume, settings_.mute);
+    // A watched record keeps its own speed, unless this run is given one.
+    if (!clock_.PlaysScript() || options_.speedGiven) clock_.SetSpeed(settings_.speed);
     clock_.Start(SDL_GetPerformanceFrequency());
     clock_.EnterKeys();  // a played script's of tick 0
+    NoteTheSpeed();
+    StartNote();
   }
 
   void Idle() override { clock_.Idle(); }
@@ -167,12 +183,6 @@ class SdlMachine final : public Machine, private LiveHost {
     return ScriptFeed(std::move(*options.play), &IgnoreShot);
   }
 
-  static PadMapping PadMappingOf(const WindowOptions& options) {
-    PadMapping mapping;
-    mapping.Apply(options.settings.buttons);
-    return mapping;
-  }
-
   void HandleQueuedEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) Handle(event);
@@ -192,6 +202,8 @@ class SdlMachine final : public Machine, private LiveHost {
     SDL_Delay(kHeldLookMs);
     HandleQueuedEvents();
     audio_.WhileHeld();
+    SayIfASaveFailed();
+    EndNoteWhenDue();
   }
 
   void Sleep(std::uint64_t units) override {
@@ -202,12 +214,16 @@ class SdlMachine final : public Machine, private LiveHost {
 
   void HoldChanged(bool held) override {
     audio_.Hold(held);
-    video_.SetPaused(held);
+    Redraw();
   }
+
+  void PaceChanged(int percent) override { audio_.SetPace(percent); }
+
+  void GamePauseChanged(bool) override { Redraw(); }
 
   void Idling(std::uint64_t next) override { audio_.QueueAhead(next); }
 
-  void Present(const Screen& screen) override { video_.Present(screen); }
+  void Present(const Screen&) override { Show(); }
 
   // Events queued by now belong to the tick that just ended: a key press
   // and the text it typed enter together.
@@ -224,14 +240,39 @@ class SdlMachine final : public Machine, private LiveHost {
   void TickBegun(std::uint64_t tick) override {
     TakeScreenshot();
     audio_.PlayUpTo(tick);
-    // A save made on the saver's thread tells here how it went.
+    SayIfASaveFailed();
+    EndNoteWhenDue();
+  }
+
+  // A save made on the saver's thread tells here how it went: a failure
+  // says so in the window, with its reason. Looked at as every tick begins
+  // and while the game is held (the menu saves while it holds the game).
+  void SayIfASaveFailed() {
     if (const std::string failure = saver_.TakeFailure(); !failure.empty()) {
       ShowNote("Settings not saved: " + failure);
     }
-    if (noteUntil_ != 0 && tick >= noteUntil_) {
-      noteUntil_ = 0;
-      video_.SetNote({});
-    }
+  }
+
+  // What lies over the picture follows the holds, the game's own pause and
+  // the menu; the picture shows again with it.
+  void Redraw() {
+    const bool menu = menu_.IsOpen();
+    const bool gamePaused = clock_.GamePaused();
+    overlay_.dimmed = clock_.Held() || gamePaused;
+    overlay_.menu = menu ? &menu_ : nullptr;
+    overlay_.label = overlay_.dimmed && !menu ? "Paused" : "";
+    // How it goes on; a watched record's own pause goes on by itself.
+    overlay_.subLabel = menu || clock_.HeldFor(HoldReason::Away) ? ""
+                        : clock_.HeldFor(HoldReason::Watcher)    ? "F10 plays on"
+                        : gamePaused && !clock_.PlaysScript()    ? "Any key plays on"
+                                                                 : "";
+    Show();
+  }
+
+  // The game's screen, with what lies over it when anything does.
+  void Show() {
+    const Screen& screen = TheScreen();
+    video_.Present(overlay_.Shown() ? picture_.Compose(screen, overlay_) : screen);
   }
 
   void TakeScreenshot() {
@@ -262,6 +303,27 @@ class SdlMachine final : public Machine, private LiveHost {
     ShowNote("Recording stopped");
   }
 
+  // The first thing the window says: what reading the settings met, that a
+  // record is watched, or, at the game's first start, where the menu is.
+  void StartNote() {
+    std::string menuKey = keyboard_.KeysFor("menu");
+    menuKey = menuKey.empty() ? "The menu" : menuKey.substr(0, menuKey.find(','));
+    const std::string name = Printable(SettingsFileName(options_.settingsPath));
+    const SettingsRead& read = options_.read;
+    const std::size_t lines = read.problems.size();
+    if (read.unreadable) {
+      ShowNote(name + ": not read, " + menuKey + " for details", kStartNoteMs);
+    } else if (lines > 0) {
+      ShowNote(name + ": " + std::to_string(lines) + (lines == 1 ? " line" : " lines") +
+                   " not understood, " + menuKey + " for details",
+               kStartNoteMs);
+    } else if (clock_.PlaysScript()) {
+      ShowNote("Watching a record: Esc stops\nHold Tab to run it faster", kStartNoteMs);
+    } else if (read.missing) {
+      ShowNote(menuKey + ": menu and keys", kStartNoteMs);
+    }
+  }
+
   // The size the player gave the window, saved as it closes rather than at
   // every step of a drag.
   void SaveOwnSize() {
@@ -275,9 +337,19 @@ class SdlMachine final : public Machine, private LiveHost {
         {{"window", "width", std::to_string(width)}, {"window", "height", std::to_string(height)}});
   }
 
-  void ShowNote(std::string text) {
-    video_.SetNote(std::move(text));
-    noteUntil_ = clock_.Tick() + kNoteTicks;
+  // A note in the picture's corner for `ms` milliseconds of real time, so
+  // that it also goes while the game is held.
+  void ShowNote(std::string text, Uint64 ms = kNoteMs) {
+    overlay_.note = std::move(text);
+    noteUntil_ = SDL_GetTicks64() + ms;
+    Redraw();
+  }
+
+  void EndNoteWhenDue() {
+    if (noteUntil_ == 0 || SDL_GetTicks64() < noteUntil_) return;
+    noteUntil_ = 0;
+    overlay_.note.clear();
+    Redraw();
   }
 
   void UpdateAway() {
@@ -285,13 +357,86 @@ class SdlMachine final : public Machine, private LiveHost {
   }
 
   // Saved off the game's thread: a slow disk never holds up a tick.
+  void Save(std::span<const SettingChange> changes) {
+    if (!options_.settingsPath.empty()) saver_.Save(changes);
+  }
+
   void Save(std::initializer_list<SettingChange> changes) {
-    if (!options_.settingsPath.empty()) saver_.Save({changes.begin(), changes.size()});
+    Save(std::span<const SettingChange>(changes.begin(), changes.size()));
   }
 
   void ToggleFullscreen() {
-    video_.ToggleFullscreen();
-    Save({{"window", "fullscreen", video_.Fullscreen() ? "yes" : "no"}});
+    settings_.fullscreen = !video_.Fullscreen();
+    video_.SetFullscreen(settings_.fullscreen);
+    Save({{"window", "fullscreen", settings_.fullscreen ? "yes" : "no"}});
+  }
+
+  // The speed the record notes, as it changes; only as the game goes on,
+  // so the steps taken to it in the menu are one line.
+  void NoteTheSpeed() {
+    if (clock_.Speed() == recordedSpeed_) return;
+    recordedSpeed_ = clock_.Speed();
+    record_.Speed(clock_.Tick(), recordedSpeed_);
+    SayIfTheRecordStopped();
+  }
+
+  MenuValues MenuValuesNow() const {
+    return WindowMenuValues(settings_, video_.Fullscreen(), clock_.Speed(), keyboard_, pads_,
+                            options_.settingsPath, options_.read);
+  }
+
+  // The menu opens where the note pointing at it stood.
+  void OpenMenu() {
+    if (menu_.IsOpen()) return;
+    noteUntil_ = 0;
+    overlay_.note.clear();
+    menu_.Open(MenuValuesNow());
+    video_.ShowPointer(true);
+    clock_.Hold(HoldReason::Menu, true);
+    Redraw();
+  }
+
+  // The game goes on, at the speed the record then notes.
+  void CloseMenu() {
+    NoteTheSpeed();
+    video_.ShowPointer(false);
+    clock_.Hold(HoldReason::Menu, false);
+    Redraw();
+  }
+
+  // Does what the menu asks after an input.
+  void Act(const MenuAction& action) {
+    switch (action.kind) {
+      case MenuAction::Kind::None: return;
+      case MenuAction::Kind::Redraw: Redraw(); return;
+      case MenuAction::Kind::Close: CloseMenu(); return;
+      case MenuAction::Kind::Quit: record_.Quit(clock_.Tick()); throw ProgramExit{0};
+      case MenuAction::Kind::Change:
+        for (const SettingChange& change : action.Changes()) Apply(change);
+        Save(action.Changes());
+        menu_.Update(MenuValuesNow());
+        Redraw();
+        return;
+    }
+  }
+
+  // A change the menu asked for, as the settings file would set it, takes
+  // effect at once.
+  void Apply(const SettingChange& change) {
+    if (change.name.empty()) {
+      if (change.section == "keys") settings_.keys.clear();
+      if (change.section == "gamepad") settings_.buttons.clear();
+    } else {
+      ApplyEntry(settings_, change.section, change.name, change.value, &IsSdlKeyName);
+    }
+    audio_.SetLevel(settings_.volume, settings_.mute);
+    video_.SetFullscreen(settings_.fullscreen);
+    video_.SetPicture(settings_.aspect, settings_.scaling);
+    if (change.section == "game") clock_.SetSpeed(settings_.speed);
+    keyboard_ = KeyboardInput();
+    keyboard_.Bind(settings_.keys);
+    pads_ = PadMapping();
+    pads_.Apply(settings_.buttons);
   }
 
   void ChangeVolume(int step, bool toggleMute) {
@@ -311,7 +456,17 @@ class SdlMachine final : public Machine, private LiveHost {
   bool MachineKey(const SDL_Keysym& key, bool repeat) {
     const std::optional<MachineAction> action = keyboard_.ActionOf(key);
     if (!action) return false;
-    switch (*action) {
+    Do(*action, repeat);
+    return true;
+  }
+
+  // One of the machine's own actions, from a key or a gamepad button; with
+  // the menu open, the menu shows its change.
+  void Do(MachineAction action, bool repeat) {
+    switch (action) {
+      case MachineAction::Menu:
+        if (!repeat) menu_.IsOpen() ? Act(menu_.Press(MenuKey::Close)) : OpenMenu();
+        return;
       case MachineAction::Fullscreen:
         if (!repeat) ToggleFullscreen();
         break;
@@ -324,17 +479,75 @@ class SdlMachine final : public Machine, private LiveHost {
         if (!repeat) screenshotWanted_ = true;
         break;
     }
-    return true;
+    if (menu_.IsOpen()) {
+      menu_.Update(MenuValuesNow());
+      Redraw();
+    }
   }
 
   // While a script plays, the keys that are not the machine's own do not
-  // reach the game: Esc stops the watching and F10 holds it or lets it go
-  // on.
+  // reach the game: Esc stops the watching, F10 holds it or lets it go on,
+  // and Tab held runs it fast.
   void WatcherKey(const SDL_Keysym& key, bool repeat) {
     if (repeat) return;
     if (key.scancode == SDL_SCANCODE_ESCAPE) throw ProgramExit{0};
+    if (key.scancode == SDL_SCANCODE_TAB) clock_.SetFast(true);
     if (key.scancode != SDL_SCANCODE_F10) return;
     clock_.Hold(HoldReason::Watcher, !clock_.HeldFor(HoldReason::Watcher));
+  }
+
+  // With the menu open every key is the menu's: a key of a control that
+  // waits for one, the menu's own key to close it, the machine's other keys
+  // as always, the cursor keys, Enter and Esc to move in it.
+  void MenuKeyDown(const SDL_Keysym& key, bool repeat) {
+    if (menu_.Capturing()) {
+      if (repeat) return;
+      if (key.scancode == SDL_SCANCODE_ESCAPE) {
+        Act(menu_.Press(MenuKey::Back));
+      } else {
+        Act(menu_.Captured("keys", SDL_GetScancodeName(key.scancode)));
+      }
+      return;
+    }
+    if (MachineKey(key, repeat)) return;
+    if (const std::optional<MenuKey> menuKey = MenuKeyOf(key)) Act(menu_.Press(*menuKey));
+  }
+
+  // A gamepad input: the menu's while it is open, else a machine action or
+  // the key it types.
+  void PadInput(std::optional<beluna::PadInput> input) {
+    if (!input) return;
+    if (menu_.IsOpen()) {
+      if (menu_.Capturing()) return Act(menu_.Captured("gamepad", PadInputName(*input)));
+      if (pads_.ActionFor(*input) == MachineAction::Menu) return Act(menu_.Press(MenuKey::Close));
+      if (const std::optional<MenuKey> key = MenuKeyOfPad(*input)) Act(menu_.Press(*key));
+      return;
+    }
+    if (const std::optional<MachineAction> action = pads_.ActionFor(*input)) {
+      return Do(*action, false);
+    }
+    if (!pads_.KeyFor(*input).empty()) clock_.Typed().Push(pads_.KeyFor(*input));
+  }
+
+  // The pointer over the menu: it points, clicks, and the right button goes
+  // back; the wheel moves the cursor.
+  void Pointer(const SDL_Event& event) {
+    if (!menu_.IsOpen()) return;
+    int x = 0, y = 0;
+    switch (event.type) {
+      case SDL_MOUSEMOTION:
+        video_.ToScreen(event.motion.x, event.motion.y, x, y);
+        return Act(menu_.PointAt(x, y));
+      case SDL_MOUSEBUTTONDOWN:
+        video_.ToScreen(event.button.x, event.button.y, x, y);
+        if (event.button.button == SDL_BUTTON_LEFT) return Act(menu_.Click(x, y));
+        if (event.button.button == SDL_BUTTON_RIGHT) return Act(menu_.Press(MenuKey::Back));
+        return;
+      case SDL_MOUSEWHEEL:
+        if (event.wheel.y != 0) Act(menu_.Press(event.wheel.y > 0 ? MenuKey::Up : MenuKey::Down));
+        return;
+      default: return;
+    }
   }
 
   void Handle(const SDL_Event& event) {
@@ -345,7 +558,10 @@ class SdlMachine final : public Machine, private LiveHost {
           case SDL_WINDOWEVENT_RESIZED: resized_ = true; [[fallthrough]];
           case SDL_WINDOWEVENT_EXPOSED:
           case SDL_WINDOWEVENT_SIZE_CHANGED: video_.Refresh(); break;
-          case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+            focused_ = false;
+            clock_.SetFast(false);
+            break;
           case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
           case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; break;
           case SDL_WINDOWEVENT_RESTORED:
@@ -356,6 +572,7 @@ class SdlMachine final : public Machine, private LiveHost {
         UpdateAway();
         return;
       case SDL_KEYDOWN:
+        if (menu_.IsOpen()) return MenuKeyDown(event.key.keysym, event.key.repeat != 0);
         if (MachineKey(event.key.keysym, event.key.repeat != 0)) return;
         if (clock_.PlaysScript()) {
           WatcherKey(event.key.keysym, event.key.repeat != 0);
@@ -363,10 +580,17 @@ class SdlMachine final : public Machine, private LiveHost {
           keyboard_.KeyDown(event.key.keysym, clock_.Typed());
         }
         return;
-      case SDL_TEXTINPUT: keyboard_.Text(event.text.text, clock_.Typed()); return;
-      default:
-        if (const std::string key = gamepads_.Handle(event); !key.empty()) clock_.Typed().Push(key);
+      case SDL_KEYUP:
+        if (event.key.keysym.scancode == SDL_SCANCODE_TAB) clock_.SetFast(false);
         return;
+      case SDL_TEXTINPUT:
+        // Nothing typed while the menu is open reaches the game.
+        if (!menu_.IsOpen()) keyboard_.Text(event.text.text, clock_.Typed());
+        return;
+      case SDL_MOUSEMOTION:
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEWHEEL: return Pointer(event);
+      default: return PadInput(gamepads_.Handle(event));
     }
   }
 
@@ -377,10 +601,15 @@ class SdlMachine final : public Machine, private LiveHost {
   Video video_;
   AudioOutput audio_;
   Gamepads gamepads_;
+  PadMapping pads_;
   KeyboardInput keyboard_;
   SessionRecord record_;
-  LiveClock clock_;  // with the script --play plays
-  std::uint64_t noteUntil_ = 0;
+  PlayerMenu menu_{PlayerMenu::Offer{}};
+  Overlay overlay_;
+  OverlayPicture picture_;
+  LiveClock clock_;       // with the script --play plays
+  Uint64 noteUntil_ = 0;  // SDL_GetTicks64's, when the note goes
+  int recordedSpeed_ = 100;
   bool focused_ = true;
   bool minimised_ = false;
   bool screenshotWanted_ = false;

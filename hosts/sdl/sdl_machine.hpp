@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "hosts/common/replay/replay_script.hpp"
@@ -19,6 +20,7 @@ namespace beluna {
 
 struct WindowOptions {
   Settings settings;          // the file's, with the command line's options applied
+  SettingsRead read;          // what reading the file met, told in the window
   std::string settingsPath;   // where changes made in the game are saved ("" : nowhere)
   std::string recordPath;     // --record: the replay script to write ("" : none)
   std::string dataDirectory;  // --data as given, for the record's first line
@@ -28,6 +30,10 @@ struct WindowOptions {
   // session.
   std::optional<ReplayScript> play;
   std::uint32_t playStart = 12 * 3600;  // the time of day the played script starts at
+  // --speed: the game speed of this run, over a played record's own.
+  bool speedGiven = false;
+  // The font the game loads, which the menu and the notes write with.
+  std::span<const std::uint8_t> font;
 };
 
 // Opens the window; returns null (with `error` set) when that fails.

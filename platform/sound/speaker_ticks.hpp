@@ -22,22 +22,24 @@ class SpeakerTicks {
   // `sink(const std::int16_t* samples, std::size_t count)` in runs.
   template <typename Sink>
   void RenderUpTo(std::uint64_t tick, Sink&& sink) {
-    const std::uint64_t end = SamplesInClockTicks(tick);
-    while (rendered_ < end) {
+    std::uint64_t left = stream_.SamplesToPlayerTick(tick * kPlayerTicksPerClockTick);
+    while (left > 0) {
       const std::size_t run =
-          static_cast<std::size_t>(std::min<std::uint64_t>(end - rendered_, block_.size()));
+          static_cast<std::size_t>(std::min<std::uint64_t>(left, block_.size()));
       stream_.Render(block_.data(), run);
       sink(block_.data(), run);
-      rendered_ += run;
+      left -= run;
     }
   }
+  // The clock ticks from the next one on sound at `percent` of their own
+  // pace (SpeakerStream::SetPace).
+  void SetPace(int percent) { stream_.SetPace(percent); }
   // The next `count` samples past the clock's (the fade after the end).
   void RenderTail(std::int16_t* out, std::size_t count) { stream_.Render(out, count); }
   bool Off() const { return stream_.Off(); }
 
  private:
   SpeakerStream stream_;
-  std::uint64_t rendered_ = 0;
   std::array<std::int16_t, 4096> block_{};
 };
 

@@ -14,6 +14,7 @@
 #include "platform/sound/note_queue.hpp"
 #include "platform/sound/speaker_player.hpp"
 #include "platform/sound/speaker_stream.hpp"
+#include "platform/sound/speaker_ticks.hpp"
 #include "support/music_support.hpp"
 
 namespace beluna {
@@ -220,6 +221,42 @@ TEST(RenderedSpeaker, TheLevelRampsAtEveryStartAndStop) {
   // No cut either: the tone fades over the samples after it ends.
   EXPECT_GT(out.Peak(off, off + 8), 2500);
   EXPECT_LT(out.Peak(off + 40, off + 400), 400);
+}
+
+// A live machine's slower or faster pace: each clock tick's sound lasts as
+// long as the tick does, every player tick of it sounds (the tune takes as
+// many clock ticks as at the game's own pace) and the pitch stays.
+TEST(RenderedSpeaker, APaceLengthensEachTicksSoundAtTheSamePitch) {
+  const struct {
+    int first, second;  // the pace of clock ticks 1 to 10, then 11 to 20
+    std::uint64_t samples;
+  } cases[] = {
+      {100, 100, SamplesInClockTicks(20)},
+      {50, 50, 2 * SamplesInClockTicks(20)},
+      {100, 50, SamplesInClockTicks(10) + 2 * (SamplesInClockTicks(20) - SamplesInClockTicks(10))},
+      {100, 800, SamplesInClockTicks(10) + (SamplesInClockTicks(20) - SamplesInClockTicks(10)) / 8},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.first << " then " << c.second);
+    SpeakerPlayer player;
+    for (const NoteEntry& entry : Interpret("ML L1 O2 A")) ASSERT_TRUE(player.Queue().Push(entry));
+    player.Start();
+    SpeakerTicks ticks(player);
+    Rendered out;
+    const auto sink = [&](const std::int16_t* samples, std::size_t count) {
+      out.samples.insert(out.samples.end(), samples, samples + count);
+    };
+    ticks.SetPace(c.first);
+    ticks.RenderUpTo(10, sink);
+    const std::size_t half = out.samples.size();
+    ticks.SetPace(c.second);
+    ticks.RenderUpTo(20, sink);
+    EXPECT_NEAR(static_cast<double>(out.samples.size()), static_cast<double>(c.samples), 1.0);
+    // 640 player ticks have run of the note, whatever the pace.
+    EXPECT_EQ(player.Remaining(), Interpret("ML L1 O2 A")[0].duration - 640);
+    EXPECT_NEAR(out.MilliHertz(half / 4, half), 440125, 1000);
+    EXPECT_NEAR(out.MilliHertz(half, out.samples.size()), 440125, 1000);
+  }
 }
 
 TEST(RenderedSpeaker, APhraseRendersToTheSameSamplesInEveryBuild) {

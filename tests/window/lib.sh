@@ -51,8 +51,9 @@ start_display() {
 }
 
 # Starts the game (program and arguments) with standard input from
-# /dev/null, standard output and error into $work, and waits for its window;
-# sets game_pid and window.
+# /dev/null, standard output and error into $work, and waits for its window,
+# the one whose title matches $window_title (BELUNA unless set); sets
+# game_pid and window.
 start_game() {
   "$@" </dev/null >"$work/stdout" 2>"$work/stderr" &
   game_pid=$!
@@ -61,7 +62,7 @@ start_game() {
   # makes its prefix.
   window=""
   for _ in $(seq 200); do
-    window="$(xdotool search --name '^BELUNA$' 2>/dev/null | head -1 || true)"
+    window="$(xdotool search --name "${window_title:-^BELUNA\$}" 2>/dev/null | head -1 || true)"
     [ -n "$window" ] && break
     sleep 0.1
   done
@@ -114,6 +115,25 @@ within() {
 white_share() {
   shoot "$1"
   convert "$1" -fill black +opaque white -fill white -opaque white -format '%[fx:mean]' info:
+}
+
+# The share of the pixels of the screenshot $1 that are exactly the colour
+# $2 (#RRGGBB), in its crop $3 (ImageMagick's geometry, such as 40%x20% of
+# the middle with -gravity center; the whole by default).
+share_of() {
+  convert "$1" -gravity center -crop "${3:-100%x100%+0+0}" +repage -fill black +opaque "$2" \
+    -fill white -opaque "$2" -format '%[fx:mean]' info:
+}
+
+# True when the window shows the player's menu, after a screenshot to $1:
+# the middle of the picture is the grey inside of its box, with the white
+# of its text, and its hint and rules are in the lighter grey that the
+# game's own boxes (the same grey and white) do not have.
+menu_shown() {
+  shoot "$1"
+  awk -v grey="$(share_of "$1" '#515151' 40%x30%+0+0)" -v white="$(share_of "$1" white 40%x30%+0+0)" \
+    -v quiet="$(share_of "$1" '#B6B6B6' 90%x90%+0+0)" \
+    'BEGIN { exit !(grey > 0.4 && white > 0.02 && quiet > 0.005) }'
 }
 
 # Sets `shots` to the screenshots in the pictures folder; fails unless there

@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The BELUNA developers
 # SPDX-License-Identifier: MIT
 # A record watched with --play: it plays in the window at the game's pace
-# from the start time its first line gives, the keys typed meanwhile (a
-# fireball, hops) never reach the game, F10 holds it and lets it go on,
+# from the start time its first line gives, under a title that says so,
+# the keys typed meanwhile (a fireball, hops) never reach the game, F10
+# holds it and lets it go on,
 # its shots are not written, and it ends on the screen the headless replay
 # of the record shows there (here a game held by the record's own F10,
 # whose monsters depend on the start time). Esc then stops it.
@@ -23,6 +24,7 @@ REC
 mkdir "$work/here"
 cd "$work/here"
 start_display
+window_title='^BELUNA - Watching a record: Esc stops$'
 start_game "$program" --data "$data" --play "$work/watch.txt"
 sleep 2
 press space 1 3 space   # a fireball and hops, were they the game's

@@ -27,8 +27,9 @@ struct CommandLine {
   std::optional<bool> fullscreen;  // --fullscreen, --window (the last one given)
   bool mute = false;               // --mute
   std::optional<int> volume;
-  std::string recordPath;  // --record
-  std::string playPath;    // --play: a record or script the window plays
+  std::optional<int> speed;  // --speed, per cent
+  std::string recordPath;    // --record
+  std::string playPath;      // --play: a record or script the window plays
 };
 
 // Reads the options of `argv` into `options`. Returns the status to end with

@@ -14,6 +14,7 @@
 
 #include "hosts/common/command_line/option_table.hpp"
 #include "hosts/common/command_line/version.hpp"
+#include "hosts/common/keys/key_table.hpp"
 
 namespace beluna {
 namespace {
@@ -25,44 +26,6 @@ constexpr std::size_t kKeyColumn = 13;     // where the key stands on a key row
 constexpr std::size_t kWhatColumn = 31;    // where what the key does stands
 constexpr std::size_t kPadKeyColumn = 21;  // where a gamepad input's key stands
 constexpr std::size_t kMeaningColumn = 7;  // where an exit status's meaning stands
-
-struct KeyRow {
-  std::string_view where;
-  std::string_view key;
-  std::string_view what;
-};
-
-constexpr KeyRow kKeys[] = {
-    {"intro", "any key", "skips the fade, or leaves the prompt"},
-    {"menu", "Up, Down", "move the wand"},
-    {"menu", "Enter or Space",
-     "pick: Easy game (a mana point comes back every 48 frames, about 2.6 s), Hard game (every "
-     "72 frames, about 4 s), Story, Quit"},
-    {"menu", "Esc", "ends the program"},
-    {"game", "Left, Right", "walk (she keeps walking until Up, Down or a wall stops her)"},
-    {"game", "Up, Down", "stand still"},
-    {"game", "1, 2, 3", "hop to the top, middle or bottom lane (1 mana, 2 from top to bottom)"},
-    {"game", "Space", "throw a fireball (3 mana)"},
-    {"game", "F10", "pause until the next key"},
-    {"game", "Esc", "give up"},
-    {"end panel", "Space", "back to the menu"},
-    {"story", "Up, Down, Esc", "turn the pages, back to the menu"},
-    {"anywhere", "Alt+Enter, F11", "fullscreen on and off (kept in the settings)"},
-    {"anywhere", "F7, F8, F9",
-     "sound off and on, quieter, louder, as do the keyboard's mute and volume keys (kept in the "
-     "settings)"},
-    {"anywhere", "PrintScreen, F12",
-     "a screenshot, beluna-YYYY-MM-DD-HHMMSS.png in your pictures folder"},
-};
-
-constexpr std::pair<std::string_view, std::string_view> kPadRows[] = {
-    {"D-pad, left stick", "the cursor keys"},
-    {"A", "Space (fireball; pick in the menu)"},
-    {"Y, X, B", "1, 2, 3 (top, middle, bottom lane)"},
-    {"Start", "Enter"},
-    {"Back", "Esc"},
-    {"right shoulder", "F10 (pause)"},
-};
 
 constexpr std::pair<std::string_view, std::string_view> kExitRows[] = {
     {"0", "the player quit (Esc in the menu, or Quit), a script's quit, or --help and --version"},
@@ -154,20 +117,20 @@ std::string OptionsHelp(std::string_view program) {
 std::string HelpFooter(const std::vector<std::string>& dataSearch, bool installFolder,
                        const SettingsPlace& settings) {
   std::string out = "Keys:\n";
-  for (const KeyRow& row : kKeys) {
+  for (const KeyRow& row : KeyTable()) {
     AppendRow(out, {{row.where, kIndent}, {row.key, kKeyColumn}, {row.what, kWhatColumn}});
   }
   AppendParagraph(out,
-                  "The keys the program keeps for itself (fullscreen, sound, screenshot) never "
-                  "reach the game.");
+                  "The keys the program keeps for itself (the menu, fullscreen, sound, "
+                  "screenshot) never reach the game.");
 
   AppendHeading(out, "Gamepads");
   AppendParagraph(out, "Any controller SDL knows works, plugged in before or during the game:");
-  for (const auto& [input, key] : kPadRows)
+  for (const auto& [input, key] : PadTable())
     AppendRow(out, {{input, kIndent}, {key, kPadKeyColumn}});
   AppendParagraph(out,
-                  "Each input can be bound to another key in the settings file's [gamepad] "
-                  "section.");
+                  "Each input can be bound to another key, or to one of the machine's own "
+                  "actions, in the settings file's [gamepad] section.");
 
   AppendHeading(out, "Files");
   AppendParagraph(out,
@@ -182,9 +145,9 @@ std::string HelpFooter(const std::vector<std::string>& dataSearch, bool installF
   AppendParagraph(
       out, "The settings: " + (settings.path.empty() ? settings.missing : settings.path) + ", " +
                settings.rule +
-               "; read by window runs as they start, never by headless ones. Fullscreen, "
-               "volume and mute changed in the game are saved there; the options above "
-               "are not.");
+               "; read by window runs as they start, never by headless ones. What the menu "
+               "changes, and fullscreen, volume and mute changed in the game, are saved "
+               "there; the options above are not.");
 
   AppendHeading(out, "Exit status");
   for (const auto& [status, meaning] : kExitRows) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "hosts/common/command_line/option_values.hpp"
+#include "hosts/common/live/game_speed.hpp"
 
 namespace beluna {
 namespace {
@@ -41,6 +42,13 @@ bool TakeVolume(std::string_view value, OptionsRead& read) {
   return true;
 }
 
+bool TakeSpeed(std::string_view value, OptionsRead& read) {
+  std::uint64_t speed = 0;
+  if (!ParseNumber(value, 100, speed) || !IsGameSpeed(static_cast<int>(speed))) return false;
+  read.line.speed = static_cast<int>(speed);
+  return true;
+}
+
 bool TakeStart(std::string_view value, OptionsRead& read) {
   std::uint32_t seconds = 0;
   if (!ParseTimeOfDay(value, seconds)) return false;
@@ -66,6 +74,8 @@ constexpr Option kOptions[] = {
     {"--mute", "", "", "Start with the sound off", Runs::Window, "", &Flag<&CommandLine::mute>},
     {"--volume", "", "N", "The sound's volume, 0 to 100", Runs::Window, "a number from 0 to 100",
      &TakeVolume},
+    {"--speed", "", "PERCENT", "The game speed: 100 (the default), 90, 80, 70, 60 or 50",
+     Runs::Window, "100, 90, 80, 70, 60 or 50 (per cent)", &TakeSpeed},
     {"--record", "", "FILE", "Write the session to FILE as a replay script", Runs::Window,
      "a file to write the session to", &TakeText<&CommandLine::recordPath>},
     {"--play", "", "FILE", "Play the record or replay script FILE in the window", Runs::Window,

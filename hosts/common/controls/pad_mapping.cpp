@@ -13,30 +13,33 @@ namespace {
 struct Input {
   PadInput input;
   std::string_view name;
-  std::string_view key;  // the default key, a replay key name ("" for none)
+  std::string_view label;
+  std::string_view key;  // the default, a replay key name or an action ("" for none)
 };
 
+// clang-format off
 constexpr Input kInputs[kPadInputs] = {
-    {PadInput::A, "a", "space"},
-    {PadInput::B, "b", "3"},
-    {PadInput::X, "x", "2"},
-    {PadInput::Y, "y", "1"},
-    {PadInput::Back, "back", "esc"},
-    {PadInput::Guide, "guide", ""},
-    {PadInput::Start, "start", "enter"},
-    {PadInput::LeftStick, "leftstick", ""},
-    {PadInput::RightStick, "rightstick", ""},
-    {PadInput::LeftShoulder, "leftshoulder", ""},
-    {PadInput::RightShoulder, "rightshoulder", "f10"},
-    {PadInput::DpadUp, "dpup", "up"},
-    {PadInput::DpadDown, "dpdown", "down"},
-    {PadInput::DpadLeft, "dpleft", "left"},
-    {PadInput::DpadRight, "dpright", "right"},
-    {PadInput::LeftStickLeft, "leftx-", "left"},
-    {PadInput::LeftStickRight, "leftx+", "right"},
-    {PadInput::LeftStickUp, "lefty-", "up"},
-    {PadInput::LeftStickDown, "lefty+", "down"},
+    {PadInput::A, "a", "A", "space"},
+    {PadInput::B, "b", "B", "3"},
+    {PadInput::X, "x", "X", "2"},
+    {PadInput::Y, "y", "Y", "1"},
+    {PadInput::Back, "back", "Back", "esc"},
+    {PadInput::Guide, "guide", "Guide", "menu"},
+    {PadInput::Start, "start", "Start", "enter"},
+    {PadInput::LeftStick, "leftstick", "LS", ""},
+    {PadInput::RightStick, "rightstick", "RS", ""},
+    {PadInput::LeftShoulder, "leftshoulder", "LB", ""},
+    {PadInput::RightShoulder, "rightshoulder", "RB", "f10"},
+    {PadInput::DpadUp, "dpup", "D-pad up", "up"},
+    {PadInput::DpadDown, "dpdown", "D-pad down", "down"},
+    {PadInput::DpadLeft, "dpleft", "D-pad left", "left"},
+    {PadInput::DpadRight, "dpright", "D-pad right", "right"},
+    {PadInput::LeftStickLeft, "leftx-", "stick left", "left"},
+    {PadInput::LeftStickRight, "leftx+", "stick right", "right"},
+    {PadInput::LeftStickUp, "lefty-", "stick up", "up"},
+    {PadInput::LeftStickDown, "lefty+", "stick down", "down"},
 };
+// clang-format on
 
 }  // namespace
 
@@ -51,18 +54,27 @@ std::optional<PadInput> PadInputFromName(std::string_view name) {
   return std::nullopt;
 }
 
+std::string_view PadInputLabel(PadInput input) {
+  return kInputs[static_cast<std::size_t>(input)].label;
+}
+
 PadMapping::PadMapping() {
-  for (const Input& entry : kInputs) {
-    if (!entry.key.empty()) keys_[static_cast<std::size_t>(entry.input)] = *KeyFromName(entry.key);
-  }
+  for (const Input& entry : kInputs) Set(entry.input, entry.key);
 }
 
 void PadMapping::Apply(const std::vector<Binding>& bindings) {
   for (const Binding& binding : bindings) {
-    const auto input = PadInputFromName(binding.input);
-    const auto key = KeyFromName(binding.key);
-    if (input && key) keys_[static_cast<std::size_t>(*input)] = *key;
+    if (const auto input = PadInputFromName(binding.input)) Set(*input, binding.key);
   }
+}
+
+void PadMapping::Set(PadInput input, std::string_view name) {
+  const auto key = KeyFromName(name);
+  const auto action = MachineActionFromName(name);
+  if (!key && !action) return;
+  const auto at = static_cast<std::size_t>(input);
+  keys_[at] = key ? *key : std::string();
+  actions_[at] = key ? std::nullopt : action;
 }
 
 std::string KnownPadInputs() {

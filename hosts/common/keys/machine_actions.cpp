@@ -11,9 +11,9 @@ namespace beluna {
 namespace {
 
 constexpr std::pair<std::string_view, MachineAction> kActions[] = {
-    {"fullscreen", MachineAction::Fullscreen}, {"mute", MachineAction::Mute},
-    {"quieter", MachineAction::Quieter},       {"louder", MachineAction::Louder},
-    {"screenshot", MachineAction::Screenshot},
+    {"menu", MachineAction::Menu},     {"fullscreen", MachineAction::Fullscreen},
+    {"mute", MachineAction::Mute},     {"quieter", MachineAction::Quieter},
+    {"louder", MachineAction::Louder}, {"screenshot", MachineAction::Screenshot},
 };
 
 }  // namespace
@@ -23,6 +23,13 @@ std::optional<MachineAction> MachineActionFromName(std::string_view name) {
     if (SameIgnoringCase(actionName, name)) return action;
   }
   return std::nullopt;
+}
+
+std::string_view MachineActionName(MachineAction action) {
+  for (const auto& [name, each] : kActions) {
+    if (each == action) return name;
+  }
+  return {};
 }
 
 std::string KnownMachineActions() {

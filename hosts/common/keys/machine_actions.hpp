@@ -10,11 +10,14 @@
 
 namespace beluna {
 
-enum class MachineAction { Fullscreen, Mute, Quieter, Louder, Screenshot };
+enum class MachineAction { Menu, Fullscreen, Mute, Quieter, Louder, Screenshot };
 
-// The action of a name (fullscreen, mute, quieter, louder, screenshot, in
-// any letter case), or none.
+// The action of a name (menu, fullscreen, mute, quieter, louder,
+// screenshot, in any letter case), or none.
 std::optional<MachineAction> MachineActionFromName(std::string_view name);
+
+// The name of an action, as the settings file binds it.
+std::string_view MachineActionName(MachineAction action);
 
 // The names above as a list for messages.
 std::string KnownMachineActions();

@@ -15,9 +15,12 @@ void LiveClock::Start(std::uint64_t frequency) {
   const std::uint64_t now = host_.Now();
   pacer_ = TickPacer(frequency, now);
   if (Held()) pacer_.Hold(now);
+  started_ = true;
+  UpdatePace();
 }
 
 void LiveClock::Idle() {
+  if (pause_.Idled(!TheKeys().Empty())) host_.GamePauseChanged(pause_.Paused());
   host_.Idling(pacer_.Ticks() + 1);
   Screen& screen = TheScreen();
   if (screen.changed) {
@@ -59,11 +62,37 @@ void LiveClock::EnterKeys() {
   if (feed_) {
     typed_.Clear();
     feed_->RunUpTo(tick, typed_);
+    if (const std::optional<int> noted = feed_->SpeedDue(tick);
+        noted && !chosen_ && IsGameSpeed(*noted)) {
+      speed_ = *noted;
+      UpdatePace();
+    }
   }
-  for (std::string key = typed_.Pop(); !key.empty(); key = typed_.Pop()) {
-    TheKeys().Push(key);
-    host_.KeyEntered(tick, key);
-  }
+  for (std::string key = typed_.Pop(); !key.empty(); key = typed_.Pop()) Entered(tick, key);
+}
+
+void LiveClock::Entered(std::uint64_t tick, const std::string& key) {
+  TheKeys().Push(key);
+  host_.KeyEntered(tick, key);
+  if (pause_.KeyEntered(key)) host_.GamePauseChanged(false);
+}
+
+void LiveClock::SetSpeed(int percent) {
+  chosen_ = true;
+  speed_ = percent;
+  UpdatePace();
+}
+
+void LiveClock::SetFast(bool on) {
+  fast_ = on && feed_.has_value();
+  UpdatePace();
+}
+
+void LiveClock::UpdatePace() {
+  const int pace = fast_ ? 100 * kFastWatchFactor : speed_;
+  if (!started_ || pace == pacer_.Pace()) return;
+  pacer_.SetPace(pace, host_.Now());
+  host_.PaceChanged(pace);
 }
 
 void LiveClock::Hold(HoldReason reason, bool on) {

@@ -15,15 +15,22 @@
 // stood. A tick taken late (the process held up by the system) is still
 // one tick, and the next waits for its own beat.
 //
-// The pace is the pacer's beat alone, one clock tick period of real time: a
-// game speed would change that beat and nothing else, as the game counts
-// the same ticks and a record is the same at any speed.
+// The pace is the pacer's beat alone, one clock tick period of real time at
+// the game speed of 100 per cent: a slower speed stretches that beat and
+// changes nothing else, as the game counts the same ticks and a record is
+// the same at any speed. A played record's own speed notes set the pace as
+// their ticks come, unless the player has chosen a speed.
+//
+// The clock also watches for the game's own F10 pause (pause_watch.hpp),
+// which the host shows over the picture.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string_view>
 
+#include "hosts/common/live/game_speed.hpp"
+#include "hosts/common/live/pause_watch.hpp"
 #include "hosts/common/pacing/tick_pacer.hpp"
 #include "hosts/common/pacing/time_of_day.hpp"
 #include "hosts/common/replay/script_feed.hpp"
@@ -62,16 +69,21 @@ class LiveHost {
   // Tick `tick` has begun and its keys have entered: the sound up to it,
   // and the machine's own work of the tick.
   virtual void TickBegun(std::uint64_t tick) = 0;
+  // The clock's pace changed to `percent` of the game's own: the sound
+  // follows it.
+  virtual void PaceChanged(int /*percent*/) {}
+  // The game began or ended its own F10 pause.
+  virtual void GamePauseChanged(bool /*paused*/) {}
 
  protected:
   ~LiveHost() = default;
 };
 
-// Why a live clock stands still; any one of them holds it. The machine's
-// own menu would be one more.
+// Why a live clock stands still; any one of them holds it.
 enum class HoldReason : std::uint8_t {
   Away = 1,     // the window or the page is out of sight or lost the focus
   Watcher = 2,  // the watcher of a played script held it
+  Menu = 4,     // the player's menu is open
 };
 
 class LiveClock {
@@ -86,8 +98,12 @@ class LiveClock {
   // Tick 0 begins now, on a counter of `frequency` units a second. Its keys
   // enter with EnterKeys.
   void Start(std::uint64_t frequency);
-  // Clock ticks since midnight (Machine::Ticks).
-  std::uint32_t Ticks() const { return day_.TicksAt(pacer_.Ticks()); }
+  // Clock ticks since midnight (Machine::Ticks): the game reads the clock,
+  // which the pause watch sees.
+  std::uint32_t Ticks() {
+    pause_.ClockRead();
+    return day_.TicksAt(pacer_.Ticks());
+  }
   // Ticks since the run began.
   std::uint64_t Tick() const { return pacer_.Ticks(); }
 
@@ -109,8 +125,19 @@ class LiveClock {
   bool Held() const { return holds_ != 0; }
   bool HeldFor(HoldReason reason) const { return (holds_ & static_cast<unsigned>(reason)) != 0; }
 
+  // The game speed the player chose (one of kGameSpeeds); from then on a
+  // played record's speed notes are passed over.
+  void SetSpeed(int percent);
+  int Speed() const { return speed_; }
+  // While on, a played script runs kFastWatchFactor times the game's pace.
+  void SetFast(bool on);
+  // True while the game waits in its own F10 pause.
+  bool GamePaused() const { return pause_.Paused(); }
+
  private:
   void WaitForTheNextTick();
+  void UpdatePace();
+  void Entered(std::uint64_t tick, const std::string& key);
 
   LiveHost& host_;
   std::uint32_t startSeconds_;
@@ -119,6 +146,11 @@ class LiveClock {
   std::optional<ScriptFeed> feed_;
   KeyBuffer typed_;
   unsigned holds_ = 0;  // the HoldReason bits that hold the clock
+  PauseWatch pause_;
+  int speed_ = 100;
+  bool chosen_ = false;  // the player chose the speed
+  bool fast_ = false;
+  bool started_ = false;
 };
 
 }  // namespace beluna

@@ -7,6 +7,9 @@
 // period late or more (the process held up) makes up none of the beats it
 // missed: the next tick falls due on the next beat. Time held (the window
 // unfocused) moves the beat on with it.
+//
+// The pace stretches or shortens the beat: at 50 per cent a tick lasts two
+// periods of the clock. The ticks counted are the same at any pace.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +31,10 @@ class TickPacer {
   void Hold(std::uint64_t now);
   void Resume(std::uint64_t now);
   bool Held() const { return held_; }
+  // From `now` on, a beat lasts 100 / `percent` tick periods (percent at
+  // least 1); the next tick falls due that long after the last one did.
+  void SetPace(int percent, std::uint64_t now);
+  int Pace() const { return pace_; }
 
  private:
   std::uint64_t DeadlineOf(std::uint64_t tick) const;
@@ -35,10 +42,12 @@ class TickPacer {
   std::uint64_t BeatAt(std::uint64_t now) const;
 
   std::uint64_t frequency_;
-  std::uint64_t start_;  // the counter at beat 0, moved on by held time
+  std::uint64_t origin_;          // the counter at beat `originBeat_`, moved on by held time
+  std::uint64_t originBeat_ = 0;  // where the pace last changed
   std::uint64_t ticks_ = 0;
   std::uint64_t missed_ = 0;  // beats no tick was taken at
   std::uint64_t heldAt_ = 0;
+  int pace_ = 100;
   bool held_ = false;
 };
 

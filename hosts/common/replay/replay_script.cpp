@@ -52,6 +52,28 @@ std::optional<std::uint32_t> RecordStart(std::string_view line) {
   return seconds;
 }
 
+constexpr std::string_view kSpeed = "# speed ";
+constexpr std::string_view kFromTick = "% from tick ";
+
+// A record's note of its speed, or none when the comment is another.
+std::optional<SpeedNote> SpeedNoteOf(std::string_view line) {
+  if (!line.starts_with(kSpeed)) return std::nullopt;
+  line.remove_prefix(kSpeed.size());
+  const std::size_t from = line.find(kFromTick);
+  if (from == std::string_view::npos) return std::nullopt;
+  SpeedNote note;
+  const std::string_view percent = line.substr(0, from),
+                         tick = line.substr(from + kFromTick.size());
+  const auto [p, pe] =
+      std::from_chars(percent.data(), percent.data() + percent.size(), note.percent);
+  const auto [t, te] = std::from_chars(tick.data(), tick.data() + tick.size(), note.tick);
+  if (pe != std::errc() || p != percent.data() + percent.size() || te != std::errc() ||
+      t != tick.data() + tick.size() || note.percent < 1 || note.percent > 100) {
+    return std::nullopt;
+  }
+  return note;
+}
+
 // A shot's file name: a word, or everything between two double quotes.
 // False when the quote is never closed.
 bool NextFileName(std::string_view& s, std::string_view& name) {
@@ -123,7 +145,11 @@ bool ReplayScriptReader::Add(std::string_view text) {
     problem = "the line is longer than " + std::to_string(kMaxScriptLine) + " bytes";
   } else {
     const std::string_view line = Trim(text);
-    if (line.empty() || IsComment(line)) return true;
+    if (IsComment(line)) {
+      if (const std::optional<SpeedNote> note = SpeedNoteOf(line)) script_.speeds.push_back(*note);
+      return true;
+    }
+    if (line.empty()) return true;
     ReplayCommand command;
     command.line = lineNumber_;
     problem = ParseLine(line, command);
@@ -140,7 +166,14 @@ bool ReplayScriptReader::Add(std::string_view text) {
 ReplayScript ReplayScriptReader::Finish() {
   std::stable_sort(script_.commands.begin(), script_.commands.end(),
                    [](const ReplayCommand& a, const ReplayCommand& b) { return a.tick < b.tick; });
+  std::stable_sort(script_.speeds.begin(), script_.speeds.end(),
+                   [](const SpeedNote& a, const SpeedNote& b) { return a.tick < b.tick; });
   return std::move(script_);
+}
+
+std::string SpeedNoteLine(const SpeedNote& note) {
+  return std::string(kSpeed) + std::to_string(note.percent) + std::string(kFromTick) +
+         std::to_string(note.tick);
 }
 
 ReplayScript ParseReplayScript(std::string_view text) {

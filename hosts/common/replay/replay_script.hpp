@@ -7,6 +7,10 @@
 // skipped. Scripts and records are shared with strangers, so a shot's FILE
 // is a relative name ending in .png that never climbs out of its folder
 // with "..": the shot is written in the working directory or --shots DIR.
+// A record notes the game speed it was played at in comments of their own,
+//   # speed P% from tick T
+// which a watched record follows; a replay, which has no pace, passes them
+// over as it does every comment.
 #pragma once
 
 #include <cstddef>
@@ -26,8 +30,16 @@ struct ReplayCommand {
   std::uint64_t line = 0;
 };
 
+// A record's note of the game speed, in per cent, from a tick on.
+struct SpeedNote {
+  std::uint64_t tick = 0;
+  int percent = 100;
+  bool operator==(const SpeedNote&) const = default;
+};
+
 struct ReplayScript {
   std::vector<ReplayCommand> commands;  // ordered by tick, file order within a tick
+  std::vector<SpeedNote> speeds;        // ordered by tick, file order within a tick
   std::string error;                    // "line N: ..." when the script is malformed
   // The time of day a record's first line starts its replay at
   // ("# replay: beluna --headless ... --start HH:MM:SS ..."), in seconds
@@ -35,6 +47,9 @@ struct ReplayScript {
   std::optional<std::uint32_t> recordStart;
   bool ok() const { return error.empty(); }
 };
+
+// The comment line that notes a speed; its words, for the record's writer.
+std::string SpeedNoteLine(const SpeedNote& note);
 
 // The longest line a script may have, in bytes without its line end (a
 // CRLF's CR too) and, on the first line, without a byte order mark.

@@ -31,4 +31,13 @@ void ScriptFeed::RunUpTo(std::uint64_t tick, KeyBuffer& keys) {
   }
 }
 
+std::optional<int> ScriptFeed::SpeedDue(std::uint64_t tick) {
+  std::optional<int> due;
+  for (; nextSpeed_ < script_.speeds.size() && script_.speeds[nextSpeed_].tick <= tick;
+       ++nextSpeed_) {
+    due = script_.speeds[nextSpeed_].percent;
+  }
+  return due;
+}
+
 }  // namespace beluna

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "hosts/common/replay/replay_script.hpp"
@@ -34,11 +35,15 @@ class ScriptFeed {
   // with status 0; a shot the sink refuses, or any shot without a sink, with
   // kReplayErrorStatus.
   void RunUpTo(std::uint64_t tick, KeyBuffer& keys);
+  // The speed a record noted last by clock tick `tick`, once: none when no
+  // note has come since the last call.
+  std::optional<int> SpeedDue(std::uint64_t tick);
 
  private:
   ReplayScript script_;
   ShotSink shot_;
   std::size_t next_ = 0;
+  std::size_t nextSpeed_ = 0;
 };
 
 }  // namespace beluna

@@ -13,6 +13,7 @@
 
 #include "hosts/common/keys/key_names.hpp"
 #include "hosts/common/messages/printable.hpp"
+#include "hosts/common/replay/replay_script.hpp"
 #include "hosts/os/descriptors.hpp"
 #include "platform/services/keyboard.hpp"
 #include "system/utf8_path.hpp"
@@ -141,8 +142,11 @@ void SessionRecord::Stop(const std::string& reason) {
 }
 
 void SessionRecord::Line(std::uint64_t tick, const std::string& command) {
+  Write(tick, std::to_string(tick) + " " + command + "\n");
+}
+
+void SessionRecord::Write(std::uint64_t tick, const std::string& line) {
   if (fd_ < 0 || size_ == 0) return;
-  const std::string line = std::to_string(tick) + " " + command + "\n";
   if (!WriteAt(fd_, line, size_)) return Stop(std::strerror(errno));
   size_ += line.size();
   if (!MarkTicks(tick + 1)) Stop(std::strerror(errno));
@@ -159,6 +163,10 @@ void SessionRecord::Shot(std::uint64_t tick, std::string_view fileName) {
 }
 
 void SessionRecord::Quit(std::uint64_t tick) { Line(tick, "quit"); }
+
+void SessionRecord::Speed(std::uint64_t tick, int percent) {
+  Write(tick, SpeedNoteLine({tick, percent}) + "\n");
+}
 
 void SessionRecord::End(std::uint64_t tick) {
   if (fd_ >= 0 && size_ > 0 && !MarkTicks(tick + 1)) Stop(std::strerror(errno));

@@ -3,7 +3,8 @@
 // The record of a session in a window, written as it goes in the headless
 // replay script format: a first line that says how to replay it, then every
 // key with the clock tick at which it entered the game's key buffer, every
-// screenshot as a shot line, and a quit where the window was closed.
+// screenshot as a shot line, a comment at each change of the game speed,
+// and a quit where the window was closed.
 // Replayed headless with the first line's command, it gives the same
 // screens. Every write is checked and whole lines only stay in the file, so
 // a record cut short by a full disk still replays as far as it goes.
@@ -49,6 +50,8 @@ class SessionRecord {
   void Key(std::uint64_t tick, std::string_view keyString);
   void Shot(std::uint64_t tick, std::string_view fileName);
   void Quit(std::uint64_t tick);
+  // The game speed is `percent` from `tick` on ("# speed P% from tick T").
+  void Speed(std::uint64_t tick, int percent);
   // The session ended at `tick`.
   void End(std::uint64_t tick);
   // Why the record stopped, "" while every line has reached the file. A
@@ -58,6 +61,8 @@ class SessionRecord {
 
  private:
   void Line(std::uint64_t tick, const std::string& command);
+  // Writes `line` whole, a line of tick `tick`.
+  void Write(std::uint64_t tick, const std::string& line);
   // Sets the first line's --max-ticks to `ticks`; false when it cannot.
   bool MarkTicks(std::uint64_t ticks);
   void Stop(const std::string& reason);

@@ -50,6 +50,9 @@ class AudioOutput {
   void Hold(bool held);
   // Looked at while the game is held: closes the device once it is done.
   void WhileHeld();
+  // The clock's pace, in per cent of the game's own: each tick's sound lasts
+  // as long as the tick, at its own pitch.
+  void SetPace(int percent) { speaker_.SetPace(percent); }
 
  private:
   // Queues samples on an open device, or opens one for them when they can

@@ -75,35 +75,34 @@ void Gamepads::Detach(SDL_JoystickID id) {
   }
 }
 
-std::string Gamepads::Stick(Pad& pad, int axis, int value) {
+std::optional<PadInput> Gamepads::Stick(Pad& pad, int axis, int value) {
   int& state = pad.stick[static_cast<std::size_t>(axis)];
   const int pushed = value >= kPushed ? 1 : value <= -kPushed ? -1 : 0;
   if (std::abs(value) < kReleased) state = 0;
-  if (pushed == 0 || pushed == state) return {};
+  if (pushed == 0 || pushed == state) return std::nullopt;
   state = pushed;
-  const PadInput input = axis == 0
-                             ? (pushed < 0 ? PadInput::LeftStickLeft : PadInput::LeftStickRight)
-                             : (pushed < 0 ? PadInput::LeftStickUp : PadInput::LeftStickDown);
-  return mapping_.KeyFor(input);
+  return axis == 0 ? (pushed < 0 ? PadInput::LeftStickLeft : PadInput::LeftStickRight)
+                   : (pushed < 0 ? PadInput::LeftStickUp : PadInput::LeftStickDown);
 }
 
-std::string Gamepads::Handle(const SDL_Event& event) {
+std::optional<PadInput> Gamepads::Handle(const SDL_Event& event) {
   switch (event.type) {
-    case SDL_CONTROLLERDEVICEADDED: Attach(event.cdevice.which); return {};
-    case SDL_CONTROLLERDEVICEREMOVED: Detach(event.cdevice.which); return {};
+    case SDL_CONTROLLERDEVICEADDED: Attach(event.cdevice.which); return std::nullopt;
+    case SDL_CONTROLLERDEVICEREMOVED: Detach(event.cdevice.which); return std::nullopt;
     case SDL_CONTROLLERBUTTONDOWN: {
       bool known = false;
       const PadInput input = ButtonInput(event.cbutton.button, known);
-      return known && Find(event.cbutton.which) ? mapping_.KeyFor(input) : std::string();
+      if (!known || !Find(event.cbutton.which)) return std::nullopt;
+      return input;
     }
     case SDL_CONTROLLERAXISMOTION: {
       Pad* pad = Find(event.caxis.which);
-      if (!pad) return {};
+      if (!pad) return std::nullopt;
       if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) return Stick(*pad, 0, event.caxis.value);
       if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) return Stick(*pad, 1, event.caxis.value);
-      return {};
+      return std::nullopt;
     }
-    default: return {};
+    default: return std::nullopt;
   }
 }
 

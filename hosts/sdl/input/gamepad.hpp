@@ -1,15 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The BELUNA developers
 // SPDX-License-Identifier: MIT
 // Gamepads through SDL's game controller API: every controller plugged in,
-// before or during the game, types the key strings of the pad mapping. A
-// button types its key as it is pressed; the left stick types a cursor key
-// as it is pushed past half way, and again only after it has come back.
+// before or during the game, gives the inputs the pad mapping (or, while it
+// is open, the player's menu) takes. A button gives its input as it is
+// pressed; the left stick gives a direction as it is pushed past half way,
+// and again only after it has come back.
 #pragma once
 
 #include <SDL.h>
 
 #include <array>
-#include <string>
+#include <optional>
 
 #include "hosts/common/controls/pad_mapping.hpp"
 
@@ -17,7 +18,7 @@ namespace beluna {
 
 class Gamepads {
  public:
-  explicit Gamepads(PadMapping mapping) : mapping_(std::move(mapping)) {}
+  Gamepads() = default;
   ~Gamepads();
   Gamepads(const Gamepads&) = delete;
   Gamepads& operator=(const Gamepads&) = delete;
@@ -25,9 +26,9 @@ class Gamepads {
   // Starts SDL's game controller subsystem and opens what is plugged in;
   // false when the subsystem is not there (the game plays on without).
   bool Open();
-  // Acts on a controller event (plug, unplug, button, axis); the key string
-  // it types, or "" for none.
-  std::string Handle(const SDL_Event& event);
+  // Acts on a controller event (plug, unplug, button, axis); the input it
+  // presses, or none.
+  std::optional<PadInput> Handle(const SDL_Event& event);
 
  private:
   static constexpr int kMostPads = 8;
@@ -40,9 +41,8 @@ class Gamepads {
   Pad* Find(SDL_JoystickID id);
   void Attach(int deviceIndex);
   void Detach(SDL_JoystickID id);
-  std::string Stick(Pad& pad, int axis, int value);
+  static std::optional<PadInput> Stick(Pad& pad, int axis, int value);
 
-  PadMapping mapping_;
   std::array<Pad, kMostPads> pads_{};
   bool open_ = false;
 };

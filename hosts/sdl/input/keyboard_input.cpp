@@ -26,6 +26,9 @@ bool IsDigit(const std::string& key) { return key.size() == 1 && key[0] >= '0' &
 
 KeyboardInput::KeyboardInput() {
   constexpr std::pair<SDL_Scancode, MachineAction> kOwnKeys[] = {
+      {SDL_SCANCODE_F1, MachineAction::Menu},
+      {SDL_SCANCODE_MENU, MachineAction::Menu},
+      {SDL_SCANCODE_APPLICATION, MachineAction::Menu},
       {SDL_SCANCODE_F11, MachineAction::Fullscreen},
       {SDL_SCANCODE_F7, MachineAction::Mute},
       {SDL_SCANCODE_MUTE, MachineAction::Mute},
@@ -90,6 +93,40 @@ void KeyboardInput::Text(const char* utf8, KeyBuffer& out) {
     return;
   }
   if (!keyString.empty()) out.Push(keyString);
+}
+
+std::string KeyboardInput::KeysFor(std::string_view binding) const {
+  const std::optional<MachineAction> action = MachineActionFromName(binding);
+  const std::optional<std::string> key = KeyFromName(binding);
+  std::string names;
+  const auto add = [&names](std::string_view name) {
+    names.append(names.empty() ? "" : ", ").append(name);
+  };
+  for (int code = 0; code < SDL_NUM_SCANCODES; ++code) {
+    const auto scancode = static_cast<SDL_Scancode>(code);
+    bool gives = false;
+    if (action) {
+      gives = actions_[scancode] == action;
+    } else if (key) {
+      gives = bound_[scancode] == *key;
+      if (!gives && bound_[scancode].empty() && !actions_[scancode]) {
+        // What the key types by itself, without Shift or Num Lock: a top-row
+        // digit its digit on any layout.
+        const SDL_Keycode keycode = SDL_GetKeyFromScancode(scancode);
+        const SDL_Keysym keysym{scancode, keycode, KMOD_NONE, 0};
+        std::string own = KeyStringForKeyDown(keysym);
+        if (const char digit = TopRowDigit(keysym)) own = std::string(1, digit);
+        if (own.empty() && keycode >= ' ' && keycode < 0x7F) {
+          own = std::string(1, static_cast<char>(keycode));
+        }
+        gives = own == *key;
+      }
+    }
+    if (gives) add(SDL_GetScancodeName(scancode));
+  }
+  const bool enterFree = bound_[SDL_SCANCODE_RETURN].empty() && !actions_[SDL_SCANCODE_RETURN];
+  if (action == MachineAction::Fullscreen && enterFree) add("Alt+Enter");
+  return names;
 }
 
 void KeyboardInput::Flush(KeyBuffer& out) {

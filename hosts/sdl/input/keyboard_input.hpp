@@ -13,6 +13,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "hosts/common/keys/machine_actions.hpp"
@@ -23,9 +24,10 @@ namespace beluna {
 
 class KeyboardInput {
  public:
-  // The machine's own keys as they are unless bound: F11 and Alt+Enter
-  // fullscreen, F7 and Mute mute, F8 and Volume Down quieter, F9 and Volume
-  // Up louder, PrintScreen and F12 screenshot.
+  // The machine's own keys as they are unless bound: F1 and the keyboard's
+  // Menu key the player's menu, F11 and Alt+Enter fullscreen, F7 and Mute
+  // mute, F8 and Volume Down quieter, F9 and Volume Up louder, PrintScreen
+  // and F12 screenshot.
   KeyboardInput();
   // Applies the [keys] bindings of the settings file (checked as it was
   // read: a name SDL does not know is skipped). A key bound to a game key
@@ -39,6 +41,9 @@ class KeyboardInput {
   void Text(const char* utf8, KeyBuffer& out);
   // A top-row digit whose text has not come (a dead key) types its digit.
   void Flush(KeyBuffer& out);
+  // The keys that give `binding` (a replay key name or a machine action's
+  // name) now, by SDL's names, "Up, Keypad 8"; "" for none.
+  std::string KeysFor(std::string_view binding) const;
 
  private:
   std::array<std::string, SDL_NUM_SCANCODES> bound_{};

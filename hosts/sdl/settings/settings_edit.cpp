@@ -4,6 +4,7 @@
 // it: through ScanIni, names matched without regard to letter case.
 #include "hosts/sdl/settings/settings_edit.hpp"
 
+#include <algorithm>
 #include <vector>
 
 #include "hosts/sdl/settings/ini_lines.hpp"
@@ -82,6 +83,16 @@ std::string SetInText(std::string& text, std::string_view section, std::string_v
   if (entry == lines.size() || lines[entry].value != value) return "it would not read back";
   text = std::move(edited);
   return "";
+}
+
+void ClearSectionInText(std::string& text, std::string_view section) {
+  const std::vector<IniLine> lines = ScanIni(text);
+  // From the last line back, so that the earlier lines keep their places.
+  for (std::size_t i = lines.size(); i-- > 0;) {
+    const IniLine& line = lines[i];
+    if (line.kind != Kind::Entry || !SameIgnoringCase(line.section, section)) continue;
+    text.erase(line.begin, std::min(text.size(), line.end + 1) - line.begin);
+  }
 }
 
 }  // namespace beluna

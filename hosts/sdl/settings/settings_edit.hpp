@@ -17,4 +17,8 @@ namespace beluna {
 std::string SetInText(std::string& text, std::string_view section, std::string_view name,
                       std::string_view value);
 
+// Removes every entry of `section` from `text`, under each of its headings;
+// the headings, comments and blank lines stay.
+void ClearSectionInText(std::string& text, std::string_view section);
+
 }  // namespace beluna

@@ -13,6 +13,7 @@
 #include "hosts/common/controls/pad_mapping.hpp"
 #include "hosts/common/keys/key_names.hpp"
 #include "hosts/common/keys/machine_actions.hpp"
+#include "hosts/common/live/game_speed.hpp"
 #include "hosts/common/messages/printable.hpp"
 #include "platform/services/ascii.hpp"
 #include "platform/services/keyboard.hpp"
@@ -71,6 +72,14 @@ bool SetNumber(Settings& settings, std::string_view value) {
   return number.has_value();
 }
 
+// [game] speed: one of the live clock's game speeds.
+bool SetSpeed(Settings& settings, std::string_view value) {
+  const auto number = ParseNumber(value, 1, 100);
+  if (!number || !IsGameSpeed(*number)) return false;
+  settings.speed = *number;
+  return true;
+}
+
 template <typename Choice>
 using ChoiceNames = std::array<std::pair<std::string_view, Choice>, 2>;
 constexpr ChoiceNames<Aspect> kAspects = {{{"4:3", Aspect::FourThree}, {"square", Aspect::Square}}};
@@ -99,11 +108,12 @@ constexpr Entry kEntries[] = {
     {"window", "pause_on_focus_loss", "yes or no", &SetYesNo<&Settings::pauseOnFocusLoss>},
     {"sound", "volume", "a number from 0 to 100", &SetNumber<&Settings::volume, 0, 100>},
     {"sound", "mute", "yes or no", &SetYesNo<&Settings::mute>},
+    {"game", "speed", "100, 90, 80, 70, 60 or 50 (per cent)", &SetSpeed},
 };
 
-// [keys] and [gamepad]: an input the window knows bound to a game key (or,
-// for a key, to a machine action). A later binding of the same input
-// replaces the earlier one.
+// [keys] and [gamepad]: an input the window knows bound to a game key or a
+// machine action. A later binding of the same input replaces the earlier
+// one.
 std::string Bind(std::vector<Binding>& bindings, std::string_view input, std::string_view key,
                  bool isKey, KeyNameCheck isKeyName) {
   if (input.empty()) return "a binding without an input name";
@@ -113,10 +123,9 @@ std::string Bind(std::vector<Binding>& bindings, std::string_view input, std::st
   if (!isKey && !PadInputFromName(input)) {
     return "no gamepad input " + Quoted(input) + " (the inputs are " + KnownPadInputs() + ")";
   }
-  if (!KeyFromName(key) && !(isKey && MachineActionFromName(key))) {
-    return Quoted(input) + " wants a game key (" + KnownKeyNames() + ")" +
-           (isKey ? " or one of the machine's own (" + KnownMachineActions() + ")" : "") +
-           ", not " + Quoted(key);
+  if (!KeyFromName(key) && !MachineActionFromName(key)) {
+    return Quoted(input) + " wants a game key (" + KnownKeyNames() +
+           ") or one of the machine's own (" + KnownMachineActions() + "), not " + Quoted(key);
   }
   for (Binding& binding : bindings) {
     if (SameIgnoringCase(binding.input, input)) {
@@ -128,7 +137,7 @@ std::string Bind(std::vector<Binding>& bindings, std::string_view input, std::st
   return "";
 }
 
-constexpr std::string_view kSections[] = {"window", "sound", "keys", "gamepad"};
+constexpr std::string_view kSections[] = {"window", "sound", "game", "keys", "gamepad"};
 
 }  // namespace
 
@@ -141,7 +150,7 @@ bool KnownSection(std::string_view section) {
 
 std::string UnknownSection(std::string_view section) {
   return "[" + Printable(section) +
-         "] is not a section of the settings (window, sound, keys, gamepad)";
+         "] is not a section of the settings (window, sound, game, keys, gamepad)";
 }
 
 std::string ApplyEntry(Settings& settings, std::string_view section, std::string_view name,

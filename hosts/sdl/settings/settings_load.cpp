@@ -35,24 +35,29 @@ std::string Problem(const IniLine& line, Settings& settings, KeyNameCheck isKeyN
 
 }  // namespace
 
-Settings LoadSettings(const std::string& path, KeyNameCheck isKeyName) {
+Settings LoadSettings(const std::string& path, KeyNameCheck isKeyName, SettingsRead* read) {
   Settings settings;
+  SettingsRead unused;
+  SettingsRead& told = read ? *read : unused;
   if (path.empty()) return settings;
   const std::string shown = Printable(path);
   std::string text, problem;
   switch (ReadSettingsFile(path, text, problem)) {
-    case FileRead::Missing: return settings;
+    case FileRead::Missing: told.missing = true; return settings;
     case FileRead::Failed:
       std::fprintf(stderr, "beluna: %s: %s; the settings are the defaults\n", shown.c_str(),
                    problem.c_str());
+      told.unreadable = true;
+      told.problems.push_back(problem + "; the settings are the defaults");
       return settings;
     case FileRead::Read: break;
   }
   const std::vector<IniLine> lines = ScanIni(text);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string wrong = Problem(lines[i], settings, isKeyName);
-    if (!wrong.empty())
-      std::fprintf(stderr, "beluna: %s:%zu: %s\n", shown.c_str(), i + 1, wrong.c_str());
+    if (wrong.empty()) continue;
+    std::fprintf(stderr, "beluna: %s:%zu: %s\n", shown.c_str(), i + 1, wrong.c_str());
+    told.problems.push_back("line " + std::to_string(i + 1) + ": " + wrong);
   }
   return settings;
 }

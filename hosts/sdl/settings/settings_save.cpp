@@ -14,8 +14,8 @@ namespace beluna {
 std::string SaveSettings(const std::string& path, std::span<const SettingChange> changes) {
   std::string what;
   for (const SettingChange& change : changes) {
-    what += (what.empty() ? "[" : " and [") + std::string(change.section) + "] " +
-            std::string(change.name);
+    what += (what.empty() ? "[" : " and [") + std::string(change.section) + "]" +
+            (change.name.empty() ? "" : " " + std::string(change.name));
   }
   if (path.empty()) {
     const std::string problem = "there is no place for the settings file";
@@ -23,11 +23,15 @@ std::string SaveSettings(const std::string& path, std::span<const SettingChange>
     return problem;
   }
   std::string problem;
-  const auto edit = [changes](std::string& text, std::string& why) {
+  const auto edit = [changes](std::string& text, std::string& wrong) {
     for (const SettingChange& change : changes) {
-      why = SetInText(text, change.section, change.name, change.value);
-      if (!why.empty()) {
-        why = Printable(change.name) + " = " + Quoted(change.value) + ": " + why;
+      if (change.name.empty()) {
+        ClearSectionInText(text, change.section);
+        continue;
+      }
+      wrong = SetInText(text, change.section, change.name, change.value);
+      if (!wrong.empty()) {
+        wrong = Printable(change.name) + " = " + Quoted(change.value) + ": " + wrong;
         return false;
       }
     }

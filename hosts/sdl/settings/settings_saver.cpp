@@ -21,6 +21,11 @@ void SettingsSaver::Save(std::span<const SettingChange> changes) {
   {
     const std::lock_guard<std::mutex> hold(mutex_);
     for (const SettingChange& change : changes) {
+      // A section's entries all going takes the place of what waits for it.
+      if (change.name.empty()) {
+        std::erase_if(waiting_,
+                      [&](const Waiting& entry) { return entry.section == change.section; });
+      }
       const auto same = std::find_if(waiting_.begin(), waiting_.end(), [&](const Waiting& entry) {
         return entry.section == change.section && entry.name == change.name;
       });

@@ -3,7 +3,8 @@
 // The window's saves of its settings, made on a thread of their own, so
 // that a slow disk or a lock held elsewhere never holds up a tick of the
 // game. Changes asked for while a save runs wait, merged (a later value of
-// an entry replaces the one waiting), and go into the next save together,
+// an entry replaces the one waiting, a section cleared the entries of it
+// waiting), and go into the next save together,
 // all or none: one thread, and never more changes waiting than the
 // settings have entries. What each save came to is kept for the window to
 // take on its own thread.

@@ -9,7 +9,6 @@
 #include <SDL.h>
 
 #include "hosts/common/presentation/screen_rgb.hpp"
-#include "hosts/sdl/video/overlay.hpp"
 #include "hosts/sdl/video/screen_changes.hpp"
 #include "hosts/sdl/video/sharp_scaler.hpp"
 
@@ -28,10 +27,9 @@ class Presenter {
   // there is none.
   virtual bool OutputSize(int& width, int& height) const = 0;
   // Shows the frame, `pixels` looked up into Layout(), in `area` of the
-  // output with `overlay` over it, redoing at least the output rows that
-  // show the screen rows in `rows`.
-  virtual void Show(const ScreenPixels& pixels, ScreenRowSet rows, const SDL_Rect& area,
-                    const Overlay& overlay) = 0;
+  // output, redoing at least the output rows that show the screen rows in
+  // `rows`.
+  virtual void Show(const ScreenPixels& pixels, ScreenRowSet rows, const SDL_Rect& area) = 0;
   // Forgets what the output shows, so that the next Show draws all of it,
   // borders and all (after the window was resized or uncovered).
   virtual void Forget() = 0;

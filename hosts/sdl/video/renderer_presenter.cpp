@@ -8,7 +8,6 @@
 namespace beluna {
 
 RendererPresenter::~RendererPresenter() {
-  if (overlay_) SDL_DestroyTexture(overlay_);
   if (prescaled_) SDL_DestroyTexture(prescaled_);
   if (frame_) SDL_DestroyTexture(frame_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -43,21 +42,8 @@ bool RendererPresenter::EnsurePrescale(int factor) {
   return prescaled_ != nullptr;
 }
 
-bool RendererPresenter::EnsureOverlay(int w, int h) {
-  int tw = 0, th = 0;
-  if (overlay_ && SDL_QueryTexture(overlay_, nullptr, nullptr, &tw, &th) == 0 && tw == w &&
-      th == h) {
-    return true;
-  }
-  if (overlay_) SDL_DestroyTexture(overlay_);
-  overlay_ =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
-  if (overlay_) SDL_SetTextureBlendMode(overlay_, SDL_BLENDMODE_BLEND);
-  return overlay_ != nullptr;
-}
-
 void RendererPresenter::Show(const ScreenPixels& pixels, ScreenRowSet /*rows*/,
-                             const SDL_Rect& area, const Overlay& overlay) {
+                             const SDL_Rect& area) {
   SDL_UpdateTexture(frame_, nullptr, pixels.data(), kScreenWidth * 4);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
@@ -69,13 +55,6 @@ void RendererPresenter::Show(const ScreenPixels& pixels, ScreenRowSet /*rows*/,
     SDL_RenderCopy(renderer_, prescaled_, nullptr, &area);
   } else {
     SDL_RenderCopy(renderer_, frame_, nullptr, &area);
-  }
-  if (overlay.Shown() && EnsureOverlay(area.w, area.h)) {
-    overlayPixels_.assign(static_cast<std::size_t>(area.w) * area.h,
-                          overlay.paused ? 0x80000000u : 0u);
-    overlay.DrawLabels(overlayPixels_.data(), area.w, area.w, area.h);
-    SDL_UpdateTexture(overlay_, nullptr, overlayPixels_.data(), area.w * 4);
-    SDL_RenderCopy(renderer_, overlay_, nullptr, &area);
   }
   SDL_RenderPresent(renderer_);
 }

@@ -29,8 +29,7 @@ bool SurfacePresenter::OutputSize(int& width, int& height) const {
   return true;
 }
 
-void SurfacePresenter::Show(const ScreenPixels& pixels, ScreenRowSet rows, const SDL_Rect& area,
-                            const Overlay& overlay) {
+void SurfacePresenter::Show(const ScreenPixels& pixels, ScreenRowSet rows, const SDL_Rect& area) {
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (!surface) return;
   // A new surface, or the picture elsewhere on it: drawn whole, on black.
@@ -58,8 +57,6 @@ void SurfacePresenter::Show(const ScreenPixels& pixels, ScreenRowSet rows, const
     pitch = area.w;
   }
   const int runs = scaler_.Scale(pixels, rows, out, pitch, runs_);
-  if (overlay.paused) DimPixels(out, pitch, area.w, area.h, layout_.opaque);
-  if (overlay.Shown()) overlay.DrawLabels(out, pitch, area.w, area.h);
   for (int i = 0; i < runs; ++i) {
     const RowRun& run = runs_[static_cast<std::size_t>(i)];
     if (!direct) {

@@ -23,8 +23,7 @@ class SurfacePresenter final : public Presenter {
   bool Open(SDL_Window* window) override;
   PixelLayout Layout() const override { return layout_; }
   bool OutputSize(int& width, int& height) const override;
-  void Show(const ScreenPixels& pixels, ScreenRowSet rows, const SDL_Rect& area,
-            const Overlay& overlay) override;
+  void Show(const ScreenPixels& pixels, ScreenRowSet rows, const SDL_Rect& area) override;
   void Forget() override { surface_ = nullptr; }
 
  private:

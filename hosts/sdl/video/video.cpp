@@ -64,26 +64,28 @@ void Video::Refresh() {
 }
 
 void Video::Show(ScreenRowSet rows) {
-  // Over the overlay the picture is drawn whole.
-  if (overlay_.Shown()) rows.set();
   int outW = 0, outH = 0;
   if (!presenter_->OutputSize(outW, outH)) return;
   const PictureRect area = PictureArea(outW, outH, options_.aspect, options_.scaling);
   picture_ = SDL_Rect{area.x, area.y, area.w, area.h};
-  presenter_->Show(pixels_, rows, picture_, overlay_);
+  presenter_->Show(pixels_, rows, picture_);
 }
 
-void Video::SetPaused(bool paused) {
-  if (paused == overlay_.paused) return;
-  overlay_.paused = paused;
+void Video::SetPicture(Aspect aspect, Scaling scaling) {
+  if (aspect == options_.aspect && scaling == options_.scaling) return;
+  options_.aspect = aspect;
+  options_.scaling = scaling;
+  SDL_SetWindowMinimumSize(window_, kScreenWidth,
+                           aspect == Aspect::FourThree ? kFourThreeHeight : kScreenHeight);
   Refresh();
 }
 
-void Video::SetNote(std::string note) {
-  if (note == overlay_.note) return;
-  overlay_.note = std::move(note);
-  Refresh();
+void Video::ShowPointer(bool wanted) {
+  pointerWanted_ = wanted;
+  SDL_ShowCursor(wanted || !Fullscreen() ? SDL_ENABLE : SDL_DISABLE);
 }
+
+void Video::SetTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
 
 void Video::ToScreen(int windowX, int windowY, int& x, int& y) const {
   // Mouse positions come in window points; the picture is in output pixels.
@@ -107,18 +109,18 @@ bool Video::Fullscreen() const {
   return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
-void Video::ToggleFullscreen() {
-  const bool full = Fullscreen();
+void Video::SetFullscreen(bool on) {
+  if (on == Fullscreen()) return;
   // The window's own size, to come back to: an X server without a window
   // manager leaves the window at the screen's size, or SDL thinking so.
-  if (!full) {
+  if (on) {
     windowed_ = {0, 0};
     if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) == 0)
       SDL_GetWindowSize(window_, &windowed_.x, &windowed_.y);
   }
-  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-  if (full && windowed_.x > 0) SDL_SetWindowSize(window_, windowed_.x, windowed_.y);
-  SDL_ShowCursor(full ? SDL_ENABLE : SDL_DISABLE);
+  SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (!on && windowed_.x > 0) SDL_SetWindowSize(window_, windowed_.x, windowed_.y);
+  ShowPointer(pointerWanted_);
 }
 
 }  // namespace beluna

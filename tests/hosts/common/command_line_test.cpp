@@ -57,6 +57,10 @@ TEST_F(CommandLine, BadOptionsEndWithStatus2AndSayWhy) {
       {{"--volume=101"}, "beluna: --volume wants a number from 0 to 100, not '101'\n"},
       {{"--volume", "-1"}, "beluna: --volume wants a number from 0 to 100, not '-1'\n"},
       {{"--volume", "half"}, "beluna: --volume wants a number from 0 to 100, not 'half'\n"},
+      {{"--speed", "75"}, "beluna: --speed wants 100, 90, 80, 70, 60 or 50 (per cent), not '75'\n"},
+      {{"--speed=40"}, "beluna: --speed wants 100, 90, 80, 70, 60 or 50 (per cent), not '40'\n"},
+      {{"--headless", "--speed", "50"},
+       "beluna: --speed belongs to window runs, not to --headless ones\n"},
       {{"--record"}, "beluna: --record needs a file to write the session to\n"},
       {{"--data", ""}, "beluna: --data needs a data directory\n"},
       {{"--headless", "--max-ticks", "x"}, "beluna: --max-ticks wants a count of ticks, not 'x'\n"},
@@ -110,7 +114,8 @@ std::string Describe(const beluna::CommandLine& c) {
          " max-ticks=" + (c.maxTicks ? std::to_string(*c.maxTicks) : "-") +
          " fullscreen=" + (c.fullscreen ? (*c.fullscreen ? "yes" : "no") : "-") +
          " mute=" + (c.mute ? "yes" : "no") +
-         " volume=" + (c.volume ? std::to_string(*c.volume) : "-") + " record=" + c.recordPath +
+         " volume=" + (c.volume ? std::to_string(*c.volume) : "-") +
+         " speed=" + (c.speed ? std::to_string(*c.speed) : "-") + " record=" + c.recordPath +
          " play=" + c.playPath + " shots=" + c.shotsDirectory;
 }
 
@@ -122,24 +127,26 @@ TEST(ReadingOptions, TakesEachFormAndTheLastGiven) {
     const char* expect;
   } cases[] = {
       {{},
-       "window data= script= audio= start=- max-ticks=- fullscreen=- mute=no volume=- record= "
+       "window data= script= audio= start=- max-ticks=- fullscreen=- mute=no volume=- speed=- "
+       "record= "
        "play= shots="},
       {{"--volume=40", "--window", "--fullscreen", "--mute", "--record", "-r.txt", "--data=d"},
        "window data=d script= audio= start=- max-ticks=- fullscreen=yes mute=yes volume=40 "
-       "record=-r.txt play= shots="},
-      {{"--fullscreen", "--window", "--volume", "10", "--volume", "20"},
-       "window data= script= audio= start=- max-ticks=- fullscreen=no mute=no volume=20 record= "
-       "play= shots="},
+       "speed=- record=-r.txt play= shots="},
+      {{"--fullscreen", "--window", "--volume", "10", "--volume", "20", "--speed", "60"},
+       "window data= script= audio= start=- max-ticks=- fullscreen=no mute=no volume=20 "
+       "speed=60 record= play= shots="},
       {{"--headless", "--script=a.txt", "--audio", "-", "--start", "01:02:03", "--max-ticks=5",
         "--script", "b.txt"},
        "headless data= script=b.txt audio=- start=3723 max-ticks=5 fullscreen=- mute=no volume=- "
-       "record= play= shots="},
+       "speed=- record= play= shots="},
       {{"--headless", "--shots", "out"},
-       "headless data= script= audio= start=- max-ticks=- fullscreen=- mute=no volume=- record= "
+       "headless data= script= audio= start=- max-ticks=- fullscreen=- mute=no volume=- speed=- "
+       "record= "
        "play= shots=out"},
       {{"--play", "bug.rec", "--start=01:02:03", "--mute"},
-       "window data= script= audio= start=3723 max-ticks=- fullscreen=- mute=yes volume=- record= "
-       "play=bug.rec shots="},
+       "window data= script= audio= start=3723 max-ticks=- fullscreen=- mute=yes volume=- "
+       "speed=- record= play=bug.rec shots="},
   };
   for (const auto& c : cases) {
     std::vector<const char*> argv = {"beluna"};

@@ -40,7 +40,9 @@ class FakeHost final : public LiveHost {
   std::uint64_t late = 0;  // added to the next sleep
   std::function<void()> onSleep, onSleepHeld, onGather;
   std::vector<Entered> entered;
-  std::vector<bool> holds;  // HoldChanged, in order
+  std::vector<bool> holds;   // HoldChanged, in order
+  std::vector<int> paces;    // PaceChanged, in order
+  std::vector<bool> pauses;  // GamePauseChanged, in order
   std::vector<std::string> log;
   int sleeps = 0;
 
@@ -67,6 +69,8 @@ class FakeHost final : public LiveHost {
     log.push_back("key " + std::string(key));
   }
   void TickBegun(std::uint64_t tick) override { log.push_back("tick " + std::to_string(tick)); }
+  void PaceChanged(int percent) override { paces.push_back(percent); }
+  void GamePauseChanged(bool paused) override { pauses.push_back(paused); }
 };
 
 class LiveClockTest : public ::testing::Test {
@@ -220,6 +224,87 @@ TEST_F(LiveClockTest, ALateTickIsOneTickAndTheNextWaitsForItsBeat) {
   EXPECT_EQ(clock.Tick(), 2u);
   EXPECT_EQ(host.sleeps, sleeps + 1);
   EXPECT_EQ(host.now, 11 * kTick);
+}
+
+// The game speed stretches the wait for each tick, and the host hears of
+// each change of pace; the ticks counted are the same.
+TEST_F(LiveClockTest, TheSpeedPacesTheTicks) {
+  LiveClock clock(host, 12 * 3600, std::nullopt);
+  clock.SetSpeed(50);
+  clock.Start(kFrequency);
+  clock.Idle();
+  EXPECT_EQ(host.now, 2 * kTick);
+  clock.SetSpeed(80);
+  clock.Idle();
+  EXPECT_EQ(host.now, 2 * kTick + kTick * 100 / 80);
+  clock.SetSpeed(80);
+  clock.SetFast(true);  // only a played script runs fast
+  clock.Idle();
+  EXPECT_EQ(clock.Tick(), 3u);
+  EXPECT_EQ(host.now, 2 * kTick + 2 * (kTick * 100 / 80));
+  EXPECT_EQ(host.paces, (std::vector<int>{50, 80}));
+  EXPECT_TRUE(IsGameSpeed(60));
+  EXPECT_FALSE(IsGameSpeed(55));
+}
+
+// A played record's speed notes set the pace as their ticks come, unless
+// the player chose a speed; held fast, it runs eight times the game's pace.
+TEST_F(LiveClockTest, APlayedRecordKeepsItsSpeedUnlessThePlayerChoosesOne) {
+  const ReplayScript script = ParseReplayScript(
+      "# speed 50% from tick 0\n# speed 70% from tick 2\n# speed 37% from tick 3\n9 quit\n");
+  ASSERT_TRUE(script.ok()) << script.error;
+  EXPECT_EQ(script.speeds, (std::vector<SpeedNote>{{0, 50}, {2, 70}, {3, 37}}));
+  for (const bool chosen : {false, true}) {
+    SCOPED_TRACE(chosen ? "a speed chosen" : "the record's speeds");
+    FakeHost fake;
+    LiveClock clock(fake, 12 * 3600, ScriptFeed(script, nullptr));
+    if (chosen) clock.SetSpeed(100);
+    clock.Start(kFrequency);
+    clock.EnterKeys();
+    std::vector<std::uint64_t> at;
+    for (int i = 0; i < 3; ++i) {
+      clock.Idle();
+      at.push_back(fake.now);
+    }
+    clock.SetFast(true);
+    clock.Idle();
+    at.push_back(fake.now);
+    clock.SetFast(false);
+    EXPECT_EQ(clock.Speed(), chosen ? 100 : 70);  // 37 is no game speed
+    if (chosen) {
+      EXPECT_EQ(at,
+                (std::vector<std::uint64_t>{kTick, 2 * kTick, 3 * kTick, 3 * kTick + kTick / 8}));
+      EXPECT_EQ(fake.paces, (std::vector<int>{800, 100}));
+    } else {
+      const std::uint64_t slow = 2 * kTick, seventy = (kTick * 100 + 69) / 70;
+      EXPECT_EQ(at, (std::vector<std::uint64_t>{slow, 2 * slow, 2 * slow + seventy,
+                                                2 * slow + seventy + kTick / 8}));
+      EXPECT_EQ(fake.paces, (std::vector<int>{50, 70, 800, 70}));
+    }
+  }
+}
+
+// The game's F10 pause as the clock sees it: frames paced on the clock, F10
+// typed, then waits that read no clock, until the next key.
+TEST_F(LiveClockTest, TellsTheHostOfTheGamesOwnPause) {
+  LiveClock clock(host, 12 * 3600, std::nullopt);
+  clock.Start(kFrequency);
+  const auto frame = [&] {
+    clock.Ticks();
+    clock.Idle();
+    GameKeys();
+  };
+  frame();
+  clock.Typed().Push(ExtendedKey(scan::kF10));
+  frame();  // F10 enters as this one's tick begins
+  frame();  // the frame that takes it
+  clock.Idle();
+  EXPECT_TRUE(clock.GamePaused());
+  clock.Idle();
+  host.onGather = [&] { clock.Typed().Push(" "); };
+  clock.Idle();
+  EXPECT_FALSE(clock.GamePaused());
+  EXPECT_EQ(host.pauses, (std::vector<bool>{true, false}));
 }
 
 TEST_F(LiveClockTest, TicksCountFromTheStartTimeAndWrapAtMidnight) {

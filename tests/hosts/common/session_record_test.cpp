@@ -48,8 +48,10 @@ TEST(SessionRecord, WritesAScriptThatReadsBackAsTheSession) {
     SessionRecord record;
     ASSERT_TRUE(record.Open(path, {13 * 3600 + 5 * 60 + 9, ""}, error)) << error;
     ASSERT_TRUE(record.Start(error)) << error;
+    record.Speed(0, 70);
     record.Key(0, "x");
     record.Key(12, " ");
+    record.Speed(30, 100);
     record.Key(40, "\0H"s);
     record.Key(41, "\t");
     record.Key(41, "\0;"s);
@@ -62,7 +64,8 @@ TEST(SessionRecord, WritesAScriptThatReadsBackAsTheSession) {
   const std::string text = ReadFile(path);
   EXPECT_EQ(text, "# replay: beluna --headless --start 13:05:09 --script " + path + " " +
                       MaxTicks(91) +
-                      "\n0 key x\n12 key space\n40 key up\n41 key char:9\n41 key scan:59\n"
+                      "\n# speed 70% from tick 0\n0 key x\n12 key space\n"
+                      "# speed 100% from tick 30\n40 key up\n41 key char:9\n41 key scan:59\n"
                       "44 shot beluna-2026-12-23-130512.png\n45 shot \"my shot.png\"\n90 quit\n");
   const ReplayScript script = ParseReplayScript(text);
   ASSERT_TRUE(script.ok()) << script.error;
@@ -71,6 +74,7 @@ TEST(SessionRecord, WritesAScriptThatReadsBackAsTheSession) {
   EXPECT_EQ(script.commands[4].argument, "\0;"s);
   EXPECT_EQ(script.commands[6].argument, "my shot.png");
   EXPECT_EQ(script.recordStart, 13 * 3600 + 5 * 60 + 9);
+  EXPECT_EQ(script.speeds, (std::vector<SpeedNote>{{0, 70}, {30, 100}}));
 }
 
 // The working directory is `folder` while it lives.

@@ -68,5 +68,54 @@ TEST(TickPacer, HeldTimeMovesTheBeatOn) {
   EXPECT_EQ(pacer.NextDeadline(), 2 * kTick + 1093 * kTick);
 }
 
+// A pace stretches the beat from the last tick on; the ticks counted stay
+// one at each Advance, and a held pacer keeps its held time.
+TEST(TickPacer, APaceStretchesTheBeatFromTheLastTick) {
+  const struct {
+    int pace;
+    std::uint64_t changedAt;  // after tick 2, taken on time at 2 * kTick
+    std::uint64_t next;       // tick 3's deadline
+    std::uint64_t takenAt;    // when tick 3 is taken
+    std::uint64_t after;      // tick 4's deadline
+  } cases[] = {
+      {100, 2 * kTick + 10, 3 * kTick, 3 * kTick, 4 * kTick},
+      {50, 2 * kTick + 10, 4 * kTick, 4 * kTick, 6 * kTick},
+      {80, 2 * kTick + 10, 2 * kTick + 81920, 2 * kTick + 81920, 2 * kTick + 163840},
+      {800, 2 * kTick + 10, 2 * kTick + kTick / 8, 2 * kTick + kTick / 8, 2 * kTick + kTick / 4},
+      // Sped up half a tick into a tick: the next has fallen due and is
+      // taken at once, and the one after waits for its own beat.
+      {800, 2 * kTick + kTick / 2, 2 * kTick + kTick / 8, 2 * kTick + kTick / 2,
+       2 * kTick + 5 * kTick / 8},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.pace << " at " << c.changedAt);
+    TickPacer pacer(1193182, 0);
+    pacer.Advance(kTick);
+    pacer.Advance(2 * kTick);
+    pacer.SetPace(c.pace, c.changedAt);
+    EXPECT_EQ(pacer.Pace(), c.pace);
+    EXPECT_EQ(pacer.NextDeadline(), c.next);
+    pacer.Advance(c.takenAt);
+    EXPECT_EQ(pacer.Ticks(), 3u);
+    EXPECT_EQ(pacer.NextDeadline(), c.after);
+  }
+  // Half the pace over a long run: twice the time for the same ticks,
+  // without drift, and back to the game's own pace from where it stood.
+  TickPacer pacer(1000000, 0);
+  pacer.SetPace(50, 0);
+  for (int i = 0; i < 18206; ++i) pacer.Advance(pacer.NextDeadline());
+  EXPECT_EQ(pacer.NextDeadline(), (18207ull * 65536 * 2000000 + 1193181) / 1193182);
+  const std::uint64_t last = (18206ull * 65536 * 2000000 + 1193181) / 1193182;
+  pacer.SetPace(100, last);
+  EXPECT_EQ(pacer.NextDeadline(), last + (65536ull * 1000000 + 1193181) / 1193182);
+  // Changed while held: the held time still does not count.
+  TickPacer held(1193182, 0);
+  held.Advance(kTick);
+  held.Hold(kTick + 5);
+  held.SetPace(50, kTick + 100);
+  held.Resume(kTick + 5 + 1000 * kTick);
+  EXPECT_EQ(held.NextDeadline(), kTick + 2 * kTick + 1000 * kTick);
+}
+
 }  // namespace
 }  // namespace beluna

@@ -67,6 +67,18 @@ TEST(ReplayScript, CommentsAfterCommandsAndKeyNamesInAnyCase) {
                                                  std::string("\0D", 2), ""}));
 }
 
+// A record's speed notes are comments of their own form; any other comment,
+// a damaged note among them, is passed over.
+TEST(ReplayScript, SpeedNotesAreReadInTickOrderAndOtherCommentsPassedOver) {
+  const ReplayScript script = ParseReplayScript(
+      "# speed 80% from tick 40\n  # speed 60% from tick 9\n# speed 150% from tick 50\n"
+      "# speed 70 from tick 60\n# speed 70% from tick x\n# speed fast\n"
+      "5 key a # speed 50% from tick 5\n");
+  ASSERT_TRUE(script.ok()) << script.error;
+  EXPECT_EQ(script.speeds, (std::vector<SpeedNote>{{9, 60}, {40, 80}}));
+  EXPECT_EQ(script.commands.size(), 1u);
+}
+
 TEST(ReplayScript, MalformedLinesNameTheirLine) {
   const struct {
     const char* text;

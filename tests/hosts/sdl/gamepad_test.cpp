@@ -1,15 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The BELUNA developers
 // SPDX-License-Identifier: MIT
 // Gamepads on SDL's virtual joystick: the default mapping, the stick's push
-// and release, rebinding from the settings file, and plugging in and out.
+// and release, rebinding from the settings file, the menu's button, and
+// plugging in and out.
 #include "hosts/sdl/input/gamepad.hpp"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "hosts/common/keys/machine_actions.hpp"
 #include "platform/services/keyboard.hpp"
 
 namespace beluna {
@@ -31,32 +34,40 @@ class GamepadTest : public ::testing::Test {
     Keys(pads);
     return joystick;
   }
-  // The key strings the events so far type.
-  static std::vector<std::string> Keys(Gamepads& pads) {
+  // What the events so far type through `mapping`: its key strings, and
+  // the machine's actions by name.
+  std::vector<std::string> Keys(Gamepads& pads) {
     SDL_GameControllerUpdate();
     std::vector<std::string> keys;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-      if (std::string key = pads.Handle(event); !key.empty()) keys.push_back(key);
+      const std::optional<PadInput> input = pads.Handle(event);
+      if (!input) continue;
+      if (const auto action = mapping.ActionFor(*input)) {
+        keys.emplace_back(MachineActionName(*action));
+      } else if (!mapping.KeyFor(*input).empty()) {
+        keys.push_back(mapping.KeyFor(*input));
+      }
     }
     return keys;
   }
-  static std::vector<std::string> Press(Gamepads& pads, SDL_Joystick* joystick, int button) {
+  std::vector<std::string> Press(Gamepads& pads, SDL_Joystick* joystick, int button) {
     SDL_JoystickSetVirtualButton(joystick, button, 1);
     std::vector<std::string> keys = Keys(pads);
     SDL_JoystickSetVirtualButton(joystick, button, 0);
     Keys(pads);
     return keys;
   }
-  static std::vector<std::string> Stick(Gamepads& pads, SDL_Joystick* joystick, int axis,
-                                        int value) {
+  std::vector<std::string> Stick(Gamepads& pads, SDL_Joystick* joystick, int axis, int value) {
     SDL_JoystickSetVirtualAxis(joystick, axis, static_cast<Sint16>(value));
     return Keys(pads);
   }
+
+  PadMapping mapping;
 };
 
 TEST_F(GamepadTest, TheDefaultMappingTypesTheGamesKeys) {
-  Gamepads pads{PadMapping{}};
+  Gamepads pads;
   ASSERT_TRUE(pads.Open());
   SDL_Joystick* joystick = Plug(pads);
   const struct {
@@ -74,6 +85,7 @@ TEST_F(GamepadTest, TheDefaultMappingTypesTheGamesKeys) {
       {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "\0P"s},
       {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "\0K"s},
       {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "\0M"s},
+      {SDL_CONTROLLER_BUTTON_GUIDE, "menu"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Press(pads, joystick, c.button), std::vector<std::string>{c.key}) << c.button;
@@ -85,7 +97,7 @@ TEST_F(GamepadTest, TheDefaultMappingTypesTheGamesKeys) {
 // Past half way the stick types once; it types again only after it came
 // back under a quarter.
 TEST_F(GamepadTest, TheStickTypesAsItIsPushedPastHalfWay) {
-  Gamepads pads{PadMapping{}};
+  Gamepads pads;
   ASSERT_TRUE(pads.Open());
   SDL_Joystick* joystick = Plug(pads);
   const int x = SDL_CONTROLLER_AXIS_LEFTX, y = SDL_CONTROLLER_AXIS_LEFTY;
@@ -102,15 +114,21 @@ TEST_F(GamepadTest, TheStickTypesAsItIsPushedPastHalfWay) {
 }
 
 TEST_F(GamepadTest, BindingsReplaceInputsAndPlugsComeAndGo) {
-  PadMapping mapping;
-  // An input it does not know (which the settings reader names) is passed over.
-  mapping.Apply({{"a", "enter"}, {"leftshoulder", "1"}, {"trigger", "space"}});
-  Gamepads pads{mapping};
+  // An input it does not know (which the settings reader names) is passed
+  // over; a button may do one of the machine's own actions.
+  mapping.Apply({{"a", "enter"},
+                 {"leftshoulder", "1"},
+                 {"trigger", "space"},
+                 {"x", "mute"},
+                 {"guide", "esc"}});
+  Gamepads pads;
   ASSERT_TRUE(pads.Open());
   SDL_Joystick* joystick = Plug(pads);
   EXPECT_EQ(Press(pads, joystick, SDL_CONTROLLER_BUTTON_A), std::vector<std::string>{"\r"});
   EXPECT_EQ(Press(pads, joystick, SDL_CONTROLLER_BUTTON_LEFTSHOULDER),
             std::vector<std::string>{"1"});
+  EXPECT_EQ(Press(pads, joystick, SDL_CONTROLLER_BUTTON_X), std::vector<std::string>{"mute"});
+  EXPECT_EQ(Press(pads, joystick, SDL_CONTROLLER_BUTTON_GUIDE), std::vector<std::string>{"\x1b"});
   // Out and in again: the new controller types as the old one did.
   const SDL_JoystickID first = SDL_JoystickInstanceID(joystick);
   SDL_JoystickClose(joystick);

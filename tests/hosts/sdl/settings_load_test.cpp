@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "hosts/common/keys/key_names.hpp"
 #include "hosts/common/keys/machine_actions.hpp"
@@ -34,7 +35,8 @@ std::string Describe(const Settings& s) {
                      " aspect=" + (s.aspect == Aspect::FourThree ? "4:3" : "square") +
                      " scaling=" + (s.scaling == Scaling::Sharp ? "sharp" : "whole") +
                      " volume=" + std::to_string(s.volume) + " mute=" + (s.mute ? "yes" : "no") +
-                     " pause=" + (s.pauseOnFocusLoss ? "yes" : "no") + " keys:";
+                     " pause=" + (s.pauseOnFocusLoss ? "yes" : "no") +
+                     " speed=" + std::to_string(s.speed) + " keys:";
   for (const Binding& b : s.keys) text += " " + b.input + "=" + b.key;
   text += " buttons:";
   for (const Binding& b : s.buttons) text += " " + b.input + "=" + b.key;
@@ -135,11 +137,17 @@ TEST(SettingsFile, ReadsEntriesAndNamesEachDamagedOne) {
        "[video]\n",
        [](Settings& s) { s.windowWidth = 800; },
        "beluna: {path}:1: 'volume' stands before any [section]\n"
-       "beluna: {path}:2: [video] is not a section of the settings (window, sound, keys, "
+       "beluna: {path}:2: [video] is not a section of the settings (window, sound, game, keys, "
        "gamepad)\n"
        "beluna: {path}:6: [window] has no entry 'colour'\n"
-       "beluna: {path}:8: [video] is not a section of the settings (window, sound, keys, "
+       "beluna: {path}:8: [video] is not a section of the settings (window, sound, game, keys, "
        "gamepad)\n"},
+      {"the game speed: one of the six, in per cent",
+       "[game]\nspeed = 70\nspeed = 75\nspeed = 40\nspeed = 50%\n",
+       [](Settings& s) { s.speed = 70; },
+       "beluna: {path}:3: speed wants 100, 90, 80, 70, 60 or 50 (per cent), not '75'\n"
+       "beluna: {path}:4: speed wants 100, 90, 80, 70, 60 or 50 (per cent), not '40'\n"
+       "beluna: {path}:5: speed wants 100, 90, 80, 70, 60 or 50 (per cent), not '50%'\n"},
       {"every message in the file's order, the names of keys and inputs too",
        "[keys]\nHyper Drive = esc\n[window]\nwidth = 1\n[gamepad]\ntrigger = space\n"
        "[sound]\nvolume = loud\n[keys]\nF5 = louder\n",
@@ -213,9 +221,10 @@ TEST(SettingsFile, ReadsEntriesAndNamesEachDamagedOne) {
        "beluna: {path}:3: 'Right Alt' wants a game key ({keys}) or one of the machine's own "
        "({actions}), not 'spc'\n"
        "beluna: {path}:4: a binding without an input name\n"
-       "beluna: {path}:8: 'b' wants a game key ({keys}), not 'f11'\n"},
-      {"keys bound to the machine's own actions and to every kind of game key; a gamepad "
-       "input only to game keys",
+       "beluna: {path}:8: 'b' wants a game key ({keys}) or one of the machine's own "
+       "({actions}), not 'f11'\n"},
+      {"keys and gamepad inputs bound to the machine's own actions and to every kind of game "
+       "key",
        "[keys]\nF5 = Screenshot\nPrintScreen = mute\nF12 = char:7\nPause = scan:68\n"
        "[gamepad]\nback = screenshot\n",
        [](Settings& s) {
@@ -223,8 +232,9 @@ TEST(SettingsFile, ReadsEntriesAndNamesEachDamagedOne) {
                    {"PrintScreen", "mute"},
                    {"F12", "char:7"},
                    {"Pause", "scan:68"}};
+         s.buttons = {{"back", "screenshot"}};
        },
-       "beluna: {path}:7: 'back' wants a game key ({keys}), not 'screenshot'\n"},
+       ""},
   };
   TempDir dir;
   const auto path = dir / "settings.ini";
@@ -267,6 +277,36 @@ TEST(SettingsFile, AFileThatCannotBeReadGivesTheDefaults) {
     const Read read = ReadSettings(dir / c.name);
     EXPECT_EQ(Describe(read.settings), Describe(Settings{}));
     EXPECT_EQ(read.errors, c.errors);
+  }
+}
+
+// What the window tells the player of a read: no file yet (its first
+// start), or each line not taken, as standard error says it.
+TEST(SettingsFile, TheReadTellsOfAMissingFileAndOfEachLineNotTaken) {
+  TempDir dir;
+  std::ofstream(dir / "damaged.ini") << "[window]\nwidth = 1\n; fine\n[sound]\nloud = yes\n";
+  std::filesystem::create_directories(dir / "folder.ini");
+  const struct {
+    const char* name;
+    bool missing;
+    std::vector<std::string> problems;
+  } cases[] = {
+      {"missing.ini", true, {}},
+      {"damaged.ini",
+       false,
+       {"line 2: width wants a number of pixels from 320 to 16384, not '1'",
+        "line 5: [sound] has no entry 'loud'"}},
+      {"folder.ini", false, {"not a plain file; the settings are the defaults"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SettingsRead read;
+    ::testing::internal::CaptureStderr();
+    LoadSettings((dir / c.name).string(), &IsSdlKeyName, &read);
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(read.missing, c.missing);
+    EXPECT_EQ(read.unreadable, std::string(c.name) == "folder.ini");
+    EXPECT_EQ(read.problems, c.problems);
   }
 }
 

@@ -88,6 +88,19 @@ TEST(SaveSetting, KeepsEveryOtherLineAndPutsTheValueWhereTheReaderFindsIt) {
   }
 }
 
+// The bindings back to their defaults: every entry of the section goes,
+// under each of its headings; the rest of the file stays.
+TEST(SaveSetting, ASectionsEntriesAllGo) {
+  TempDir dir;
+  const auto path = dir / "settings.ini";
+  Write(path,
+        "[keys]\n; mine\nF5 = screenshot\nQ = space\n[gamepad]\na = esc\n[sound]\nmute = no\n"
+        "[Keys]\nW = up");
+  const SettingChange changes[] = {{"keys", "", ""}, {"gamepad", "", ""}, {"sound", "mute", "yes"}};
+  ASSERT_EQ(SaveSettings(path.string(), changes), "");
+  EXPECT_EQ(ReadFile(path), "[keys]\n; mine\n[gamepad]\n[sound]\nmute = yes\n[Keys]\n");
+}
+
 TEST(SaveSetting, CreatesTheFileAndItsFolders) {
   TempDir dir;
   const auto path = dir / "config/beluna/settings.ini";

@@ -54,6 +54,24 @@ TEST(SettingsSaver, EveryChangeReachesTheFileTheLastValueKept) {
   EXPECT_NE(ReadFile(path).find("fullscreen = yes\n"), std::string::npos);
 }
 
+// A section's entries all going, between bindings made before and after
+// it, leaves only the later ones, however the saves fall into batches.
+TEST(SettingsSaver, ASectionClearedKeepsOnlyWhatCameAfter) {
+  TempDir dir;
+  const std::string path = (dir / "settings.ini").string();
+  Write(path, "[keys]\nQ = space\n");
+  SettingsSaver saver(path);
+  const SettingChange before[] = {{"keys", "F5", "menu"}, {"keys", "F6", "menu"}};
+  const SettingChange clear[] = {{"keys", "", ""}, {"gamepad", "", ""}};
+  const SettingChange after[] = {{"keys", "F5", "mute"}};
+  saver.Save(before);
+  saver.Save(clear);
+  saver.Save(after);
+  saver.Finish();
+  EXPECT_EQ(ReadFile(path), "[keys]\nF5 = mute\n");
+  EXPECT_EQ(saver.TakeFailure(), "");
+}
+
 TEST(SettingsSaver, AFailedSaveIsToldOnceOnTheWindowsThread) {
   TempDir dir;
   const std::string path = (dir / "settings.ini").string();

@@ -33,7 +33,8 @@ constexpr KeyRow kKeys[] = {
      "sound off and on, quieter, louder, as do the keyboard's mute and volume keys (kept in the "
      "settings)", "mute, volume", ""},
     {"anywhere", "PrintScreen, F12",
-     "a screenshot, beluna-YYYY-MM-DD-HHMMSS.png in your pictures folder", "screenshot", ""},
+     "a screenshot, beluna-YYYY-MM-DD-HHMMSS.png in your pictures folder", "screenshot", "",
+     "PrtScn, F12"},
 };
 
 constexpr std::pair<std::string_view, std::string_view> kPadRows[] = {

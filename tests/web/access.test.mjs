@@ -115,7 +115,7 @@ browserTest('every text at 4.5:1 or more, every finger\'s control 48 pixels, the
 
   const phone = await openPage(suite, kPhone);
   assert.equal(await phone.$eval('#touch-help', (e) => e.checkVisibility() && e.textContent),
-               'Tap the picture for Space.');
+               'Tap the picture for Space');
   assert.deepEqual(await phone.evaluate(smallTargets, '#bar button, #bar select, #bar input, .touch-pane button'), []);
   assert.deepEqual(await phone.evaluate(lowContrast), [], 'the touch layout');
   // Pressed controls stand out as much.

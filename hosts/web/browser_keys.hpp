@@ -8,8 +8,11 @@
 // also scroll or act in the page.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "hosts/common/menu/player_menu.hpp"
 
 namespace beluna {
 
@@ -29,5 +32,11 @@ struct BrowserKey {
 // belong to the browser, except Ctrl with Alt, the AltGr of many layouts,
 // when it types a character.
 std::string KeyStringForBrowserKey(const BrowserKey& press);
+
+// What a press does in the player's menu: the cursor keys move, Enter and
+// Space choose, Esc and Backspace go back, F1 (the menu's own key) closes
+// it (and, with the menu closed, opens it); none for any other key, and
+// for Ctrl, Alt or Meta with it.
+std::optional<MenuKey> MenuKeyOfBrowserKey(const BrowserKey& press);
 
 }  // namespace beluna

@@ -204,7 +204,7 @@ void PlayerMenu::BuildMain() {
     add(Item::Scaling, Kind::Setting, "Scaling", values_.wholeScaling ? "whole" : "sharp");
   }
   add(Item::Speed, Kind::Setting, "Game speed", Percent(values_.speed));
-  add(Item::Controls, Kind::Choice, "Controls", "");
+  if (offer_.controls) add(Item::Controls, Kind::Choice, "Controls", "");
   if (!values_.problems.empty()) {
     const std::size_t n = values_.problems.size();
     add(Item::Problems, Kind::Choice, values_.settingsName,

@@ -8,6 +8,7 @@
 
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace beluna {
@@ -208,9 +209,16 @@ TEST(PlayerMenu, EntriesFollowTheHostAndTheSettingsFile) {
     for (const MenuRow& row : menu.Rows()) all += (all.empty() ? "" : ", ") + row.cells[0];
     return all;
   };
-  PlayerMenu page = Opened({}, PlayerMenu::Offer{false, false});
-  EXPECT_EQ(labels(page),
-            "Resume, Keys, Sound, Volume, Fullscreen, Pixel shape, Game speed, Controls");
+  const struct {
+    PlayerMenu::Offer offer;
+    std::string_view labels;
+  } offers[] = {
+      {{.scaling = false, .quit = false},
+       "Resume, Keys, Sound, Volume, Fullscreen, Pixel shape, Game speed, Controls"},
+      {{.scaling = false, .quit = false, .controls = false},
+       "Resume, Keys, Sound, Volume, Fullscreen, Pixel shape, Game speed"},
+  };
+  for (const auto& c : offers) EXPECT_EQ(labels(Opened({}, c.offer)), c.labels);
   MenuValues damaged;
   damaged.problems = {"line 3: width wants a number of pixels from 320 to 16384, not '200'"};
   PlayerMenu menu = Opened(damaged);

@@ -168,6 +168,11 @@ browserTest('each entry\'s change is kept in the page\'s settings and read back 
   await sleep(2000);
   const ticks = (await screenTick(page)) - from;
   assert.ok(ticks >= 2000 / kTickMs / 2 - 5 && ticks <= 2000 / kTickMs / 2 + 3, `${ticks} ticks in 2 s at 50 %`);
+  // The record notes its speed, and replays headless to the same screen.
+  const { screen, record } = await page.evaluate(() => ({ screen: window.belunaScreen(),
+                                                          record: window.belunaRecord() }));
+  assert.match(record, /^# speed 50% from tick 0$/m);
+  assert.ok(nativeShowsScreen(record, screen), `the native replay of\n${record}ends on another screen`);
   await page.close();
 });
 

@@ -46,6 +46,10 @@ constexpr std::uint64_t kMicroseconds = 1000000;
 constexpr int kPadLookMs = 16;
 // While the game holds, the wait is cut short by the page coming back.
 constexpr int kHeldWaitMs = 1000;
+// While the menu is open, a gamepad there is looked at this often: a
+// player's press in a menu lasts longer, and the menu costs no more than
+// the game held.
+constexpr int kMenuPadLookMs = 50;
 // The page's menu has no scaling of its own (the page is always sharp), no
 // key bindings to change, and the page cannot close itself.
 constexpr PlayerMenu::Offer kPageOffer{.scaling = false, .quit = false, .controls = false};
@@ -179,7 +183,7 @@ class WebMachine final : public Machine, private LiveHost {
   }
 
   void SleepHeld() override {
-    beluna_page_wait(menu_.IsOpen() && padsSeen_ ? kPadLookMs : kHeldWaitMs);
+    beluna_page_wait(menu_.IsOpen() && padsSeen_ ? kMenuPadLookMs : kHeldWaitMs);
   }
 
   void Sleep(std::uint64_t units) override {

@@ -4,9 +4,10 @@
 // picture: it opens by F1, the bar's button, a gamepad's Guide and the
 // touch controls' Menu; while it is open no tick passes and nothing typed
 // reaches the game; each entry's change is kept in the page's settings and
-// read back after a reload; the game speed is the clock's pace. F10 shows
-// "Paused" over the picture while the game's own screen, the shot of that
-// tick, is the native program's.
+// read back after a reload, and the first start points at the menu; the
+// game speed is the clock's pace. F10 shows "Paused" over the picture
+// while the game's own screen, the shot of that tick, is the native
+// program's.
 import assert from 'node:assert/strict';
 import { before } from 'node:test';
 
@@ -136,6 +137,8 @@ browserTest('the menu opens by F1, the bar\'s button and Guide; it holds the gam
 browserTest('each entry\'s change is kept in the page\'s settings and read back after a reload; the speed is the pace',
             { timeout: 120000 }, async (suite) => {
   const page = await openPage(suite);
+  // The first start, with no settings kept yet, points at the menu.
+  assert.ok(await page.$eval('body', (e) => e.classList.contains('first-start')), 'the Menu button draws the eye');
   await page.keyboard.press('F1');
   await page.waitForSelector('body.menu-open');
   const defaults = await menuBox(page);
@@ -156,6 +159,7 @@ browserTest('each entry\'s change is kept in the page\'s settings and read back 
 
   await page.reload();
   await toTheGamesMenu(page);
+  assert.ok(!(await page.$eval('body', (e) => e.classList.contains('first-start'))), 'only at the first start');
   assert.deepEqual(await keptSettings(page), { mute: true, volume: 80, aspect: 'square', speed: 50 });
   assert.ok(Math.abs((await aspect()) - 1.6) < 0.01, 'square pixels after the reload');
   await page.keyboard.press('F1');
@@ -179,14 +183,21 @@ browserTest('each entry\'s change is kept in the page\'s settings and read back 
 browserTest('the menu\'s Fullscreen entry goes fullscreen and back; the bar folds away', { timeout: 60000 },
             async (suite) => {
   const page = await openPage(suite);
+  // The page tells the menu as the browser says fullscreen came or went.
+  await page.evaluate(() => {
+    window.testFullscreenChanges = 0;
+    document.addEventListener('fullscreenchange', () => { window.testFullscreenChanges += 1; });
+  });
   await page.keyboard.press('F1');
   await page.waitForSelector('body.menu-open');
   for (let i = 0; i < kRows.fullscreen; ++i) await page.keyboard.press('ArrowDown');
   await page.keyboard.press('Enter');
-  await page.waitForFunction(() => document.fullscreenElement !== null, { timeout: 5000 });
+  await page.waitForFunction(() => document.fullscreenElement !== null && window.testFullscreenChanges === 1,
+                             { timeout: 5000 });
   await page.waitForFunction(() => getComputedStyle(document.getElementById('bar')).position === 'fixed');
   await page.keyboard.press('ArrowRight');
-  await page.waitForFunction(() => document.fullscreenElement === null, { timeout: 5000 });
+  await page.waitForFunction(() => document.fullscreenElement === null && window.testFullscreenChanges === 2,
+                             { timeout: 5000 });
   assert.ok(await menuOpen(page), 'the menu stays open');
   await page.close();
 });

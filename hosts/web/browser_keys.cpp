@@ -70,4 +70,15 @@ std::optional<MenuKey> MenuKeyOfBrowserKey(const BrowserKey& press) {
   return std::nullopt;
 }
 
+std::optional<MenuKey> MenuKeyOfKeyName(std::string_view name) {
+  constexpr std::pair<std::string_view, MenuKey> kMenuKeys[] = {
+      {"up", MenuKey::Up},       {"down", MenuKey::Down},    {"left", MenuKey::Left},
+      {"right", MenuKey::Right}, {"enter", MenuKey::Choose}, {"esc", MenuKey::Back},
+  };
+  for (const auto& [key, menuKey] : kMenuKeys) {
+    if (name == key) return menuKey;
+  }
+  return std::nullopt;
+}
+
 }  // namespace beluna

@@ -38,5 +38,9 @@ std::string KeyStringForBrowserKey(const BrowserKey& press);
 // it (and, with the menu closed, opens it); none for any other key, and
 // for Ctrl, Alt or Meta with it.
 std::optional<MenuKey> MenuKeyOfBrowserKey(const BrowserKey& press);
+// What a touch control's key (a replay key name) does in the player's menu:
+// the pad moves, OK chooses, Back goes back. None for the others: a tap on
+// the picture, which types Space, chooses the row under it instead.
+std::optional<MenuKey> MenuKeyOfKeyName(std::string_view name);
 
 }  // namespace beluna

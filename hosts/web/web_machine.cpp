@@ -135,9 +135,12 @@ class WebMachine final : public Machine, private LiveHost {
   bool InteractiveConsole() override { return true; }
 
   // The page's calls (page_calls.hpp). Nothing typed while the menu is open
-  // reaches the game.
+  // reaches the game: the touch controls move in the menu.
   void TypeKey(const char* name) {
-    if (menu_.IsOpen()) return;
+    if (menu_.IsOpen()) {
+      if (const std::optional<MenuKey> key = MenuKeyOfKeyName(name)) Act(menu_.Press(*key));
+      return;
+    }
     if (const std::optional<std::string> key = KeyFromName(name)) clock_.Typed().Push(*key);
   }
 

@@ -221,7 +221,7 @@ browserTest('F10 shows Paused over the picture; the game\'s screen of that tick 
   await page.close();
 });
 
-browserTest('touch, 844 x 390: the Menu control opens the menu, a tap on a row chooses it', { timeout: 60000 },
+browserTest('touch, 844 x 390: the Menu control opens the menu, the pad moves in it, a tap on a row chooses it', { timeout: 60000 },
             async (suite) => {
   const page = await openPage(suite, { viewport: { width: 844, height: 390, isMobile: true, hasTouch: true,
                                                     deviceScaleFactor: 2 } });
@@ -235,8 +235,12 @@ browserTest('touch, 844 x 390: the Menu control opens the menu, a tap on a row c
   };
   await tapControl('.touch-pane [data-key="menu"]');
   await page.waitForSelector('body.menu-open', { timeout: 5000 });
-  await fingers.tap(await pagePoint(page, kRowX, rowY(kRows.pixelShape)));
+  // The pad and OK move and choose, as a tap on a row does.
+  for (let i = 0; i < kRows.pixelShape; ++i) await tapControl('.touch-pane [data-key="down"]');
+  await tapControl('.touch-pane [data-key="enter"]');
   await page.waitForFunction(() => JSON.parse(localStorage.getItem('beluna.settings')).aspect === 'square');
+  await fingers.tap(await pagePoint(page, kRowX, rowY(kRows.sound)));
+  await page.waitForFunction(() => JSON.parse(localStorage.getItem('beluna.settings')).mute === true);
   await fingers.tap(await pagePoint(page, kRowX, rowY(kRows.resume)));
   await page.waitForFunction(() => !document.body.classList.contains('menu-open'), { timeout: 5000 });
   // No tap on the menu reached the game.

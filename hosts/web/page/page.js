@@ -134,7 +134,8 @@ window.belunaScreen = function () {
 window.belunaRecord = () => (record ? record.join('\n') + '\n' : null);
 
 // Types a key of a replay script's name, as a key press does; "menu" (the
-// touch controls' Menu) opens the player's menu or closes it.
+// touch controls' Menu) opens the player's menu or closes it; while it is
+// open the program takes the keys as the menu's.
 function typeKey(name) {
   if (!running) return;
   if (name === 'menu') {

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string_view>
+#include <utility>
 
 #include "platform/services/keyboard.hpp"
 
@@ -71,6 +73,15 @@ TEST(BrowserKeys, WhatKeysDoInThePlayersMenu) {
       {{"ArrowUp", "ArrowUp", false, true}, std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(MenuKeyOfBrowserKey(c.press), c.want) << c.press.key;
+}
+
+TEST(BrowserKeys, WhatTheTouchControlsDoInThePlayersMenu) {
+  const std::pair<std::string_view, std::optional<MenuKey>> cases[] = {
+      {"up", MenuKey::Up},    {"right", MenuKey::Right}, {"enter", MenuKey::Choose},
+      {"esc", MenuKey::Back}, {"space", std::nullopt},   {"1", std::nullopt},
+      {"f10", std::nullopt},  {"Up", std::nullopt},
+  };
+  for (const auto& [name, want] : cases) EXPECT_EQ(MenuKeyOfKeyName(name), want) << name;
 }
 
 }  // namespace

@@ -60,9 +60,10 @@ std::string KeyStringForBrowserKey(const BrowserKey& press) {
 std::optional<MenuKey> MenuKeyOfBrowserKey(const BrowserKey& press) {
   if (press.ctrl || press.alt || press.meta) return std::nullopt;
   constexpr std::pair<std::string_view, MenuKey> kMenuKeys[] = {
-      {"ArrowUp", MenuKey::Up},       {"ArrowDown", MenuKey::Down}, {"ArrowLeft", MenuKey::Left},
-      {"ArrowRight", MenuKey::Right}, {"Enter", MenuKey::Choose},   {" ", MenuKey::Choose},
-      {"Escape", MenuKey::Back},      {"Backspace", MenuKey::Back}, {"F1", MenuKey::Close},
+      {"ArrowUp", MenuKey::Up},        {"ArrowDown", MenuKey::Down}, {"ArrowLeft", MenuKey::Left},
+      {"ArrowRight", MenuKey::Right},  {"Enter", MenuKey::Choose},   {" ", MenuKey::Choose},
+      {"Escape", MenuKey::Back},       {"Backspace", MenuKey::Back}, {"F1", MenuKey::Close},
+      {"ContextMenu", MenuKey::Close},
   };
   for (const auto& [key, menuKey] : kMenuKeys) {
     if (press.key == key) return menuKey;

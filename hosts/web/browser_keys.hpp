@@ -34,9 +34,9 @@ struct BrowserKey {
 std::string KeyStringForBrowserKey(const BrowserKey& press);
 
 // What a press does in the player's menu: the cursor keys move, Enter and
-// Space choose, Esc and Backspace go back, F1 (the menu's own key) closes
-// it (and, with the menu closed, opens it); none for any other key, and
-// for Ctrl, Alt or Meta with it.
+// Space choose, Esc and Backspace go back, F1 and the keyboard's Menu key
+// (the menu's own) close it (and, with the menu closed, open it); none for
+// any other key, and for Ctrl, Alt or Meta with it.
 std::optional<MenuKey> MenuKeyOfBrowserKey(const BrowserKey& press);
 // What a touch control's key (a replay key name) does in the player's menu:
 // the pad moves, OK chooses, Back goes back. None for the others: a tap on

@@ -51,8 +51,10 @@ constexpr int kHeldWaitMs = 1000;
 // the game held.
 constexpr int kMenuPadLookMs = 50;
 // The page's menu has no scaling of its own (the page is always sharp), no
-// key bindings to change, and the page cannot close itself.
-constexpr PlayerMenu::Offer kPageOffer{.scaling = false, .quit = false, .controls = false};
+// key bindings to change, no screenshot key (F12 is the browser's), and the
+// page cannot close itself.
+constexpr PlayerMenu::Offer kPageOffer{
+    .scaling = false, .quit = false, .controls = false, .screenshots = false};
 
 std::uint64_t NowMicroseconds() {
   return static_cast<std::uint64_t>(emscripten_get_now() * 1000.0);

@@ -101,9 +101,10 @@ class PlayerMenu {
  public:
   // What a host offers besides the entries every host has.
   struct Offer {
-    bool scaling = true;   // a choice of scaling
-    bool quit = true;      // the program can end itself
-    bool controls = true;  // keys and buttons the player may bind
+    bool scaling = true;      // a choice of scaling
+    bool quit = true;         // the program can end itself
+    bool controls = true;     // keys and buttons the player may bind
+    bool screenshots = true;  // the screenshot key, which the Keys page lists
   };
   explicit PlayerMenu(Offer offer);
 

@@ -99,6 +99,23 @@ TEST(PlayerMenu, TheKeyTableFitsItsColumns) {
   }
 }
 
+// A host without screenshots leaves their key out of the Keys page, and
+// only that row.
+TEST(PlayerMenu, TheKeysPageListsTheScreenshotKeyWhereTheHostHasOne) {
+  const auto anywhere = [](PlayerMenu::Offer offer) {
+    PlayerMenu menu = Opened({}, offer);
+    Press(menu, "down choose right right");
+    EXPECT_EQ(menu.Title(), "Keys anywhere (3/3)");
+    std::vector<std::string> does;
+    for (const MenuRow& row : menu.Rows().subspan(1)) does.push_back(row.cells[1]);
+    return does;
+  };
+  std::vector<std::string> all = anywhere({});
+  ASSERT_EQ(all.back(), "screenshot");
+  all.pop_back();
+  EXPECT_EQ(anywhere({.screenshots = false}), all);
+}
+
 TEST(PlayerMenu, ResumeEscAndTheMenuKeyCloseItAndQuitEndsTheProgram) {
   const struct {
     const char* keys;

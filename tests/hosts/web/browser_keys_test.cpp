@@ -65,6 +65,7 @@ TEST(BrowserKeys, WhatKeysDoInThePlayersMenu) {
       {{"Escape", "Escape"}, MenuKey::Back},
       {{"Backspace", "Backspace"}, MenuKey::Back},
       {{"F1", "F1"}, MenuKey::Close},
+      {{"ContextMenu", "ContextMenu"}, MenuKey::Close},
       // Keys the menu has no use for, and the browser's shortcuts.
       {{"a", "KeyA"}, std::nullopt},
       {{"F10", "F10"}, std::nullopt},

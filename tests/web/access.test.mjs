@@ -80,11 +80,11 @@ browserTest('the picture\'s focus ring, the hold said, the ended page a dialog',
   assert.deepEqual(await said(), { role: 'status', text: '' });
   const other = await suite.browser.newPage();
   await other.bringToFront();
-  await page.waitForSelector('#paused:not([hidden])', { timeout: 10000 });
+  await page.waitForSelector('#frame.held', { timeout: 10000 });
   assert.deepEqual(await said(), { role: 'status', text: 'Paused' });
   await other.close();
   await page.bringToFront();
-  await page.waitForSelector('#paused[hidden]', { timeout: 10000 });
+  await page.waitForSelector('#frame:not(.held)', { timeout: 10000 });
   assert.deepEqual(await said(), { role: 'status', text: '' });
 
   await page.keyboard.press('Space');

@@ -149,7 +149,7 @@ cost.play = await costOver(live);
 await live.keyboard.up('ArrowRight');
 const cover = await browser.newPage();
 await cover.bringToFront();
-await live.waitForSelector('#paused:not([hidden])', { timeout: 10000 });
+await live.waitForSelector('#frame.held', { timeout: 10000 });
 cost.held = await costOver(live);
 await cover.close();
 await live.close();

@@ -37,7 +37,7 @@ browserTest('wake-ups and frames: one a tick in the menu and in play, none drawn
   seen.still = await measure(page);
   const other = await browser.newPage();
   await other.bringToFront();
-  await page.waitForSelector('#paused:not([hidden])', { timeout: 10000 });
+  await page.waitForSelector('#frame.held', { timeout: 10000 });
   await sleep(200);
   seen.held = await measure(page);
   await other.close();

@@ -46,6 +46,9 @@ constexpr KeysPage kKeysPages[] = {
     {"anywhere", {"anywhere"}},
 };
 
+// The key table's row of the screenshot key, by what it does.
+constexpr std::string_view kScreenshotBrief = "screenshot";
+
 // How a screen of the key table is headed on its page.
 std::string_view ScreenHeading(std::string_view screen) {
   constexpr std::pair<std::string_view, std::string_view> kHeadings[] = {
@@ -204,7 +207,7 @@ void PlayerMenu::BuildMain() {
     add(Item::Scaling, Kind::Setting, "Scaling", values_.wholeScaling ? "whole" : "sharp");
   }
   add(Item::Speed, Kind::Setting, "Game speed", Percent(values_.speed));
-  add(Item::Controls, Kind::Choice, "Controls", "");
+  if (offer_.controls) add(Item::Controls, Kind::Choice, "Controls", "");
   if (!values_.problems.empty()) {
     const std::size_t n = values_.problems.size();
     add(Item::Problems, Kind::Choice, values_.settingsName,
@@ -226,7 +229,7 @@ void PlayerMenu::BuildKeys() {
           MenuRow{MenuRow::Kind::Heading, {std::string(ScreenHeading(screen)), {}, {}}});
     }
     for (const KeyRow& row : KeyTable()) {
-      if (row.where != screen) continue;
+      if (row.where != screen || (!offer_.screenshots && row.brief == kScreenshotBrief)) continue;
       rows_.push_back(
           MenuRow{MenuRow::Kind::Text,
                   {std::string(row.MenuKey()), std::string(row.brief), std::string(row.pad)}});

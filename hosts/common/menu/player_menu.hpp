@@ -9,7 +9,8 @@
 //
 // Pages: the main one (Resume, Keys, Sound, Volume, Fullscreen, Pixel shape,
 // Scaling, Game speed, Controls, Settings file when it had lines the game
-// could not take, Quit); Keys, the key table a screen at a time; Controls,
+// could not take, Quit; a host offers Scaling, Controls and Quit only where
+// it has them); Keys, the key table a screen at a time; Controls,
 // each game key and machine action with the keys and buttons that give it,
 // rebound by pressing a new one; and the settings file's problems.
 #pragma once
@@ -100,8 +101,10 @@ class PlayerMenu {
  public:
   // What a host offers besides the entries every host has.
   struct Offer {
-    bool scaling = true;  // a choice of scaling
-    bool quit = true;     // the program can end itself
+    bool scaling = true;      // a choice of scaling
+    bool quit = true;         // the program can end itself
+    bool controls = true;     // keys and buttons the player may bind
+    bool screenshots = true;  // the screenshot key, which the Keys page lists
   };
   explicit PlayerMenu(Offer offer);
 

@@ -99,6 +99,23 @@ TEST(PlayerMenu, TheKeyTableFitsItsColumns) {
   }
 }
 
+// A host without screenshots leaves their key out of the Keys page, and
+// only that row.
+TEST(PlayerMenu, TheKeysPageListsTheScreenshotKeyWhereTheHostHasOne) {
+  const auto anywhere = [](PlayerMenu::Offer offer) {
+    PlayerMenu menu = Opened({}, offer);
+    Press(menu, "down choose right right");
+    EXPECT_EQ(menu.Title(), "Keys anywhere (3/3)");
+    std::vector<std::string> does;
+    for (const MenuRow& row : menu.Rows().subspan(1)) does.push_back(row.cells[1]);
+    return does;
+  };
+  std::vector<std::string> all = anywhere({});
+  ASSERT_EQ(all.back(), "screenshot");
+  all.pop_back();
+  EXPECT_EQ(anywhere({.screenshots = false}), all);
+}
+
 TEST(PlayerMenu, ResumeEscAndTheMenuKeyCloseItAndQuitEndsTheProgram) {
   const struct {
     const char* keys;
@@ -228,9 +245,16 @@ TEST(PlayerMenu, EntriesFollowTheHostAndTheSettingsFile) {
     for (const MenuRow& row : menu.Rows()) all += (all.empty() ? "" : ", ") + row.cells[0];
     return all;
   };
-  PlayerMenu page = Opened({}, PlayerMenu::Offer{false, false});
-  EXPECT_EQ(labels(page),
-            "Resume, Keys, Sound, Volume, Fullscreen, Pixel shape, Game speed, Controls");
+  const struct {
+    PlayerMenu::Offer offer;
+    std::string_view labels;
+  } offers[] = {
+      {{.scaling = false, .quit = false},
+       "Resume, Keys, Sound, Volume, Fullscreen, Pixel shape, Game speed, Controls"},
+      {{.scaling = false, .quit = false, .controls = false},
+       "Resume, Keys, Sound, Volume, Fullscreen, Pixel shape, Game speed"},
+  };
+  for (const auto& c : offers) EXPECT_EQ(labels(Opened({}, c.offer)), c.labels);
   MenuValues damaged;
   damaged.problems = {"line 3: width wants a number of pixels from 320 to 16384, not '200'"};
   PlayerMenu menu = Opened(damaged);

@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: MIT
 // What the live page asks of the browser, counted (never timed): the timer
 // and animation-frame callbacks that wake it, and the frames it puts on the
-// canvas, over the menu, play, the game's own pause (a still screen) and a
-// hold (the page hidden). A tick is one wake-up and at most one frame; a
-// still screen draws nothing; a held one wakes nothing.
+// canvas, over the menu, play, the game's own pause (a still screen), the
+// player's menu open and a hold (the page hidden). A tick is one wake-up and
+// at most one frame; a still screen draws nothing; a held one, under the
+// player's menu too, wakes nothing.
 import assert from 'node:assert/strict';
 
 import { browserSuite, openCountedMenu } from './browser.mjs';
@@ -35,6 +36,11 @@ browserTest('wake-ups and frames: one a tick in the menu and in play, none drawn
   await page.keyboard.press('F10');  // the game's own pause: a still screen
   await sleep(500);
   seen.still = await measure(page);
+  await page.keyboard.press('F1');  // the player's menu, with no gamepad
+  await sleep(300);
+  seen.menuOpen = await measure(page);
+  await page.keyboard.press('F1');
+  await sleep(300);
   const other = await browser.newPage();
   await other.bringToFront();
   await page.waitForSelector('#frame.held', { timeout: 10000 });
@@ -51,5 +57,7 @@ browserTest('wake-ups and frames: one a tick in the menu and in play, none drawn
     assert.ok(seen[what].frames > 5 && seen[what].frames <= kTickRate + 0.5, `${what}: ${JSON.stringify(seen)}`);
   }
   assert.equal(seen.still.frames, 0, `still: ${JSON.stringify(seen)}`);
-  assert.deepEqual(seen.held, { wakeUps: 0, frames: 0 }, `held: ${JSON.stringify(seen)}`);
+  for (const what of ['menuOpen', 'held']) {
+    assert.deepEqual(seen[what], { wakeUps: 0, frames: 0 }, `${what}: ${JSON.stringify(seen)}`);
+  }
 });

@@ -22,6 +22,7 @@ struct CommandLine {
   std::string shotsDirectory;                 // --shots: "" for the working directory
   std::optional<std::uint32_t> startSeconds;  // --start, as seconds since midnight (--play's too)
   std::optional<std::uint64_t> maxTicks;
+  bool results = false;  // --results
 
   // Window runs: what this run takes instead of the settings file's.
   std::optional<bool> fullscreen;  // --fullscreen, --window (the last one given)

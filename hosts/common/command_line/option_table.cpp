@@ -92,6 +92,8 @@ constexpr Option kOptions[] = {
      "a time of day HH:MM:SS", &TakeStart},
     {"--max-ticks", "", "N", "End with status 3 at tick N (200000)", Runs::Headless,
      "a count of ticks", &TakeMaxTicks},
+    {"--results", "", "", "Print a line for each game as its end panel appears", Runs::Headless, "",
+     &Flag<&CommandLine::results>},
 };
 
 }  // namespace

@@ -51,6 +51,13 @@ bool IsDate(std::string_view text) {
 
 }  // namespace
 
+bool IsRecordName(std::string_view name) {
+  constexpr std::string_view kNameCharacters =
+      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_.";
+  return !name.empty() && name.size() <= 64 && name.front() != '.' &&
+         name.find_first_not_of(kNameCharacters) == std::string_view::npos;
+}
+
 std::string_view ResultWord(GameResult result) {
   switch (result) {
     case GameResult::Won: return "won";
@@ -79,6 +86,7 @@ std::string GameRowText(const GameRow& row) {
       " time=" + GameTimeText(row.end.ticks) + " first-tick=" + std::to_string(row.firstTick);
   if (row.slowest < 100) text += " speed=" + std::to_string(row.slowest);
   if (!row.date.empty()) text += " date=" + row.date;
+  if (!row.record.empty()) text += " record=" + row.record;
   return text;
 }
 
@@ -116,6 +124,10 @@ std::optional<GameRow> ReadGameRow(std::string_view line) {
   if (const auto date = Field(line, "date")) {
     if (!IsDate(*date)) return std::nullopt;
     row.date = *date;
+  }
+  if (const auto record = Field(line, "record")) {
+    if (!IsRecordName(*record)) return std::nullopt;
+    row.record = *record;
   }
   return row;
 }

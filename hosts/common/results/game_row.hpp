@@ -15,6 +15,8 @@
 //               window below 100 (only then)
 //   date        the local date and time at its end, YYYY-MM-DDTHH:MM, of a
 //               game played in a window
+//   record      the kept record that holds it, a file name of the records
+//               folder (in the best-times table only)
 // A reader takes the fields by their names and passes over any it does
 // not know.
 #pragma once
@@ -34,6 +36,7 @@ struct GameRow {
   std::uint64_t firstTick = 0;
   int slowest = 100;
   std::string date;
+  std::string record;
 };
 
 // The line, without a line end.
@@ -44,6 +47,10 @@ std::optional<GameRow> ReadGameRow(std::string_view line);
 
 // "M:SS.t" of a count of clock ticks: 1:07.3.
 std::string GameTimeText(std::uint32_t ticks);
+
+// A name a record of the records folder may have: letters, digits, '-',
+// '_' and '.', not first, at most 64 characters (no folder, no link out).
+bool IsRecordName(std::string_view name);
 
 // "won", "lost", "given-up"; "easy", "hard".
 std::string_view ResultWord(GameResult result);

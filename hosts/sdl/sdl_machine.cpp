@@ -30,6 +30,8 @@
 #include "hosts/common/replay/script_feed.hpp"
 #include "hosts/common/replay/session_record.hpp"
 #include "hosts/common/replay/shot_name.hpp"
+#include "hosts/common/results/game_keeper.hpp"
+#include "hosts/os/local_time.hpp"
 #include "hosts/os/places.hpp"
 #include "hosts/sdl/audio/audio.hpp"
 #include "hosts/sdl/display_check.hpp"
@@ -78,19 +80,26 @@ class SdlMachine final : public Machine, private LiveHost {
         settings_(options_.settings),
         picture_(options_.font),
         clock_(*this, options_.play ? options_.playStart : LocalTimeOfDaySeconds(),
-               PlayedFeed(options_)) {
+               PlayedFeed(options_)),
+        // A watched record is not the player's session: nothing of it is kept.
+        keeper_(clock_.PlaysScript() ? "" : options_.stateFolder, settings_.keepRecords) {
     pads_.Apply(settings_.buttons);
   }
 
   // Takes the file --record names for this run; false, with the reason in
   // `error`, when it cannot be written or another run holds it. It is
   // emptied and begun by StartRecord, once the window is up.
+  // The session is kept besides, unless the settings say not to.
   bool OpenRecord(std::string& error) {
-    if (options_.recordPath.empty()) return true;
-    return record_.Open(options_.recordPath,
-                        RecordedRun{clock_.StartSeconds(), options_.dataDirectory}, error);
+    const RecordedRun run{clock_.StartSeconds(), options_.dataDirectory};
+    if (!options_.recordPath.empty() && !record_.Open(options_.recordPath, run, error)) {
+      return false;
+    }
+    keeper_.Open(run, LocalTime(std::time(nullptr)));
+    return true;
   }
   bool StartRecord(std::string& error) {
+    keeper_.Start();
     return options_.recordPath.empty() || record_.Start(error);
   }
   // The window did not open: the record is left as it was.
@@ -103,6 +112,7 @@ class SdlMachine final : public Machine, private LiveHost {
     SaveOwnSize();
     saver_.Finish();
     record_.End(clock_.Tick());
+    keeper_.Finish(clock_.Tick());
     SayIfTheRecordStopped();
     return record_.Failure();
   }
@@ -141,6 +151,10 @@ class SdlMachine final : public Machine, private LiveHost {
     // A watched record keeps its own speed, unless this run is given one.
     if (!clock_.PlaysScript() || options_.speedGiven) clock_.SetSpeed(settings_.speed);
     clock_.Start(SDL_GetPerformanceFrequency());
+    if (clock_.PlaysScript() && options_.fromGame > 0) {
+      clock_.SetRushing(true);
+      audio_.Silence(true);
+    }
     clock_.EnterKeys();  // a played script's of tick 0
     NoteTheSpeed();
     StartNote();
@@ -168,6 +182,31 @@ class SdlMachine final : public Machine, private LiveHost {
 
   // The window is the console: the fatal report waits there for a key.
   bool InteractiveConsole() override { return true; }
+
+  void GameBegun() override {
+    keeper_.GameBegun(clock_.Tick(), clock_.Speed());
+    overlay_.banner.clear();
+    if (++gamesBegun_ == options_.fromGame) EndRush();
+  }
+
+  // The watching begins: at the game --from-game names, or where the
+  // script ends without it.
+  void EndRush() {
+    if (!clock_.Rushing()) return;
+    clock_.SetRushing(false);
+    audio_.Silence(false);
+    Redraw();
+  }
+
+  // A new best says so over the end panel until the game leaves it.
+  void GameEnded(const GameEnd& end) override {
+    const std::string best =
+        keeper_.GameEnded(end, clock_.Tick(), LocalTime(std::time(nullptr)), &record_);
+    SayIfTheRecordStopped();
+    if (best.empty()) return;
+    overlay_.banner = best;
+    Redraw();
+  }
 
  private:
   static bool IgnoreShot(const std::string&, const Screen&, std::string&) { return true; }
@@ -228,11 +267,27 @@ class SdlMachine final : public Machine, private LiveHost {
   }
 
   void KeyEntered(std::uint64_t tick, std::string_view key) override {
-    record_.Key(tick, key);
+    EachRecord([&](SessionRecord& record) { record.Key(tick, key); });
+    // Space leaves the end panel.
+    if (key == " " && !overlay_.banner.empty()) {
+      overlay_.banner.clear();
+      Redraw();
+    }
+  }
+
+  // --record's and the kept one alike; a stop is said at once.
+  template <typename Line>
+  void EachRecord(const Line& line) {
+    line(record_);
+    if (SessionRecord* kept = keeper_.Record()) line(*kept);
     SayIfTheRecordStopped();
   }
 
   void TickBegun(std::uint64_t tick) override {
+    if (clock_.Rushing() && clock_.ScriptDone()) {
+      EndRush();
+      ShowNote("The record has no game " + std::to_string(options_.fromGame), kStartNoteMs);
+    }
     TakeScreenshot();
     audio_.PlayUpTo(tick);
     SayIfASaveFailed();
@@ -266,6 +321,7 @@ class SdlMachine final : public Machine, private LiveHost {
 
   // The game's screen, with what lies over it when anything does.
   void Show() {
+    if (clock_.Rushing()) return;  // nothing is seen before the watching begins
     const Screen& screen = TheScreen();
     video_.Present(overlay_.Shown() ? picture_.Compose(screen, overlay_) : screen);
   }
@@ -284,18 +340,25 @@ class SdlMachine final : public Machine, private LiveHost {
       return;
     }
     std::fprintf(stderr, "beluna: screenshot %s\n", Printable(file.path).c_str());
-    record_.Shot(clock_.Tick(), RecordedShotName(file.path));
+    EachRecord(
+        [&](SessionRecord& record) { record.Shot(clock_.Tick(), RecordedShotName(file.path)); });
     ShowNote("Screenshot saved");
-    SayIfTheRecordStopped();
   }
 
   // A record the disk stopped taking is said once, on standard error and in
   // the window; the game plays on.
   void SayIfTheRecordStopped() {
-    if (recordStopSaid_ || record_.Failure().empty()) return;
-    recordStopSaid_ = true;
-    std::fprintf(stderr, "beluna: %s\n", record_.Failure().c_str());
-    ShowNote("Recording stopped");
+    if (!recordStopSaid_ && !record_.Failure().empty()) {
+      recordStopSaid_ = true;
+      std::fprintf(stderr, "beluna: %s\n", record_.Failure().c_str());
+      ShowNote("Recording stopped");
+    }
+    const SessionRecord* kept = keeper_.Record();
+    if (!keptStopSaid_ && kept != nullptr && !kept->Failure().empty()) {
+      keptStopSaid_ = true;
+      std::fprintf(stderr, "beluna: %s\n", kept->Failure().c_str());
+      ShowNote("Keeping the session stopped");
+    }
   }
 
   // The first thing the window says: what reading the settings met, that a
@@ -371,8 +434,8 @@ class SdlMachine final : public Machine, private LiveHost {
   void NoteTheSpeed() {
     if (clock_.Speed() == recordedSpeed_) return;
     recordedSpeed_ = clock_.Speed();
-    record_.Speed(clock_.Tick(), recordedSpeed_);
-    SayIfTheRecordStopped();
+    keeper_.SpeedChanged(recordedSpeed_);
+    EachRecord([&](SessionRecord& record) { record.Speed(clock_.Tick(), recordedSpeed_); });
   }
 
   MenuValues MenuValuesNow() const {
@@ -405,7 +468,7 @@ class SdlMachine final : public Machine, private LiveHost {
       case MenuAction::Kind::None: return;
       case MenuAction::Kind::Redraw: Redraw(); return;
       case MenuAction::Kind::Close: CloseMenu(); return;
-      case MenuAction::Kind::Quit: record_.Quit(clock_.Tick()); throw ProgramExit{0};
+      case MenuAction::Kind::Quit: Quit();
       case MenuAction::Kind::Change:
         for (const SettingChange& change : action.Changes()) Apply(change);
         Save(action.Changes());
@@ -545,9 +608,14 @@ class SdlMachine final : public Machine, private LiveHost {
     }
   }
 
+  [[noreturn]] void Quit() {
+    EachRecord([&](SessionRecord& record) { record.Quit(clock_.Tick()); });
+    throw ProgramExit{0};
+  }
+
   void Handle(const SDL_Event& event) {
     switch (event.type) {
-      case SDL_QUIT: record_.Quit(clock_.Tick()); throw ProgramExit{0};
+      case SDL_QUIT: Quit();
       case SDL_WINDOWEVENT:
         switch (event.window.event) {
           case SDL_WINDOWEVENT_RESIZED: resized_ = true; [[fallthrough]];
@@ -602,7 +670,8 @@ class SdlMachine final : public Machine, private LiveHost {
   PlayerMenu menu_{PlayerMenu::Offer{}};
   Overlay overlay_;
   OverlayPicture picture_;
-  LiveClock clock_;       // with the script --play plays
+  LiveClock clock_;  // with the script --play plays
+  GameKeeper keeper_;
   Uint64 noteUntil_ = 0;  // SDL_GetTicks64's, when the note goes
   int recordedSpeed_ = 100;
   bool focused_ = true;
@@ -610,6 +679,8 @@ class SdlMachine final : public Machine, private LiveHost {
   bool screenshotWanted_ = false;
   bool resized_ = false;  // by the player, since the window opened
   bool recordStopSaid_ = false;
+  bool keptStopSaid_ = false;
+  int gamesBegun_ = 0;
   SDL_Rect mouseRange_{0, 0, 639, 199};
 };
 

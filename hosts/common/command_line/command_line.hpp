@@ -31,6 +31,11 @@ struct CommandLine {
   std::optional<int> speed;  // --speed, per cent
   std::string recordPath;    // --record
   std::string playPath;      // --play: a record or script the window plays
+  int fromGame = 0;          // --from-game: the game of the played record to start at (0: all)
+
+  // --best [--all]: the best times printed, and every kept game.
+  bool best = false;
+  bool all = false;
 };
 
 // Reads the options of `argv` into `options`. Returns the status to end with

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <initializer_list>
 #include <optional>
 #include <string_view>
@@ -31,8 +32,12 @@
 #include "hosts/common/replay/session_record.hpp"
 #include "hosts/common/replay/shot_name.hpp"
 #include "hosts/common/results/game_keeper.hpp"
+#include "hosts/common/results/kept_records.hpp"
+#include "hosts/common/results/watch_link.hpp"
+#include "hosts/os/launch.hpp"
 #include "hosts/os/local_time.hpp"
 #include "hosts/os/places.hpp"
+#include "hosts/os/small_file.hpp"
 #include "hosts/sdl/audio/audio.hpp"
 #include "hosts/sdl/display_check.hpp"
 #include "hosts/sdl/input/gamepad.hpp"
@@ -46,6 +51,7 @@
 #include "platform/services/errors.hpp"
 #include "platform/services/run.hpp"
 #include "platform/services/services.hpp"
+#include "system/utf8_path.hpp"
 
 namespace beluna {
 namespace {
@@ -439,8 +445,51 @@ class SdlMachine final : public Machine, private LiveHost {
   }
 
   MenuValues MenuValuesNow() const {
-    return WindowMenuValues(settings_, video_.Fullscreen(), clock_.Speed(), keyboard_, pads_,
-                            options_.settingsPath, options_.read);
+    MenuValues values = WindowMenuValues(settings_, video_.Fullscreen(), clock_.Speed(), keyboard_,
+                                         pads_, options_.settingsPath, options_.read);
+    values.keepRecords = settings_.keepRecords;
+    for (const bool easy : {true, false}) {
+      for (const GameRow& row : keeper_.Best().Of(easy)) {
+        values.best[easy ? 0 : 1].push_back({GameTimeText(row.end.ticks), row.end.gems,
+                                             row.date.substr(0, 10), row.slowest < 100,
+                                             !KeptRecordPath(row).empty()});
+      }
+    }
+    return values;
+  }
+
+  // The kept record that holds a best game, "" when it is not there.
+  std::string KeptRecordPath(const GameRow& row) const {
+    const std::string folder = RecordsFolder(options_.stateFolder);
+    if (row.record.empty() || folder.empty()) return "";
+    const std::string path =
+        system::Utf8(system::PathFromUtf8(folder) / system::PathFromUtf8(row.record));
+    std::error_code error;
+    return std::filesystem::is_regular_file(system::PathFromUtf8(path), error) ? path : "";
+  }
+
+  // A best game watched again in a window of its own, beside the session,
+  // which holds meanwhile as the focus goes; where its record is and its
+  // link to the page are said on standard error, to share it.
+  void WatchAgain(bool easy, std::size_t place) {
+    const std::vector<GameRow>& rows = keeper_.Best().Of(easy);
+    if (place >= rows.size()) return;
+    const std::string path = KeptRecordPath(rows[place]);
+    if (path.empty()) return ShowNote("Its record is no longer kept");
+    std::vector<std::string> arguments = {"--play", path, "--from-game",
+                                          std::to_string(rows[place].game)};
+    if (!options_.dataDirectory.empty()) {
+      arguments.insert(arguments.begin(), {"--data", options_.dataDirectory});
+    }
+    if (const std::string failed = StartThisProgram(arguments); !failed.empty()) {
+      std::fprintf(stderr, "beluna: cannot watch %s: %s\n", Printable(path).c_str(),
+                   failed.c_str());
+      return ShowNote("Cannot watch it: " + failed);
+    }
+    const WholeFile record = ReadWholeFile(path, kKeptRecordLimit);
+    std::fprintf(stderr, "beluna: watching game %d of %s\nbeluna: its link: %s\n", rows[place].game,
+                 Printable(path).c_str(),
+                 record.read == WholeRead::Read ? WatchLink(record.bytes).c_str() : "none");
   }
 
   // The menu opens where the note pointing at it stood.
@@ -469,6 +518,10 @@ class SdlMachine final : public Machine, private LiveHost {
       case MenuAction::Kind::Redraw: Redraw(); return;
       case MenuAction::Kind::Close: CloseMenu(); return;
       case MenuAction::Kind::Quit: Quit();
+      case MenuAction::Kind::Watch:
+        CloseMenu();
+        WatchAgain(action.easy, action.place);
+        return;
       case MenuAction::Kind::Change:
         for (const SettingChange& change : action.Changes()) Apply(change);
         Save(action.Changes());
@@ -667,7 +720,9 @@ class SdlMachine final : public Machine, private LiveHost {
   PadMapping pads_;
   KeyboardInput keyboard_;
   SessionRecord record_;
-  PlayerMenu menu_{PlayerMenu::Offer{}};
+  // Best times for the player's own sessions, not in a watched record's
+  // window (its script is still in options_: the clock below takes it).
+  PlayerMenu menu_{PlayerMenu::Offer{true, true, !options_.stateFolder.empty() && !options_.play}};
   Overlay overlay_;
   OverlayPicture picture_;
   LiveClock clock_;  // with the script --play plays

@@ -171,12 +171,12 @@ void OverlayPicture::Note(std::string_view note) {
     Text(11, 10 + 10 * i, lines[static_cast<std::size_t>(i)], inks_.text);
 }
 
-// Centred under the end panel, whose box ends at screen row 150, over the
-// field's lowest lane.
+// Under the end panel, as wide as its box (x 70 to 250, ending at screen
+// row 150) unless the text needs more, over the field's lowest lane.
 void OverlayPicture::Banner(std::string_view banner) {
-  constexpr int kTop = 156, kHeight = 22;
+  constexpr int kTop = 156, kHeight = 22, kPanelWidth = 180;
   const int textW = static_cast<int>(banner.size()) * 8;
-  const int w = textW + 28;
+  const int w = std::max(textW + 20, kPanelWidth);
   Box((kScreenWidth - w) / 2, kTop, w, kHeight, 3);
   Text((kScreenWidth - textW) / 2, kTop + 7, banner, inks_.accent);
 }

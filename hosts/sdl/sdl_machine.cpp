@@ -95,16 +95,16 @@ class SdlMachine final : public Machine, private LiveHost {
   // Takes the file --record names for this run; false, with the reason in
   // `error`, when it cannot be written or another run holds it. It is
   // emptied and begun by StartRecord, once the window is up.
-  // The session is kept besides, unless the settings say not to.
   bool OpenRecord(std::string& error) {
-    const RecordedRun run{clock_.StartSeconds(), options_.dataDirectory};
-    if (!options_.recordPath.empty() && !record_.Open(options_.recordPath, run, error)) {
-      return false;
-    }
-    keeper_.Open(run, LocalTime(std::time(nullptr)));
-    return true;
+    if (options_.recordPath.empty()) return true;
+    return record_.Open(options_.recordPath,
+                        RecordedRun{clock_.StartSeconds(), options_.dataDirectory}, error);
   }
+  // The session is kept besides, unless the settings say not to: taken
+  // once the window is up, so that a window that never opens leaves none.
   bool StartRecord(std::string& error) {
+    keeper_.Open(RecordedRun{clock_.StartSeconds(), options_.dataDirectory},
+                 LocalTime(std::time(nullptr)));
     keeper_.Start();
     return options_.recordPath.empty() || record_.Start(error);
   }

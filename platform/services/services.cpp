@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The BELUNA developers
 // SPDX-License-Identifier: MIT
-// Display, palette, keys, clock, random numbers, free memory and program
-// exit: the state the services keep and the calls the game makes.
+// Display, palette, keys, clock, random numbers, free memory, program exit
+// and how each game goes, told to the machine: the state the services keep
+// and the calls the game makes.
 #include "platform/services/services.hpp"
 
 #include <algorithm>

@@ -40,11 +40,12 @@ packaging=(debhelper dpkg-dev fakeroot lintian debootstrap)
 release=(diffoscope)
 # The Windows build: the posix-thread MinGW-w64 compilers, apt's source
 # tools, the installer's compiler, the icon's converter, the zip; Wine to
-# run the programs in the tests.
+# run the programs in the tests, wrestool to read the programs' resources
+# and tmux for an interactive command prompt.
 windows=(
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   dpkg-dev debian-archive-keyring nsis imagemagick zip unzip
-  wine wine64
+  wine wine64 icoutils tmux
 )
 
 commands=("$@")

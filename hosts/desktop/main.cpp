@@ -30,6 +30,7 @@
 #include "hosts/os/console.hpp"
 #include "hosts/os/descriptors.hpp"
 #include "hosts/os/places.hpp"
+#include "hosts/os/running_mark.hpp"
 #include "hosts/sdl/input/sdl_key_names.hpp"
 #include "hosts/sdl/sdl_machine.hpp"
 #include "hosts/sdl/settings/settings.hpp"
@@ -138,6 +139,7 @@ int PrintBestTimes(bool all) {
 
 int main(int argc, char** argv) {
   using namespace beluna;
+  MarkRunning();
   UseParentConsole();
   FailWritesPastTheSizeLimit();
   const std::vector<std::string> arguments = Utf8Arguments(argc, argv);

@@ -72,6 +72,10 @@ bool WavWriter::Open(const std::string& path) {
   path_ = path;
   samples_ = 0;
   error_.clear();
+  if (const std::string problem = UnwritableName(path); !problem.empty()) {
+    error_ = "cannot write the audio file " + Printable(path) + ": " + problem;
+    return false;
+  }
   bool made = false;
   const int fd = OpenHeldForWriting(path, made);
   if (fd < 0) {

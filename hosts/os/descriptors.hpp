@@ -10,6 +10,13 @@
 
 namespace beluna {
 
+// Why the system would not write the file `path` names under that name, in
+// words, or "" when it would: on Windows a device's name (CON, COM1 ...), an
+// alternate stream (x.rec:stream) or a character Windows keeps, in any of
+// its parts (system/device_names.hpp). Every file a host writes is checked
+// so before anything is opened.
+std::string UnwritableName(const std::string& path);
+
 // Makes a write past the process's limit on file sizes (ulimit -f) fail
 // with EFBIG, as a write to a full disk fails, rather than end the program
 // with a signal (POSIX's SIGXFSZ) that leaves its files half written and

@@ -21,9 +21,6 @@ namespace beluna {
 // Unknown: the system could not tell (its reason says why).
 enum class Entry { Missing, Folder, PlainFile, Link, Other, Unknown };
 
-// How the system reads a relative name: the characters that separate its
-// folders, and whether a colon in a part names a drive or a stream rather
-// than an entry of the folder.
 // Which file a plain file is on its system (the disk's number and the
 // file's on it, which a rename keeps and no other file shares), and how
 // many names (hard links) it has.
@@ -37,9 +34,13 @@ struct FileFacts {
   std::uint64_t links = 0;
 };
 
+// How the system reads a relative name: the characters that separate its
+// folders, and whether a part is read by Windows' rules
+// (system/device_names.hpp), where a colon names a drive or a stream rather
+// than an entry of the folder and the names of devices stand in every one.
 struct NameRules {
   std::string_view separators;
-  bool colonLeavesFolder;
+  bool windowsNames;
 };
 NameRules SystemNameRules();
 
@@ -47,9 +48,11 @@ class HeldFolder {
  public:
   HeldFolder() = default;
   ~HeldFolder() { Take(-1); }
-  HeldFolder(HeldFolder&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  HeldFolder(HeldFolder&& other) noexcept
+      : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)) {}
   HeldFolder& operator=(HeldFolder&& other) noexcept {
     std::swap(fd_, other.fd_);
+    std::swap(path_, other.path_);
     return *this;
   }
 
@@ -92,6 +95,9 @@ class HeldFolder {
   }
 
   int fd_ = -1;
+  // Windows: the held folder's whole path, in the long form (\\?\C:\...),
+  // by which its children are opened.
+  std::string path_;
 };
 
 }  // namespace beluna

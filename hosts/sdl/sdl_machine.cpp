@@ -129,6 +129,11 @@ class SdlMachine final : public Machine, private LiveHost {
       error = kNoDisplay;
       return false;
     }
+    // On Windows the window is drawn in the screen's own pixels on every
+    // monitor, as the programs' manifest declares, and its sizes are those
+    // pixels: no scaled screen stretches the sharp scaling's picture.
+    SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
+    SDL_SetHint(SDL_HINT_WINDOWS_DPI_SCALING, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
       error = SDL_GetError();
       return false;
@@ -346,8 +351,9 @@ class SdlMachine final : public Machine, private LiveHost {
       return;
     }
     std::fprintf(stderr, "beluna: screenshot %s\n", Printable(file.path).c_str());
-    EachRecord(
-        [&](SessionRecord& record) { record.Shot(clock_.Tick(), RecordedShotName(file.path)); });
+    EachRecord([&](SessionRecord& record) {
+      record.Shot(clock_.Tick(), RecordedShotName(file.path, SystemNameRules()));
+    });
     ShowNote("Screenshot saved");
   }
 

@@ -149,6 +149,11 @@ TEST_F(HelpAndManual, HelpListsTheOptionsTheKeysTheGamepadsAndTheFiles) {
   EXPECT_EQ(run.errors, "");
   const std::set<std::string> options = HelpOptions(run.output);
   EXPECT_GE(options.size(), 14u);
+  // The ways to run it: a window, a record watched in it, a script without one.
+  for (const char* usage :
+       {"beluna [OPTIONS]", "beluna --play FILE [OPTIONS]", "beluna --headless [OPTIONS]"}) {
+    EXPECT_TRUE(HasKeyRow(run.output, "", usage)) << usage;
+  }
   EXPECT_EQ(options, ReadmeOptions()) << "the README's option table";
   for (const char* table : {"## Keys", "### Gamepads"}) {
     const auto rows = ReadmeTable(table);

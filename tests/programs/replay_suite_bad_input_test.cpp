@@ -6,6 +6,7 @@
 // it runs in (program, data, and the files its script would write) is the
 // same afterwards, file by file and size by size.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <set>
@@ -147,6 +148,67 @@ TEST_F(ReplaySuiteBadInput, MalformedScriptsAndOptionsEndWithStatus2) {
     EXPECT_NE(run.errors.find(c.message), std::string::npos) << run.errors;
     EXPECT_EQ(game.Listing(), before);
   }
+}
+
+// Every file the Windows programs write is refused under a name Windows
+// keeps for a device, or one that names an alternate stream, before
+// anything is opened: no port opened, nothing written into the console,
+// no empty file left. (The rule itself, system/device_names, is tested on
+// every system.)
+TEST_F(ReplaySuiteBadInput, WindowsRefusesDevicesAndStreamsForEveryWrittenFile) {
+  if (!WindowsPrograms()) GTEST_SKIP() << "for the Windows programs under Wine";
+  // A window run that gets past its record finds no display here.
+  std::vector<std::string> environment;
+  for (char** variable = environ; *variable != nullptr; ++variable) {
+    environment.emplace_back(*variable);
+  }
+  environment.emplace_back("SDL_VIDEODRIVER=dummy");
+  GameFolder game;
+  const std::set<std::string> before = game.Listing();
+  for (const std::string stem : {"CON", "nul", "COM1", "Com9 ", "CONIN$", "conout$", "LPT\u00b9",
+                                 "COM\u00b3", "aux:", "x.txt:stream"}) {
+    const struct {
+      const char* what;
+      std::string script;
+      std::vector<std::string> args;
+    } writes[] = {
+        {"the sound", "1 quit\n", {"--audio", stem + ".wav"}},
+        {"a shot", "1 shot \"" + stem + ".png\"\n2 quit\n", {}},
+        {"a shot in a folder", "1 shot \"" + stem + "\\x.png\"\n2 quit\n", {}},
+        {"the shots' folder", "1 shot x.png\n2 quit\n", {"--shots", stem}},
+    };
+    for (const auto& write : writes) {
+      SCOPED_TRACE(write.what + (" named " + stem));
+      const RunResult run = game.Run(write.script, write.args);
+      EXPECT_EQ(run.status, 2);
+      EXPECT_NE(run.errors.find("not a valid file name on Windows"), std::string::npos)
+          << run.errors;
+      EXPECT_EQ(game.Listing(), before);
+    }
+    SCOPED_TRACE("the record named " + stem);
+    const RunResult run = RunCommand({ProgramPath("beluna").string(), "--record", stem + ".rec"},
+                                     environment, game.path());
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.errors, "beluna: cannot write the record " + stem +
+                              ".rec: not a valid file name on Windows\n");
+    EXPECT_EQ(game.Listing(), before);
+  }
+}
+
+// A shot folder whose path is past the 260 characters of old Windows
+// programs takes its shots (the programs are long-path aware); had a write
+// failed, the run would have said so and ended with status 2.
+TEST_F(ReplaySuiteBadInput, AShotFolderPastTheOldPathLimitTakesItsShots) {
+  GameFolder game;
+  fs::path folder = game.path();
+  while (ProgramsName(folder).size() <= 300) folder /= "a folder of twenty-six";
+  fs::create_directories(folder / "sub");
+  const RunResult run = game.Run("1 shot title.png\n2 shot sub/title.png\n3 quit\n",
+                                 {"--shots", ProgramsName(folder)});
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(run.errors, "");
+  EXPECT_EQ(ReadFile(folder / "title.png"), ReadFile(folder / "sub/title.png"));
+  EXPECT_GT(fs::file_size(folder / "title.png"), 100u);
 }
 
 // Files far larger than what the game reads of them: further lines after

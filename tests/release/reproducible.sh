@@ -12,6 +12,7 @@
 # it was built in.
 # Then a second release from another clone in another folder, made later,
 # must give every file byte for byte again; diffoscope shows what differs.
+# Both folders' paths hold a blank, as a player's "My Projects" does.
 #
 #   reproducible.sh BUILD-DIR [WORK-DIR]    (BUILD-DIR: a native build of the tree)
 set -euo pipefail
@@ -44,8 +45,8 @@ release() {
 }
 
 first=""
-release "$work/first/beluna"
-first="$work/first/beluna"
+release "$work/first/My Projects/beluna"
+first="$work/first/My Projects/beluna"
 dist="$first/dist"
 project="$(sed -n 's/^project(beluna VERSION \([^ ]*\).*/\1/p' "$first/CMakeLists.txt")"
 version="$(cmake -DSOURCE="$first" -P "$first/cmake/version.cmake")"
@@ -122,7 +123,7 @@ if ! git -C "$first" rev-parse -q --verify "refs/tags/v$project" >/dev/null; the
 fi
 
 # Once more, elsewhere and later: the same bytes.
-second="$work/second/another-folder/beluna-again"
+second="$work/second/another folder/beluna-again"
 mkdir -p "$(dirname "$second")"
 release "$second"
 diff <(ls "$dist") <(ls "$second/dist") || fail "the two releases made different files"

@@ -40,8 +40,10 @@ wait_exit 5
 [ "$game_status" = 0 ] || fail "exit status $game_status, not 0"
 
 # The session replayed headless, its sound captured, by its first line's
-# command as a shell reads it (on Windows its names are quoted).
+# command as a shell reads it. A Windows program writes it for cmd, whose
+# backslashes stand for themselves: doubled, a POSIX shell keeps them too.
 first="$(head -1 "$work/record.txt")"
+[ -z "${BELUNA_WINDOWS_PROGRAM:-}" ] || first="${first//\\/\\\\}"
 eval "replay=(${first#\# replay: beluna })"
 (cd "$work" && "$program" "${replay[@]}" --data "$data" --audio "$work/replay.wav") ||
   fail "the replay ended with status $?"

@@ -18,7 +18,7 @@ start_display
 start_game "$program" --data "$data"
 sleep 1
 press space        # leave the intro
-sleep 4            # a while on the menu
+sleep 6            # a while on the menu
 press Return       # an Easy game
 # Three hits and the end delay, as the time of day seeds them: the record,
 # written as the session goes, notes the game as its panel appears.
@@ -72,14 +72,16 @@ echo "$((first_tick + 3)) quit" >>"$work/strip.txt"
 "$program" --headless --data "$data" --start "$(sed -n 's/.*--start \([0-9:]*\).*/\1/p' <<<"$first")" \
   --script "$work/strip.txt" --shots "$work/replay" 2>"$work/replay.err" \
   || fail "the strip's replay: $(cat "$work/replay.err")"
-window_title="Watching a record" start_game "$program" --play "$record" --from-game 1
-sleep 0.8
-shoot "$work/watched.png"
-convert "$work/watched.png" -sample 320x200! -crop 64x20+256+0 +repage "$work/watched-strip.png"
 convert "$work/replay/strip.png" -crop 64x20+256+0 +repage "$work/replay-strip.png"
 # The window's own capture is of its 4:3 picture: compared as colours.
-differing="$(compare -metric AE -fuzz 3% "$work/watched-strip.png" "$work/replay-strip.png" null: 2>&1 || true)"
-[ "$differing" -lt 20 ] 2>/dev/null || fail "the watched window does not show the game's strip ($differing pixels differ)"
+shows_strip() {
+  shoot "$work/watched.png"
+  convert "$work/watched.png" -sample 320x200! -crop 64x20+256+0 +repage "$work/watched-strip.png"
+  differing="$(compare -metric AE -fuzz 3% "$work/watched-strip.png" "$work/replay-strip.png" null: 2>&1 || true)"
+  [ "$differing" -lt 20 ] 2>/dev/null
+}
+window_title="Watching a record" start_game "$program" --play "$record" --from-game 1
+within 4 shows_strip || fail "the watched window does not show the game's strip ($differing pixels differ)"
 kill "$game_pid"
 wait "$game_pid" 2>/dev/null || true
 game_pid=""

@@ -6,7 +6,9 @@
 # test program against the Windows programs of the portable zip under Wine
 # (BELUNA_TEST_WINDOWS_PROGRAMS): the same statuses and reports as on
 # Linux, with Windows' names of the folders; the pipes of Linux are left
-# out, and device names (CON, NUL) are refused as scripts instead.
+# out, and device names (CON, NUL) are refused as scripts instead, and
+# with alternate streams as every file the programs write; a shot folder
+# past 260 characters takes its shots.
 # Before them, what the windowed program prints where it was started:
 # --version, --help with the settings file's place, a bad option's status.
 #

@@ -3,10 +3,12 @@
 # SPDX-License-Identifier: MIT
 # The Windows tests, on what scripts/windows.sh built in build-win/, each
 # in a fresh Wine prefix: the replay suite, the bad-input cases and the data
-# directory table, a window run, the installer, and those of the Linux
-# window tests whose checks hold on Windows too, with beluna.exe in the
-# Linux program's place. Says how long each took. A machine where Wine
-# cannot run skips them all, saying why (status 77).
+# directory table (names Windows keeps among them), the programs' manifests
+# and details and the command prompt, window runs and the record matrix,
+# the installer, and those of the Linux window tests whose checks hold on
+# Windows too, with beluna.exe in the Linux program's place. Says how long
+# each took. A machine where Wine cannot run skips them all, saying why
+# (status 77).
 #
 #   tests/windows/run.sh [NATIVE-BUILD]   (default build/)
 set -uo pipefail
@@ -31,6 +33,7 @@ run() {
 }
 run replays tests/windows/replays.sh
 run bad_input tests/windows/bad_input.sh "$native/tests/beluna_tests"
+run programs tests/windows/programs.sh
 run window tests/windows/window.sh "$native/beluna"
 run installer tests/windows/installer.sh "$setup"
 # The sound device playing what the replay writes, the fatal report held in

@@ -90,6 +90,7 @@ std::string OptionsHelp(std::string_view program) {
                     ", a small action game for a 320 x 200, 256-colour screen.\n\n";
   const std::string name(program);
   AppendRow(out, {{"Usage:", 0}, {name + " [OPTIONS]", 7}, {"the game in a window", 38}});
+  AppendRow(out, {{name + " --play FILE [OPTIONS]", 7}, {"a record watched in the window", 38}});
   AppendRow(out, {{name + " --headless [OPTIONS]", 7}, {"a replay script played without one", 38}});
   AppendRow(out, {{name + " --help | --version", 7}});
   constexpr std::pair<Runs, std::string_view> kGroups[] = {

@@ -32,8 +32,9 @@ constexpr KeyRow kKeys[] = {
     {"anywhere", "F7, F8, F9",
      "sound off and on, quieter, louder, as do the keyboard's mute and volume keys (kept in the "
      "settings)", "mute, volume", ""},
-    {"anywhere", "PrintScreen",
-     "a screenshot, beluna-YYYY-MM-DD-HHMMSS.png in your pictures folder", "screenshot", ""},
+    {"anywhere", "PrintScreen, F12",
+     "a screenshot, beluna-YYYY-MM-DD-HHMMSS.png in your pictures folder", "screenshot", "",
+     "PrtScn, F12"},
 };
 
 constexpr std::pair<std::string_view, std::string_view> kPadRows[] = {

@@ -17,6 +17,9 @@ struct KeyRow {
   std::string_view what;   // what they do, as --help says it
   std::string_view brief;  // the same in at most 12 characters, for the menu
   std::string_view pad;    // the gamepad's buttons that do it, at most 10 characters
+  // The keys in at most 14 characters, for the menu, where `key` is longer.
+  std::string_view shortKey = {};
+  std::string_view MenuKey() const { return shortKey.empty() ? key : shortKey; }
 };
 
 // Every key row, screen by screen, in the order --help lists them.

@@ -233,7 +233,7 @@ void PlayerMenu::BuildKeys() {
       if (row.where != screen) continue;
       rows_.push_back(
           MenuRow{MenuRow::Kind::Text,
-                  {std::string(row.key), std::string(row.brief), std::string(row.pad)}});
+                  {std::string(row.MenuKey()), std::string(row.brief), std::string(row.pad)}});
     }
   }
 }

@@ -47,15 +47,27 @@ std::string TimeOfDayText(std::uint32_t seconds) {
   return text;
 }
 
-std::string ShellWord(std::string_view text) {
-  constexpr std::string_view kPlain =
-      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_@%+=:,./-";
-  if (!text.empty() && text.find_first_not_of(kPlain) == std::string_view::npos) {
+std::string ShellWord(std::string_view text, Prompt prompt) {
+  constexpr std::string_view kLettersAndDigits =
+      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  const std::string plain =
+      std::string(kLettersAndDigits) + (prompt == Prompt::Cmd ? "_@+=:,./\\-" : "_@%+=:,./-");
+  if (!text.empty() && text.find_first_not_of(plain) == std::string_view::npos) {
     return std::string(text);
   }
-  std::string word = "'";
-  for (const char c : text) word += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return word + "'";
+  if (prompt == Prompt::PosixShell) {
+    std::string word = "'";
+    for (const char c : text) word += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return word + "'";
+  }
+  std::string word = "\"";
+  std::size_t backslashes = 0;
+  for (const char c : text) {
+    if (c == '"') word.append(backslashes + 1, '\\');
+    backslashes = c == '\\' ? backslashes + 1 : 0;
+    word += c;
+  }
+  return word.append(backslashes, '\\') + "\"";
 }
 
 SessionRecord::~SessionRecord() {
@@ -70,6 +82,11 @@ bool SessionRecord::Open(const std::string& path, const RecordedRun& run, std::s
       return false;
     }
   }
+  // Refused before the file is opened, so that no empty file stays.
+  if (const std::string problem = UnwritableName(path); !problem.empty()) {
+    error = cannot + problem;
+    return false;
+  }
   fd_ = OpenHeldForWriting(path, made_);
   if (fd_ < 0) {
     error = cannot + (errno == ENXIO   ? "it is not a plain file"
@@ -79,8 +96,11 @@ bool SessionRecord::Open(const std::string& path, const RecordedRun& run, std::s
   }
   path_ = path;
   first_ = "# replay: beluna --headless --start " + TimeOfDayText(run.startSeconds);
-  if (!run.dataDirectory.empty()) first_ += " --data " + ShellWord(Absolute(run.dataDirectory));
-  first_ += " --script " + ShellWord(Absolute(path)) + " --max-ticks ";
+  const Prompt prompt = SystemPrompt();
+  if (!run.dataDirectory.empty()) {
+    first_ += " --data " + ShellWord(Absolute(run.dataDirectory), prompt);
+  }
+  first_ += " --script " + ShellWord(Absolute(path), prompt) + " --max-ticks ";
   ticksField_ = first_.size();
   first_ += std::string(kTicksWidth, ' ') + "\n";
   return true;

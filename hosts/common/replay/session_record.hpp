@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "hosts/os/console.hpp"
+
 namespace beluna {
 
 // What the first line needs to replay the session as it was.
@@ -31,14 +33,15 @@ class SessionRecord {
 
   // Opens the record at `path` (made when missing) and holds it for this
   // run alone, without waiting: a file another run holds, a name with a
-  // control character, and anything but a plain file (a pipe is refused
-  // without waiting for a reader) give false with `error` set. Nothing is
-  // written yet: an existing file keeps its bytes until Start.
+  // control character or one the system would not write (UnwritableName),
+  // and anything but a plain file (a pipe is refused without waiting for a
+  // reader) give false with `error` set. Nothing is written yet: an
+  // existing file keeps its bytes until Start.
   bool Open(const std::string& path, const RecordedRun& run, std::string& error);
   // Empties the file and writes its first line, `# replay: beluna
   // --headless --start HH:MM:SS [--data DIR] --script FILE --max-ticks N`,
   // the names made absolute (so that it replays from any folder) and
-  // shell-quoted; false, with `error` set, when it cannot.
+  // quoted for the system's prompt; false, with `error` set, when it cannot.
   bool Start(std::string& error);
   // Gives the record up before Start, as a run that never began: a file
   // that Open made is removed, one that was there stays as it was.
@@ -84,8 +87,13 @@ class SessionRecord {
 // "HH:MM:SS" of a time of day in seconds.
 std::string TimeOfDayText(std::uint32_t seconds);
 
-// `text` as one word of a POSIX shell: as it stands when it is made of
-// letters, digits and _@%+=:,./- only, else in single quotes.
-std::string ShellWord(std::string_view text);
+// `text` as one word of the command prompt `prompt`. A POSIX shell's: as it
+// stands when it is made of letters, digits and _@%+=:,./- only, else in
+// single quotes. Cmd's: as it stands when it is made of letters, digits and
+// _@+=:,./\- only, else in double quotes, inside which cmd keeps & | < > ^
+// as text, and with the backslashes before a double quote doubled and the
+// quote escaped, as the C runtime splits a command line (a name on Windows
+// holds no double quote; a % stays as cmd reads it).
+std::string ShellWord(std::string_view text, Prompt prompt);
 
 }  // namespace beluna

@@ -4,8 +4,10 @@
 #include "hosts/common/replay/shot_name.hpp"
 
 #include <algorithm>
+#include <cctype>
 
 #include "hosts/common/messages/printable.hpp"
+#include "system/device_names.hpp"
 
 namespace beluna {
 
@@ -33,14 +35,19 @@ std::string ShotNameProblem(std::string_view name) {
 
 std::string ShotPartProblem(std::string_view part, const NameRules& rules) {
   if (part == "..") return Quoted(part) + " climbs out of the folder";
-  if (rules.colonLeavesFolder && part.find(':') != std::string_view::npos) {
+  if (!rules.windowsNames || part == ".") return {};
+  // A drive's letter and colon.
+  if (part.size() >= 2 && part[1] == ':' && std::isalpha(static_cast<unsigned char>(part[0]))) {
     return Quoted(part) + " is not a relative name";
+  }
+  if (!system::IsWindowsFileName(part)) {
+    return Quoted(part) + " is " + std::string(system::kNotAWindowsFileName);
   }
   return {};
 }
 
-std::string_view RecordedShotName(std::string_view path) {
-  return path.substr(path.find_last_of('/') + 1);
+std::string_view RecordedShotName(std::string_view path, const NameRules& rules) {
+  return path.substr(path.find_last_of(rules.separators) + 1);
 }
 
 }  // namespace beluna

@@ -7,7 +7,8 @@
 //
 // A script's name is checked as it is read, the same on every system; the
 // shot folder checks each part again as the running system splits the name
-// (on Windows "\" separates folders too, and a colon names a drive).
+// (on Windows "\" separates folders too, a colon names a drive or a stream,
+// and a device's name, CON or NUL, stands in every folder).
 #pragma once
 
 #include <string>
@@ -25,7 +26,9 @@ std::string ShotNameProblem(std::string_view name);
 // does.
 std::string ShotPartProblem(std::string_view part, const NameRules& rules);
 
-// The name a record gives the screenshot written at `path`: its file name.
-std::string_view RecordedShotName(std::string_view path);
+// The name a record gives the screenshot written at `path`: its file name,
+// after the last of the separators of `rules`, so that the record replays
+// on every system.
+std::string_view RecordedShotName(std::string_view path, const NameRules& rules);
 
 }  // namespace beluna

@@ -9,6 +9,7 @@
 #include "hosts/common/replay/session_record.hpp"
 #include "hosts/common/results/kept_records.hpp"
 #include "hosts/common/results/watch_link.hpp"
+#include "hosts/os/console.hpp"
 #include "hosts/os/small_file.hpp"
 #include "system/utf8_path.hpp"
 
@@ -52,7 +53,7 @@ std::string BestTimesReport(const BestTable& best, const std::string& bestPath,
         out += "       its record " + Printable(path) + " is gone\n";
         continue;
       }
-      out += "       watch: beluna --play " + ShellWord(path) + " --from-game " +
+      out += "       watch: beluna --play " + ShellWord(path, SystemPrompt()) + " --from-game " +
              std::to_string(rows[i].game) + "\n";
       out += "       share: " + WatchLink(record.bytes) + "\n";
     }

@@ -11,6 +11,7 @@
 #include "hosts/common/messages/printable.hpp"
 #include "hosts/common/replay/shot_name.hpp"
 #include "hosts/common/shots/png_shot.hpp"
+#include "hosts/os/descriptors.hpp"
 
 namespace beluna {
 namespace {
@@ -32,8 +33,8 @@ std::string Unfit(const std::string& name, Entry found, Entry wanted, const std:
 
 bool ShotFolder::Open(const std::string& directory, std::string& error) {
   const std::string path = directory.empty() ? "." : directory;
-  std::string reason;
-  if (folder_.Open(path, reason)) return true;
+  std::string reason = UnwritableName(path);
+  if (reason.empty() && folder_.Open(path, reason)) return true;
   error = "cannot write shots in " + Printable(path) + ": " + reason;
   return false;
 }

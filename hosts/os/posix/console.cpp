@@ -8,6 +8,8 @@ namespace beluna {
 
 std::vector<std::string> Utf8Arguments(int argc, char** argv) { return {argv, argv + argc}; }
 
+Prompt SystemPrompt() { return Prompt::PosixShell; }
+
 void UseParentConsole() {}
 
 }  // namespace beluna

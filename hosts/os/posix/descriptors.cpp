@@ -13,6 +13,8 @@
 
 namespace beluna {
 
+std::string UnwritableName(const std::string&) { return {}; }
+
 void FailWritesPastTheSizeLimit() { ::signal(SIGXFSZ, SIG_IGN); }
 
 int CreateNewFile(const std::string& path) {

@@ -10,11 +10,17 @@
 #include <shellapi.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "system/windows/wide.hpp"
 
 namespace beluna {
 namespace {
+
+// The console's code page before the program set UTF-8, 0 for none.
+UINT gConsoleCodePage = 0;
+
+void RestoreCodePage() { SetConsoleOutputCP(gConsoleCodePage); }
 
 bool Redirected(DWORD which) {
   const HANDLE handle = GetStdHandle(which);
@@ -33,14 +39,21 @@ std::vector<std::string> Utf8Arguments(int argc, char** argv) {
   return arguments;
 }
 
+Prompt SystemPrompt() { return Prompt::Cmd; }
+
 void UseParentConsole() {
   // Output already sent to a file or a pipe stays there; a program started
   // from a console's prompt has none and writes to that console.
   const bool output = Redirected(STD_OUTPUT_HANDLE), errors = Redirected(STD_ERROR_HANDLE);
   if ((!output || !errors) && AttachConsole(ATTACH_PARENT_PROCESS)) {
-    SetConsoleOutputCP(CP_UTF8);
     if (!output) std::freopen("CONOUT$", "w", stdout);
     if (!errors) std::freopen("CONOUT$", "w", stderr);
+  }
+  // A console, the prompt's attached or the console program's own, shows
+  // the lines' UTF-8; the prompt gets its own code page back at the end.
+  if (GetConsoleWindow() != nullptr && GetConsoleOutputCP() != CP_UTF8) {
+    gConsoleCodePage = GetConsoleOutputCP();
+    if (SetConsoleOutputCP(CP_UTF8)) std::atexit(&RestoreCodePage);
   }
   // The same bytes as on Linux: every line ends in a line feed alone.
   _setmode(_fileno(stdout), _O_BINARY);

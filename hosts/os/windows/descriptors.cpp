@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "system/device_names.hpp"
 #include "system/windows/wide.hpp"
 
 namespace beluna {
@@ -45,25 +46,39 @@ HANDLE Native(int fd) { return reinterpret_cast<HANDLE>(_get_osfhandle(fd)); }
 
 }  // namespace
 
+std::string UnwritableName(const std::string& path) {
+  return system::IsWindowsFilePath(path) ? "" : std::string(system::kNotAWindowsFileName);
+}
+
 // Windows sends no signal: a write past a quota fails by itself.
 void FailWritesPastTheSizeLimit() {}
 
 int CreateNewFile(const std::string& path) {
+  // A device's name or a stream is never opened (UnwritableName says why).
+  if (!system::IsWindowsFilePath(path)) {
+    errno = EINVAL;
+    return -1;
+  }
   // CREATE_NEW fails on any name already there, a symbolic link included.
   return Descriptor(CreateFileW(system::Wide(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
                                 CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
 int OpenHeldForWriting(const std::string& path, bool& made) {
+  if (!system::IsWindowsFilePath(path)) {
+    errno = EINVAL;
+    return -1;
+  }
   const std::wstring wide = system::Wide(path);
   const DWORD attributes = GetFileAttributesW(wide.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
     errno = ENXIO;
     return -1;
   }
-  // Sharing reading only: a second program's open for writing fails.
-  const HANDLE file = CreateFileW(wide.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                                  OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  // Sharing no writing: a second program's open for writing fails. Shared
+  // for deletion, so that a record given up is removed while it is held.
+  const HANDLE file = CreateFileW(wide.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE,
+                                  nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   const DWORD opened = GetLastError();
   if (file == INVALID_HANDLE_VALUE) {
     errno = opened == ERROR_SHARING_VIOLATION ? EBUSY : ErrnoOf(opened);

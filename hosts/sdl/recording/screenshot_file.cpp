@@ -36,6 +36,7 @@ NewFile CreateScreenshotFile(const std::string& directory, const std::string& st
     error = std::string("there is no pictures folder: ") + kNoPicturesFolder;
     return {};
   }
+  if (error = UnwritableName(directory); !error.empty()) return {};
   std::error_code failure;
   fs::create_directories(system::PathFromUtf8(directory), failure);
   if (failure) {

@@ -6,7 +6,9 @@
 
 #include <utility>
 
+#include "hosts/os/descriptors.hpp"
 #include "hosts/os/small_file.hpp"
+#include "hosts/sdl/settings/text_encoding.hpp"
 
 namespace beluna {
 namespace {
@@ -29,13 +31,20 @@ FileRead ReadSettingsFile(const std::string& path, std::string& text, std::strin
     problem = Unreadable(file.read, file.reason);
     return FileRead::Failed;
   }
-  text = std::move(file.bytes);
+  TextEncoding encoding = TextEncoding::Utf8;
+  if (!DecodeText(file.bytes, encoding, text, problem)) return FileRead::Failed;
   return FileRead::Read;
 }
 
 bool EditSettingsFile(const std::string& path, const TextEdit& edit, std::string& problem) {
-  const EditOutcome outcome = EditUnderLock(path, kSettingsFileLimit,
-                                            [&](std::string& text) { return edit(text, problem); });
+  if (problem = UnwritableName(path); !problem.empty()) return false;
+  // The text edited as UTF-8 and saved in the file's own encoding.
+  const EditOutcome outcome = EditUnderLock(path, kSettingsFileLimit, [&](std::string& bytes) {
+    TextEncoding encoding = TextEncoding::Utf8;
+    std::string text;
+    return DecodeText(bytes, encoding, text, problem) && edit(text, problem) &&
+           EncodeText(text, encoding, bytes, problem);
+  });
   switch (outcome.end) {
     case EditEnd::Saved: return true;
     case EditEnd::Declined: break;  // the edit said why

@@ -24,17 +24,20 @@ inline std::string TooLargeForSettings() {
 
 enum class FileRead { Missing, Read, Failed };
 
-// Reads the plain file at `path` into `text`; Failed, with the reason in
-// `problem`, when it cannot be read, is not a plain file or is larger than
-// kSettingsFileLimit.
+// Reads the plain file at `path` into `text`, as UTF-8 (a UTF-16 file told
+// by its byte order mark, text_encoding.hpp); Failed, with the reason in
+// `problem`, when it cannot be read, is not a plain file, is larger than
+// kSettingsFileLimit or is UTF-16 that is not whole.
 FileRead ReadSettingsFile(const std::string& path, std::string& text, std::string& problem);
 
 // Edits the text of a settings file in place: false, with the reason in
 // `problem`, to leave the file as it is.
 using TextEdit = std::function<bool(std::string& text, std::string& problem)>;
 
-// Changes the file at `path` by `edit`, as above; false, with the reason in
-// `problem` and the file as it was, when any step fails.
+// Changes the file at `path` by `edit`, as above, the edit given the text
+// as UTF-8 and the file saved in its own encoding; false, with the reason
+// in `problem` and the file as it was, when any step fails (a name the
+// system would not write as named, descriptors.hpp's UnwritableName, too).
 bool EditSettingsFile(const std::string& path, const TextEdit& edit, std::string& problem);
 
 }  // namespace beluna

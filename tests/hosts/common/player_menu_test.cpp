@@ -8,7 +8,10 @@
 
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "hosts/common/keys/key_table.hpp"
 
 namespace beluna {
 namespace {
@@ -76,6 +79,23 @@ TEST(PlayerMenu, KeysMoveTheCursorAndTurnThePages) {
     EXPECT_TRUE(menu.IsOpen());
     EXPECT_EQ(menu.Page(), c.page);
     EXPECT_EQ(menu.Page() == MenuPage::Keys ? menu.Title() : AtCursor(menu), c.at);
+  }
+}
+
+// Every row of the key table shows whole on the Keys page: each cell of
+// 8-pixel characters ends before the next column, the last one inside the
+// box.
+TEST(PlayerMenu, TheKeyTableFitsItsColumns) {
+  PlayerMenu menu = Opened();
+  Press(menu, "down choose");
+  const MenuGeometry g = menu.Geometry();
+  const int ends[3] = {g.columns[1] - 4, g.columns[2] - 4, g.x + g.w - 7};
+  for (const KeyRow& row : KeyTable()) {
+    const std::string_view cells[3] = {row.MenuKey(), row.brief, row.pad};
+    for (int c = 0; c < 3; ++c) {
+      EXPECT_LE(g.columns[c] + 8 * static_cast<int>(cells[c].size()), ends[c])
+          << "'" << cells[c] << "' of the row '" << row.key << "'";
+    }
   }
 }
 

@@ -128,6 +128,27 @@ TEST(SessionRecord, TheFirstLineReplaysTheSessionFromAnyFolder) {
   }
 }
 
+// The words of a first line written on Windows, as cmd and the C runtime
+// read them back: blanks and cmd's own characters inside double quotes,
+// backslashes doubled only before a quote.
+TEST(SessionRecord, TheFirstLineQuotesForCmdOnWindows) {
+  const struct {
+    const char* text;
+    const char* word;
+  } cases[] = {
+      {"C:\\Users\\ann\\x.rec", "C:\\Users\\ann\\x.rec"},
+      {"C:\\Users\\Ann Lee\\x.rec", "\"C:\\Users\\Ann Lee\\x.rec\""},
+      {"Z:\\Spiele f\u00fcr Ann & Bo\\it's.rec", "\"Z:\\Spiele f\u00fcr Ann & Bo\\it's.rec\""},
+      {"a|b<c>d^e(f)", "\"a|b<c>d^e(f)\""},
+      {"100%.rec", "\"100%.rec\""},
+      {"C:\\my data\\", "\"C:\\my data\\\\\""},
+      {"say \"hi\\\".rec", "\"say \\\"hi\\\\\\\".rec\""},
+      {"", "\"\""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ShellWord(c.text, Prompt::Cmd), c.word) << c.text;
+  EXPECT_EQ(ShellWord("C:\\x y", Prompt::PosixShell), "'C:\\x y'");
+}
+
 // One record, one run: a second run that asks for a file another holds is
 // refused without waiting, and the first one's record stays whole.
 TEST(SessionRecord, ARecordAnotherRunHoldsIsRefused) {

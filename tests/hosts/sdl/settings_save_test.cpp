@@ -109,6 +109,43 @@ TEST(SaveSetting, CreatesTheFileAndItsFolders) {
   EXPECT_EQ(LoadSettings(path.string(), &IsSdlKeyName).volume, 50);
 }
 
+// `text` (ASCII) as UTF-16 after its byte order mark.
+std::string Utf16(std::string_view text, bool big) {
+  std::string bytes = big ? "\xFE\xFF" : "\xFF\xFE";
+  for (const char c : text) bytes += big ? "\0"s + c : std::string(1, c) + '\0';
+  return bytes;
+}
+
+// A file Notepad or PowerShell wrote in UTF-16 is read, and saved in
+// UTF-16 again; one that is not whole UTF-16 is neither read nor saved.
+TEST(SaveSetting, AUtf16FileIsReadAndKeepsItsEncoding) {
+  TempDir dir;
+  const auto path = dir / "settings.ini";
+  for (const bool big : {false, true}) {
+    SCOPED_TRACE(big ? "big-endian" : "little-endian");
+    Write(path, Utf16("; Notepad\r\n[sound]\r\nvolume = 100\r\n", big));
+    EXPECT_EQ(LoadSettings(path.string(), &IsSdlKeyName).volume, 100);
+    ASSERT_TRUE(SaveSetting(path.string(), "sound", "volume", "40"));
+    ASSERT_TRUE(SaveSetting(path.string(), "sound", "mute", "yes"));
+    EXPECT_EQ(ReadFile(path), Utf16("; Notepad\r\n[sound]\r\nvolume = 40\r\nmute = yes\r\n", big));
+    const Settings read = LoadSettings(path.string(), &IsSdlKeyName);
+    EXPECT_EQ(read.volume, 40);
+    EXPECT_TRUE(read.mute);
+  }
+  const std::string cut = Utf16("[sound]\nvolume = 100\n", false) + "x";
+  Write(path, cut);
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(LoadSettings(path.string(), &IsSdlKeyName).volume, Settings{}.volume);
+  EXPECT_FALSE(SaveSetting(path.string(), "sound", "volume", "40"));
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "beluna: " + path.string() +
+                ": a UTF-16 file (its byte order mark says so) of an odd count of bytes; the "
+                "settings are the defaults\nbeluna: cannot save [sound] volume in " +
+                path.string() + ": a UTF-16 file (its byte order mark says so) of an odd count " +
+                "of bytes\n");
+  EXPECT_EQ(ReadFile(path), cut);
+}
+
 // A settings file kept elsewhere behind a symbolic link stays there; the
 // link stays a link.
 TEST(SaveSetting, WritesThroughASymbolicLink) {

@@ -13,8 +13,10 @@ constexpr std::string_view kHeader =
     "# the game's first frame to its end panel. Written by the game; a line it\n"
     "# cannot read is kept as it stands.\n";
 
+// A CRLF line end, or any run of CRs before the LF: a line kept and
+// written back then reads the same.
 std::string_view WithoutLineEnd(std::string_view line) {
-  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   return line;
 }
 

@@ -56,6 +56,10 @@ TEST(BestTimes, EachDifficultyKeepsItsFastestInOrder) {
   const std::string text = BestTableText(table);
   EXPECT_EQ(BestTableText(ReadBestTable(text)), text);
   EXPECT_TRUE(ReadBestTable(text).problems.empty());
+  // A line kept as it stood reads the same once written back, whatever
+  // CRs ended it.
+  const std::string kept = BestTableText(ReadBestTable("junk\r\r\n" + text));
+  EXPECT_EQ(BestTableText(ReadBestTable(kept)), kept);
 }
 
 // Each damaged file: what the one line says, and that the rows that can

@@ -728,7 +728,7 @@ class SdlMachine final : public Machine, private LiveHost {
   SessionRecord record_;
   // Best times for the player's own sessions, not in a watched record's
   // window (its script is still in options_: the clock below takes it).
-  PlayerMenu menu_{PlayerMenu::Offer{true, true, !options_.stateFolder.empty() && !options_.play}};
+  PlayerMenu menu_{PlayerMenu::Offer{.best = !options_.stateFolder.empty() && !options_.play}};
   Overlay overlay_;
   OverlayPicture picture_;
   LiveClock clock_;  // with the script --play plays

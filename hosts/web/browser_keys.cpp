@@ -3,6 +3,8 @@
 // Browser key names to key strings.
 #include "hosts/web/browser_keys.hpp"
 
+#include <utility>
+
 #include "hosts/common/keys/key_names.hpp"
 #include "platform/services/keyboard.hpp"
 
@@ -53,6 +55,31 @@ std::string KeyStringForBrowserKey(const BrowserKey& press) {
   // A character as typed; names of other keys ("Shift", "F11") are longer.
   const std::string typed(press.key);
   return KeyStringForText(typed.c_str());
+}
+
+std::optional<MenuKey> MenuKeyOfBrowserKey(const BrowserKey& press) {
+  if (press.ctrl || press.alt || press.meta) return std::nullopt;
+  constexpr std::pair<std::string_view, MenuKey> kMenuKeys[] = {
+      {"ArrowUp", MenuKey::Up},        {"ArrowDown", MenuKey::Down}, {"ArrowLeft", MenuKey::Left},
+      {"ArrowRight", MenuKey::Right},  {"Enter", MenuKey::Choose},   {" ", MenuKey::Choose},
+      {"Escape", MenuKey::Back},       {"Backspace", MenuKey::Back}, {"F1", MenuKey::Close},
+      {"ContextMenu", MenuKey::Close},
+  };
+  for (const auto& [key, menuKey] : kMenuKeys) {
+    if (press.key == key) return menuKey;
+  }
+  return std::nullopt;
+}
+
+std::optional<MenuKey> MenuKeyOfKeyName(std::string_view name) {
+  constexpr std::pair<std::string_view, MenuKey> kMenuKeys[] = {
+      {"up", MenuKey::Up},       {"down", MenuKey::Down},    {"left", MenuKey::Left},
+      {"right", MenuKey::Right}, {"enter", MenuKey::Choose}, {"esc", MenuKey::Back},
+  };
+  for (const auto& [key, menuKey] : kMenuKeys) {
+    if (name == key) return menuKey;
+  }
+  return std::nullopt;
 }
 
 }  // namespace beluna

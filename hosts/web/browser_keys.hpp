@@ -8,8 +8,11 @@
 // also scroll or act in the page.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "hosts/common/menu/player_menu.hpp"
 
 namespace beluna {
 
@@ -29,5 +32,15 @@ struct BrowserKey {
 // belong to the browser, except Ctrl with Alt, the AltGr of many layouts,
 // when it types a character.
 std::string KeyStringForBrowserKey(const BrowserKey& press);
+
+// What a press does in the player's menu: the cursor keys move, Enter and
+// Space choose, Esc and Backspace go back, F1 and the keyboard's Menu key
+// (the menu's own) close it (and, with the menu closed, open it); none for
+// any other key, and for Ctrl, Alt or Meta with it.
+std::optional<MenuKey> MenuKeyOfBrowserKey(const BrowserKey& press);
+// What a touch control's key (a replay key name) does in the player's menu:
+// the pad moves, OK chooses, Back goes back. None for the others: a tap on
+// the picture, which types Space, chooses the row under it instead.
+std::optional<MenuKey> MenuKeyOfKeyName(std::string_view name);
 
 }  // namespace beluna

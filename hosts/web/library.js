@@ -19,6 +19,15 @@ mergeInto(LibraryManager.library, {
   beluna_page_hold: function (held) {
     Module.page.hold(held !== 0);
   },
+  beluna_page_menu: function (open) {
+    Module.page.menu(open !== 0);
+  },
+  beluna_page_setting: function (section, name, value) {
+    Module.page.setting(UTF8ToString(section), UTF8ToString(name), UTF8ToString(value));
+  },
+  beluna_page_record: function (line) {
+    Module.page.recordLine(UTF8ToString(line));
+  },
   beluna_page_shown: function () {
     return !document.hidden && document.hasFocus() ? 1 : 0;
   },

@@ -50,7 +50,18 @@ PadState StandardPadState(const bool* buttons, std::size_t buttonCount, const in
 }
 
 void PadReader::Look(int index, const PadState& state, KeyBuffer& out) {
-  if (index < 0 || index >= kPads) return;
+  const std::array<bool, kPadInputs> pressed = Pressed(index, state);
+  for (int i = 0; i < kPadInputs; ++i) {
+    if (!pressed[static_cast<std::size_t>(i)]) continue;
+    if (const std::string& key = mapping_.KeyFor(static_cast<PadInput>(i)); !key.empty()) {
+      out.Push(key);
+    }
+  }
+}
+
+std::array<bool, kPadInputs> PadReader::Pressed(int index, const PadState& state) {
+  std::array<bool, kPadInputs> pressed{};
+  if (index < 0 || index >= kPads) return pressed;
   auto& down = pads_[static_cast<std::size_t>(index)].down;
   std::array<bool, kPadInputs> now = state.down;
   const auto held = [&down](PadInput input) { return down[static_cast<std::size_t>(input)]; };
@@ -61,14 +72,9 @@ void PadReader::Look(int index, const PadState& state, KeyBuffer& out) {
   set(PadInput::LeftStickRight, StickHeld(held(PadInput::LeftStickRight), state.stickX));
   set(PadInput::LeftStickUp, StickHeld(held(PadInput::LeftStickUp), -state.stickY));
   set(PadInput::LeftStickDown, StickHeld(held(PadInput::LeftStickDown), state.stickY));
-  for (int i = 0; i < kPadInputs; ++i) {
-    const auto input = static_cast<std::size_t>(i);
-    if (now[input] && !down[input]) {
-      if (const std::string& key = mapping_.KeyFor(static_cast<PadInput>(i)); !key.empty())
-        out.Push(key);
-    }
-  }
+  for (std::size_t i = 0; i < pressed.size(); ++i) pressed[i] = now[i] && !down[i];
   down = now;
+  return pressed;
 }
 
 void PadReader::Forget(int index) {

@@ -42,6 +42,10 @@ class PadReader {
   // Looks at pad `index` (0 to kPads - 1; others are ignored); the keys of
   // the inputs pressed since its last look go to `out`.
   void Look(int index, const PadState& state, KeyBuffer& out);
+  // The same look, answering the inputs pressed since the last one (by
+  // PadInput) for the machine to act on, as it does while its menu is open.
+  std::array<bool, kPadInputs> Pressed(int index, const PadState& state);
+  const PadMapping& Mapping() const { return mapping_; }
   // Pad `index` went away: all of its inputs count as released.
   void Forget(int index);
 

@@ -19,8 +19,19 @@ void beluna_page_key(unsigned tick, const char* name);
 void beluna_page_present(const std::uint32_t* rgba, int count);
 // Plays `count` samples (16-bit mono at 48000 Hz) after those played before.
 void beluna_page_sound(const std::int16_t* samples, int count);
-// The game's time holds (dimmed under "Paused", the sound held) or goes on.
+// The game's time holds (the sound held; the program dims the picture) or
+// goes on.
 void beluna_page_hold(int held);
+// The player's menu opened or closed.
+void beluna_page_menu(int open);
+// The player's menu changed a setting, in the words of the settings file
+// ("sound" "mute" "yes", "window" "aspect" "square", "game" "speed" "70"):
+// the page applies it, keeps it, and tells the program its settings again
+// (page_calls.hpp).
+void beluna_page_setting(const char* section, const char* name, const char* value);
+// A line of the record of the run that is not a key's (the game speed's
+// note).
+void beluna_page_record(const char* line);
 // True while the page has the focus and shows.
 int beluna_page_shown();
 // Sleeps up to `ms` milliseconds, letting the browser run; cut short by

@@ -20,4 +20,14 @@ unsigned beluna_screen_tick();
 void beluna_type_key(const char* name);
 // Ends a live or watched run at its next tick, with status 0.
 void beluna_stop();
+// The page's settings as they are now, for the player's menu to show: the
+// sound on, its volume in per cent, fullscreen, square pixels, and the game
+// speed in per cent, which a live run takes as it starts.
+void beluna_page_values(int sound, int volume, int fullscreen, int square, int speed);
+// The page's Menu buttons: the player's menu opens, or closes when open.
+void beluna_menu_toggle();
+// The pointer over the picture while the menu is open, at (x, y) of its 320
+// x 200: `what` 0 it moved there, 1 a click or a tap, 2 the right button,
+// 3 and 4 the wheel turned up and down.
+void beluna_menu_pointer(int what, int x, int y);
 }

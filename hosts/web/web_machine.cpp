@@ -2,22 +2,31 @@
 // SPDX-License-Identifier: MIT
 // The live page around the live clock (hosts/common/live): keys, focus and
 // gamepads through emscripten's html5.h, the picture, the sound and the
-// waits through the page (page_bridge.hpp), the touch controls and the end
-// of a watched run through the page's calls (page_calls.hpp).
+// waits through the page (page_bridge.hpp), the touch controls, the Menu
+// buttons, the page's settings and the end of a watched run through the
+// page's calls (page_calls.hpp). Over the picture the program draws what
+// the window draws (hosts/common/menu): "Paused" while the game holds or
+// waits in its F10 pause, and the player's menu.
 #include "hosts/web/web_machine.hpp"
 
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "hosts/common/keys/key_names.hpp"
+#include "hosts/common/live/game_speed.hpp"
 #include "hosts/common/live/live_clock.hpp"
+#include "hosts/common/menu/overlay_picture.hpp"
+#include "hosts/common/menu/player_menu.hpp"
 #include "hosts/common/pacing/time_of_day.hpp"
+#include "hosts/common/replay/replay_script.hpp"
 #include "hosts/common/replay/script_feed.hpp"
 #include "hosts/web/browser_keys.hpp"
 #include "hosts/web/pad_reader.hpp"
@@ -37,6 +46,15 @@ constexpr std::uint64_t kMicroseconds = 1000000;
 constexpr int kPadLookMs = 16;
 // While the game holds, the wait is cut short by the page coming back.
 constexpr int kHeldWaitMs = 1000;
+// While the menu is open, a gamepad there is looked at this often: a
+// player's press in a menu lasts longer, and the menu costs no more than
+// the game held.
+constexpr int kMenuPadLookMs = 50;
+// The page's menu has no scaling of its own (the page is always sharp), no
+// key bindings to change, no screenshot key (F12 is the browser's), and the
+// page cannot close itself.
+constexpr PlayerMenu::Offer kPageOffer{
+    .scaling = false, .quit = false, .controls = false, .screenshots = false};
 
 std::uint64_t NowMicroseconds() {
   return static_cast<std::uint64_t>(emscripten_get_now() * 1000.0);
@@ -59,6 +77,23 @@ WebMachine* running = nullptr;
 // The tick of a replay's shot that gives the screen as the last idle showed
 // it; kept after the run.
 unsigned shownTick = 0;
+// The page's settings as it last told them (beluna_page_values).
+MenuValues pageValues;
+
+// The speed of a setting's value, or none when it is not one.
+std::optional<int> SpeedOf(std::string_view value) {
+  int percent = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), percent);
+  if (error != std::errc() || end != value.data() + value.size() || !IsGameSpeed(percent)) {
+    return std::nullopt;
+  }
+  return percent;
+}
+
+BrowserKey BrowserKeyOf(const EmscriptenKeyboardEvent& event) {
+  return BrowserKey{event.key, event.code, event.ctrlKey != 0, event.altKey != 0,
+                    event.metaKey != 0};
+}
 
 class WebMachine final : public Machine, private LiveHost {
  public:
@@ -68,7 +103,9 @@ class WebMachine final : public Machine, private LiveHost {
 
   ~WebMachine() override {
     running = nullptr;
+    if (menu_.IsOpen()) beluna_page_menu(0);
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, true, nullptr);
+    emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, true, nullptr);
     emscripten_set_focus_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, true, nullptr);
     emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, true, nullptr);
     emscripten_set_visibilitychange_callback(nullptr, true, nullptr);
@@ -78,11 +115,13 @@ class WebMachine final : public Machine, private LiveHost {
 
   void Start() override {
     running = this;
+    // A watched record keeps its own speed until the player chooses one.
+    if (!clock_.PlaysScript()) clock_.SetSpeed(pageValues.speed);
     clock_.Start(kMicroseconds);
     beluna_page_started(clock_.StartSeconds());
-    if (!clock_.PlaysScript()) {
-      emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, &KeyDown);
-    }
+    NoteTheSpeed();
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, &KeyDown);
+    emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, &KeyUp);
     emscripten_set_focus_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, &FocusChanged);
     emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, &FocusChanged);
     emscripten_set_visibilitychange_callback(this, true, &VisibilityChanged);
@@ -97,9 +136,36 @@ class WebMachine final : public Machine, private LiveHost {
   // The canvas is the console: the fatal report waits there for a key.
   bool InteractiveConsole() override { return true; }
 
-  // The page's calls (page_calls.hpp).
+  // The page's calls (page_calls.hpp). Nothing typed while the menu is open
+  // reaches the game: the touch controls move in the menu.
   void TypeKey(const char* name) {
+    if (menu_.IsOpen()) {
+      if (const std::optional<MenuKey> key = MenuKeyOfKeyName(name)) Act(menu_.Press(*key));
+      return;
+    }
     if (const std::optional<std::string> key = KeyFromName(name)) clock_.Typed().Push(*key);
+  }
+
+  void ToggleMenu() { menu_.IsOpen() ? Act(menu_.Press(MenuKey::Close)) : OpenMenu(); }
+
+  void MenuPointer(int what, int x, int y) {
+    if (!menu_.IsOpen()) return;
+    switch (what) {
+      case 0: Act(menu_.PointAt(x, y)); break;
+      case 1: Act(menu_.Click(x, y)); break;
+      case 2: Act(menu_.Press(MenuKey::Back)); break;
+      case 3: Act(menu_.Press(MenuKey::Up)); break;
+      case 4: Act(menu_.Press(MenuKey::Down)); break;
+      default: break;
+    }
+  }
+
+  // The page's settings changed (its sound keys, fullscreen left with Esc):
+  // the open menu shows them.
+  void ValuesChanged() {
+    if (!menu_.IsOpen()) return;
+    menu_.Update(pageValues);
+    Redraw();
   }
 
   void Stop() {
@@ -114,12 +180,16 @@ class WebMachine final : public Machine, private LiveHost {
   // wait ends the run before the next tick.
   std::uint64_t Now() override { return NowMicroseconds(); }
 
+  // The gamepads are looked at while the game runs and while the menu is
+  // open, which they move.
   void Waiting() override {
     if (stopWanted_) throw ProgramExit{0};
-    if (!clock_.Held()) LookAtPads();
+    if (!clock_.Held() || menu_.IsOpen()) LookAtPads();
   }
 
-  void SleepHeld() override { beluna_page_wait(kHeldWaitMs); }
+  void SleepHeld() override {
+    beluna_page_wait(menu_.IsOpen() && padsSeen_ ? kMenuPadLookMs : kHeldWaitMs);
+  }
 
   void Sleep(std::uint64_t units) override {
     const auto waitMs = static_cast<int>(std::min<std::uint64_t>((units + 999) / 1000, kPadLookMs));
@@ -129,11 +199,18 @@ class WebMachine final : public Machine, private LiveHost {
   void HoldChanged(bool held) override {
     beluna_page_hold(held);
     beluna_page_wake();
+    Redraw();
   }
+
+  void PaceChanged(int percent) override { speaker_.SetPace(percent); }
+
+  void GamePauseChanged(bool) override { Redraw(); }
 
   void Idling(std::uint64_t next) override { shownTick = static_cast<unsigned>(next); }
 
-  void Present(const Screen& screen) override { presenter_.Present(screen); }
+  void Present(const Screen& screen) override {
+    presenter_.Present(overlay_.Shown() ? picture_.Compose(screen, overlay_) : screen);
+  }
 
   void Gather() override { LookAtPads(); }
 
@@ -150,13 +227,90 @@ class WebMachine final : public Machine, private LiveHost {
     });
   }
 
-  // The gamepads' presses since they were last looked at, into the keys
-  // typed; none while a script plays.
-  void LookAtPads() {
-    if (clock_.PlaysScript() || emscripten_sample_gamepad_data() != EMSCRIPTEN_RESULT_SUCCESS) {
+  // What lies over the picture follows the holds, the game's own pause and
+  // the menu, as in the window; the picture shows again with it.
+  void Redraw() {
+    const bool menu = menu_.IsOpen();
+    const bool gamePaused = clock_.GamePaused();
+    overlay_.dimmed = clock_.Held() || gamePaused;
+    overlay_.menu = menu ? &menu_ : nullptr;
+    overlay_.label = overlay_.dimmed && !menu ? "Paused" : "";
+    // How it goes on; a watched record's own pause goes on by itself.
+    overlay_.subLabel = menu || clock_.HeldFor(HoldReason::Away) ? ""
+                        : clock_.HeldFor(HoldReason::Watcher)    ? "F10 plays on"
+                        : gamePaused && !clock_.PlaysScript()    ? "Any key plays on"
+                                                                 : "";
+    Present(TheScreen());
+  }
+
+  void OpenMenu() {
+    if (menu_.IsOpen()) return;
+    menu_.Open(pageValues);
+    beluna_page_menu(1);
+    clock_.Hold(HoldReason::Menu, true);
+    Redraw();
+  }
+
+  // The game goes on, at the speed the record then notes.
+  void CloseMenu() {
+    NoteTheSpeed();
+    beluna_page_menu(0);
+    clock_.Hold(HoldReason::Menu, false);
+    Redraw();
+  }
+
+  // Does what the menu asks after an input. The page applies and keeps each
+  // change and tells the program its settings again; the speed is the
+  // clock's.
+  void Act(const MenuAction& action) {
+    switch (action.kind) {
+      case MenuAction::Kind::None: return;
+      case MenuAction::Kind::Redraw: Redraw(); return;
+      case MenuAction::Kind::Close: CloseMenu(); return;
+      case MenuAction::Kind::Quit: return;  // not offered: the page cannot end itself
+      case MenuAction::Kind::Change:
+        for (const SettingChange& change : action.Changes()) {
+          const std::string section(change.section), name(change.name);
+          beluna_page_setting(section.c_str(), name.c_str(), change.value.c_str());
+          if (change.section == "game") {
+            if (const std::optional<int> speed = SpeedOf(change.value)) clock_.SetSpeed(*speed);
+          }
+        }
+        menu_.Update(pageValues);
+        Redraw();
+        return;
+    }
+  }
+
+  // The speed the record notes, as it changes; only as the game goes on,
+  // so the steps taken to it in the menu are one line.
+  void NoteTheSpeed() {
+    if (clock_.Speed() == recordedSpeed_) return;
+    recordedSpeed_ = clock_.Speed();
+    beluna_page_record(SpeedNoteLine({clock_.Tick(), recordedSpeed_}).c_str());
+  }
+
+  // A gamepad input newly pressed: the menu's while it is open, the menu's
+  // own button to open it, else the key it types; while a script plays, the
+  // game takes none.
+  void PadPressed(PadInput input) {
+    const PadMapping& mapping = pads_.Mapping();
+    if (menu_.IsOpen()) {
+      if (mapping.ActionFor(input) == MachineAction::Menu) return Act(menu_.Press(MenuKey::Close));
+      if (const std::optional<MenuKey> key = MenuKeyOfPad(input)) Act(menu_.Press(*key));
       return;
     }
+    if (mapping.ActionFor(input) == MachineAction::Menu) return OpenMenu();
+    if (!clock_.PlaysScript() && !mapping.KeyFor(input).empty()) {
+      clock_.Typed().Push(mapping.KeyFor(input));
+    }
+  }
+
+  // The gamepads' presses since they were last looked at.
+  void LookAtPads() {
+    if (emscripten_sample_gamepad_data() != EMSCRIPTEN_RESULT_SUCCESS) return;
     const int count = std::min(emscripten_get_num_gamepads(), PadReader::kPads);
+    padsSeen_ = count > 0;
     for (int i = 0; i < count; ++i) {
       EmscriptenGamepadEvent pad{};
       if (emscripten_get_gamepad_status(i, &pad) != EMSCRIPTEN_RESULT_SUCCESS || !pad.connected ||
@@ -170,25 +324,65 @@ class WebMachine final : public Machine, private LiveHost {
       int axes[64] = {};
       for (int b = 0; b < buttonCount; ++b) buttons[b] = pad.digitalButton[b] != 0;
       for (int a = 0; a < axisCount; ++a) axes[a] = StickAxis(pad.axis[a]);
-      pads_.Look(i,
-                 StandardPadState(buttons, static_cast<std::size_t>(buttonCount), axes,
-                                  static_cast<std::size_t>(axisCount)),
-                 clock_.Typed());
+      const std::array<bool, kPadInputs> pressed =
+          pads_.Pressed(i, StandardPadState(buttons, static_cast<std::size_t>(buttonCount), axes,
+                                            static_cast<std::size_t>(axisCount)));
+      for (int input = 0; input < kPadInputs; ++input) {
+        if (pressed[static_cast<std::size_t>(input)]) PadPressed(static_cast<PadInput>(input));
+      }
     }
   }
 
   void UpdateHold() { clock_.Hold(HoldReason::Away, !beluna_page_shown()); }
 
-  static EM_BOOL KeyDown(int, const EmscriptenKeyboardEvent* event, void* self) {
-    const std::string key = KeyStringForBrowserKey(BrowserKey{
-        event->key, event->code, event->ctrlKey != 0, event->altKey != 0, event->metaKey != 0});
+  // A key press: the menu's while it is open (acted on at once, within the
+  // press, so that the browser lets the menu go fullscreen), F1 to open it;
+  // while a script plays, F10 holds it or lets it go on and Tab held runs it
+  // fast (the page stops it at Esc); else the key the game gets. A key the
+  // page acts on does not also scroll or act in the page.
+  EM_BOOL KeyDown(const EmscriptenKeyboardEvent& event) {
+    const BrowserKey press = BrowserKeyOf(event);
+    const std::optional<MenuKey> menuKey = MenuKeyOfBrowserKey(press);
+    if (menu_.IsOpen()) {
+      if (!menuKey) return EM_FALSE;
+      if (event.repeat == 0 || *menuKey != MenuKey::Close) Act(menu_.Press(*menuKey));
+      return EM_TRUE;
+    }
+    if (menuKey == MenuKey::Close) {
+      if (event.repeat == 0) OpenMenu();
+      return EM_TRUE;
+    }
+    if (clock_.PlaysScript()) return WatcherKey(press, event.repeat != 0);
+    const std::string key = KeyStringForBrowserKey(press);
     if (key.empty()) return EM_FALSE;
-    static_cast<WebMachine*>(self)->clock_.Typed().Push(key);
-    return EM_TRUE;  // the page does not scroll or act on it
+    clock_.Typed().Push(key);
+    return EM_TRUE;
   }
 
-  static EM_BOOL FocusChanged(int, const EmscriptenFocusEvent*, void* self) {
-    static_cast<WebMachine*>(self)->UpdateHold();
+  EM_BOOL WatcherKey(const BrowserKey& press, bool repeat) {
+    if (press.key == "Tab") {
+      clock_.SetFast(true);
+      return EM_TRUE;
+    }
+    if (press.key != "F10") return EM_FALSE;
+    if (!repeat) clock_.Hold(HoldReason::Watcher, !clock_.HeldFor(HoldReason::Watcher));
+    return EM_TRUE;
+  }
+
+  static EM_BOOL KeyDown(int, const EmscriptenKeyboardEvent* event, void* self) {
+    return static_cast<WebMachine*>(self)->KeyDown(*event);
+  }
+
+  static EM_BOOL KeyUp(int, const EmscriptenKeyboardEvent* event, void* self) {
+    if (std::string_view(event->key) != "Tab") return EM_FALSE;
+    static_cast<WebMachine*>(self)->clock_.SetFast(false);
+    return EM_FALSE;
+  }
+
+  static EM_BOOL FocusChanged(int type, const EmscriptenFocusEvent*, void* self) {
+    auto* machine = static_cast<WebMachine*>(self);
+    if (type == EMSCRIPTEN_EVENT_BLUR) machine->clock_.SetFast(false);
+    machine->UpdateHold();
     return EM_FALSE;
   }
 
@@ -200,7 +394,12 @@ class WebMachine final : public Machine, private LiveHost {
   Presenter presenter_;
   SpeakerTicks speaker_;
   PadReader pads_;
+  PlayerMenu menu_{kPageOffer};
+  Overlay overlay_;
+  OverlayPicture picture_;
   LiveClock clock_;  // with the watched script
+  int recordedSpeed_ = 100;
+  bool padsSeen_ = false;  // a gamepad was there at the last look
   bool stopWanted_ = false;
 };
 
@@ -225,4 +424,23 @@ extern "C" EMSCRIPTEN_KEEPALIVE void beluna_type_key(const char* name) {
 
 extern "C" EMSCRIPTEN_KEEPALIVE void beluna_stop() {
   if (beluna::running != nullptr) beluna::running->Stop();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void beluna_page_values(int sound, int volume, int fullscreen,
+                                                        int square, int speed) {
+  beluna::MenuValues& values = beluna::pageValues;
+  values.sound = sound != 0;
+  values.volume = std::clamp(volume, 0, 100);
+  values.fullscreen = fullscreen != 0;
+  values.squarePixels = square != 0;
+  values.speed = beluna::IsGameSpeed(speed) ? speed : 100;
+  if (beluna::running != nullptr) beluna::running->ValuesChanged();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void beluna_menu_toggle() {
+  if (beluna::running != nullptr) beluna::running->ToggleMenu();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void beluna_menu_pointer(int what, int x, int y) {
+  if (beluna::running != nullptr) beluna::running->MenuPointer(what, x, y);
 }

@@ -174,6 +174,82 @@ export function nativeShowsScreen(record, screen) {
   return got.pixels.equals(Buffer.from(end.pixels)) && got.palette.equals(Buffer.from(end.palette));
 }
 
+// Gives the page a gamepad of the browser's standard layout whose buttons
+// and stick the test sets through window.testPad, and sound as browsers
+// outside tests allow it (window.testContexts, the page's audio contexts).
+export async function installTestPad(page) {
+  await page.evaluateOnNewDocument(() => {
+    const buttons = Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 }));
+    const pad = { id: 'test pad', index: 0, connected: true, mapping: 'standard', timestamp: 0,
+                  buttons, axes: [0, 0, 0, 0] };
+    window.testPad = {
+      set(button, pressed) {
+        buttons[button] = { pressed, touched: pressed, value: pressed ? 1 : 0 };
+        pad.timestamp += 1;
+      },
+      stick(x, y) {
+        pad.axes = [x, y, 0, 0];
+        pad.timestamp += 1;
+      },
+    };
+    navigator.getGamepads = () => [pad, null, null, null];
+    // Sound as browsers outside tests allow it: an audio context starts
+    // suspended and resumes only after a key, a click or a tap.
+    let gesture = false;
+    for (const type of ['keydown', 'pointerdown', 'pointerup']) {
+      window.addEventListener(type, (event) => { gesture ||= event.isTrusted; }, true);
+    }
+    window.testContexts = [];
+    window.AudioContext = class extends window.AudioContext {
+      constructor(options) {
+        super(options);
+        if (!gesture) super.suspend();
+        window.testContexts.push(this);
+      }
+      resume() {
+        return gesture ? super.resume() : Promise.resolve();
+      }
+    };
+  });
+}
+
+// A press of a pad button held long enough for the page to see it.
+export async function padPress(page, button) {
+  await page.evaluate((b) => window.testPad.set(b, true), button);
+  await new Promise((done) => setTimeout(done, 150));
+  await page.evaluate((b) => window.testPad.set(b, false), button);
+  await new Promise((done) => setTimeout(done, 150));
+}
+
+// Fingers on the screen through chromium's touch input: each call gives
+// the points touching it now, by id, and the browser sends the events of
+// the fingers that came, moved or went since the last.
+export class Fingers {
+  constructor(session) {
+    this.session = session;
+    this.points = new Map();
+  }
+  async set(id, point) {
+    const type = this.points.size === 0 ? 'touchStart' : 'touchMove';
+    this.points.set(id, point);
+    await this.send(type);
+  }
+  async lift(id) {
+    this.points.delete(id);
+    await this.send(this.points.size === 0 ? 'touchEnd' : 'touchMove');
+  }
+  async tap(point) {
+    await this.set(9, point);
+    await new Promise((done) => setTimeout(done, 40));
+    await this.lift(9);
+    await new Promise((done) => setTimeout(done, 160));
+  }
+  send(type) {
+    const touchPoints = [...this.points].map(([id, { x, y }]) => ({ id, x, y }));
+    return this.session.send('Input.dispatchTouchEvent', { type, touchPoints });
+  }
+}
+
 // Starts chromium and serves the site before a file's tests, and stops both
 // after them. Tests made with the returned `test(name, options, body)` get
 // the browser and the server (`body({ browser, server })`), or are skipped,

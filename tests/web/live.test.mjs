@@ -4,11 +4,11 @@
 // page's navigator.getGamepads answered by a pad of the test's own): what
 // the page shows, read with window.belunaScreen(), is compared with the
 // native program's shots of the same moments. The bar works from the
-// keyboard and tells a screen reader what its sound switch does.
+// keyboard and tells a screen reader what its Menu button is.
 import assert from 'node:assert/strict';
 import { before } from 'node:test';
 
-import { browserSuite, nativeShots, sameRows, waitForScreen } from './browser.mjs';
+import { browserSuite, installTestPad, nativeShots, padPress, sameRows, waitForScreen } from './browser.mjs';
 
 // The menu's box (rows 40 to 128: its items and the wand) and the whole
 // screen; the walking scene below the box moves with time.
@@ -36,45 +36,9 @@ const browserTest = browserSuite();
 
 async function openGame({ browser, server }, withPad) {
   const page = await browser.newPage();
-  // Each test starts from the default settings (the bar's test mutes).
+  // Each test starts from the default settings.
   await page.evaluateOnNewDocument(() => localStorage.clear());
-  if (withPad) {
-    // A pad of the browser's standard layout whose buttons and stick the
-    // test sets through window.testPad.
-    await page.evaluateOnNewDocument(() => {
-      const buttons = Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 }));
-      const pad = { id: 'test pad', index: 0, connected: true, mapping: 'standard', timestamp: 0,
-                    buttons, axes: [0, 0, 0, 0] };
-      window.testPad = {
-        set(button, pressed) {
-          buttons[button] = { pressed, touched: pressed, value: pressed ? 1 : 0 };
-          pad.timestamp += 1;
-        },
-        stick(x, y) {
-          pad.axes = [x, y, 0, 0];
-          pad.timestamp += 1;
-        },
-      };
-      navigator.getGamepads = () => [pad, null, null, null];
-      // Sound as browsers outside tests allow it: an audio context starts
-      // suspended and resumes only after a key, a click or a tap.
-      let gesture = false;
-      for (const type of ['keydown', 'pointerdown', 'pointerup']) {
-        window.addEventListener(type, (event) => { gesture ||= event.isTrusted; }, true);
-      }
-      window.testContexts = [];
-      window.AudioContext = class extends window.AudioContext {
-        constructor(options) {
-          super(options);
-          if (!gesture) super.suspend();
-          window.testContexts.push(this);
-        }
-        resume() {
-          return gesture ? super.resume() : Promise.resolve();
-        }
-      };
-    });
-  }
+  if (withPad) await installTestPad(page);
   await page.goto(server.url);
   await page.bringToFront();
   await page.waitForFunction(() => window.belunaTimes.firstFrame !== null, { timeout: 20000 });
@@ -87,14 +51,6 @@ async function openMenu(suite) {
   await page.keyboard.press('Space');
   await waitForScreen(page, reference.menu, kMenuBox, 'the menu');
   return page;
-}
-
-// A press of a pad button held long enough for the page to see it.
-async function padPress(page, button) {
-  await page.evaluate((b) => window.testPad.set(b, true), button);
-  await new Promise((done) => setTimeout(done, 150));
-  await page.evaluate((b) => window.testPad.set(b, false), button);
-  await new Promise((done) => setTimeout(done, 150));
 }
 
 browserTest('keys: the intro, the menu, the wand, a story page and back, the end', { timeout: 120000 }, async (suite) => {
@@ -142,26 +98,31 @@ browserTest('keys: a game played and given up, the quit panel, the menu', { time
 browserTest('the bar from the keyboard: a focused control takes its keys, Esc gives them back', { timeout: 120000 },
             async (suite) => {
   const page = await openMenu(suite);
-  const soundSwitch = async () => {
-    const node = await page.accessibility.snapshot({ root: await page.$('#mute') });
-    return { role: node.role, name: node.name, checked: node.checked,
-             shown: await page.$eval('#mute', (e) => e.textContent) };
+  const toTheButton = async () => {
+    for (let presses = 0; presses < 8; ++presses) {
+      if (await page.evaluate(() => document.activeElement.id === 'menu')) return;
+      await page.keyboard.press('Tab');
+    }
+    assert.fail('Tab never reached the Menu button');
   };
-  assert.deepEqual(await soundSwitch(), { role: 'switch', name: 'Sound', checked: true, shown: 'Sound on' });
-  for (let presses = 0; presses < 8; ++presses) {
-    if (await page.evaluate(() => document.activeElement.id === 'mute')) break;
-    await page.keyboard.press('Tab');
-  }
-  // Space acts on the switch, and the game, on its menu, picks nothing.
+  await toTheButton();
+  const node = await page.accessibility.snapshot({ root: await page.$('#menu') });
+  assert.deepEqual({ role: node.role, name: node.name }, { role: 'button', name: 'Menu' });
+  // Esc gives the keys back: the game has not seen it (Esc on the menu
+  // would end the program).
+  await page.keyboard.press('Escape');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'screen');
+  // Space on the button opens the player's menu, which takes the keys from
+  // then on: the game, on its menu, picks nothing and its wand stays.
+  await toTheButton();
   await page.keyboard.press('Space');
-  assert.deepEqual(await soundSwitch(), { role: 'switch', name: 'Sound', checked: false, shown: 'Sound off' });
+  await page.waitForSelector('body.menu-open', { timeout: 5000 });
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'screen');
   await page.keyboard.press('ArrowDown');
   await new Promise((done) => setTimeout(done, 500));
   assert.ok(sameRows(await page.evaluate(() => window.belunaScreen()), reference.menu, kMenuBox), 'the menu as it was');
-  // Esc gives the keys back: the game has not seen it (Esc on the menu
-  // would end the program) and takes the next ones.
   await page.keyboard.press('Escape');
-  assert.equal(await page.evaluate(() => document.activeElement.id), 'screen');
+  await page.waitForSelector('body:not(.menu-open)', { timeout: 5000 });
   await page.keyboard.press('ArrowDown');
   await waitForScreen(page, reference.down, kMenuBox, 'the wand on the second item');
   assert.ok(await page.$eval('#ended', (e) => e.hidden));
@@ -195,13 +156,13 @@ browserTest('the game holds while the page is hidden, and goes on when it shows'
   const page = await openMenu(suite);
   const other = await suite.browser.newPage();
   await other.bringToFront();
-  await page.waitForSelector('#paused:not([hidden])', { timeout: 10000 });
+  await page.waitForSelector('#frame.held', { timeout: 10000 });
   // Held: the menu stands still.
   await new Promise((done) => setTimeout(done, 500));
   assert.ok(sameRows(await page.evaluate(() => window.belunaScreen()), reference.menu, kMenuBox));
   await other.close();
   await page.bringToFront();
-  await page.waitForSelector('#paused[hidden]', { timeout: 10000 });
+  await page.waitForSelector('#frame:not(.held)', { timeout: 10000 });
   await page.keyboard.press('ArrowDown');
   await waitForScreen(page, reference.down, kMenuBox, 'the wand moved after the hold');
   await page.close();

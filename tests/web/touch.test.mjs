@@ -2,15 +2,16 @@
 // SPDX-License-Identifier: MIT
 // The page on a phone (chromium's touch emulation, in both orientations):
 // the thumb controls show beside or below the picture, each at least 48 CSS
-// pixels; a run played with taps, two fingers at once and a finger sliding
-// over the pad ends on the screen that the native program's replay of the
+// pixels, and sideways the picture has the screen's whole height; a run
+// played with taps, two fingers at once and a finger sliding over the pad
+// ends on the screen that the native program's replay of the
 // same keys, at the ticks they entered (window.belunaRecord()), gives; and
 // nothing scrolls, zooms, selects or opens a menu. With a keyboard and no
 // touch the controls stay hidden.
 import assert from 'node:assert/strict';
 import { before } from 'node:test';
 
-import { browserSuite, nativeShots, nativeShowsScreen, sameRows, waitForScreen } from './browser.mjs';
+import { Fingers, browserSuite, nativeShots, nativeShowsScreen, sameRows, waitForScreen } from './browser.mjs';
 
 const kMenuBox = [40, 129];
 let reference;
@@ -27,35 +28,6 @@ async function openPage({ browser, server }, viewport) {
   await page.bringToFront();
   await page.waitForFunction(() => window.belunaTimes.firstFrame !== null, { timeout: 20000 });
   return page;
-}
-
-// Fingers on the screen through chromium's touch input: each call gives
-// the points touching it now, by id, and the browser sends the events of
-// the fingers that came, moved or went since the last.
-class Fingers {
-  constructor(session) {
-    this.session = session;
-    this.points = new Map();
-  }
-  async set(id, point) {
-    const type = this.points.size === 0 ? 'touchStart' : 'touchMove';
-    this.points.set(id, point);
-    await this.send(type);
-  }
-  async lift(id) {
-    this.points.delete(id);
-    await this.send(this.points.size === 0 ? 'touchEnd' : 'touchMove');
-  }
-  async tap(point) {
-    await this.set(9, point);
-    await sleep(40);
-    await this.lift(9);
-    await sleep(160);
-  }
-  send(type) {
-    const touchPoints = [...this.points].map(([id, { x, y }]) => ({ id, x, y }));
-    return this.session.send('Input.dispatchTouchEvent', { type, touchPoints });
-  }
 }
 
 async function boxOf(page, selector) {
@@ -82,7 +54,7 @@ for (const phone of kPhones) {
     // Every control shows, at least 48 pixels, on the screen and off the
     // picture: below it in portrait, beside it in landscape.
     const picture = await boxOf(page, '#screen');
-    const keys = ['up', 'down', 'left', 'right', '1', '2', '3', 'space', 'enter', 'esc', 'f10'];
+    const keys = ['up', 'down', 'left', 'right', '1', '2', '3', 'space', 'enter', 'esc', 'f10', 'menu'];
     for (const key of keys) {
       const box = await boxOf(page, control(key));
       assert.ok(box.width >= 48 && box.height >= 48, `${key}: ${box.width} x ${box.height}`);
@@ -95,6 +67,10 @@ for (const phone of kPhones) {
       }
     }
     assert.ok(picture.width >= phone.width * (phone.name === 'portrait' ? 0.95 : 0.5), 'the picture is large');
+    // Sideways the picture has the whole height, the bar given way to the
+    // controls.
+    if (phone.name === 'landscape') assert.equal(picture.height, phone.height, 'the picture is as tall as the screen');
+    assert.ok(!(await page.$eval('#bar', (e) => e.checkVisibility())), 'no bar beside the controls');
 
     // A tap on the picture leaves the intro; OK starts an easy game.
     await fingers.tap(picture);

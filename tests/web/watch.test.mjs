@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 // A record of a session shared as a link (scripts/web.sh --link): the page
 // plays it at the game's own pace, keys typed meanwhile do not reach the
-// game, and it ends on the native replay's screens; Esc stops it; a record
-// too long for a server's request line goes after a '#'.
+// game, and it ends on the native replay's screens; Esc stops it, Tab held
+// runs it fast, and the page says so; a record too long for a server's
+// request line goes after a '#'.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
@@ -98,6 +99,24 @@ browserTest('Esc stops watching a link whose script follows a #', { timeout: 600
   assert.equal(await page.$eval('#ended-text', (e) => e.textContent), 'Watching stopped.');
   assert.equal((await resultOf(page)).exit, 0);
   assert.ok((await page.evaluate(() => window.belunaScreen().tick)) < 70, 'stopped before the record ends');
+  await page.close();
+});
+
+browserTest('a watched record says how it stops, and runs eight times as fast while Tab is held', { timeout: 60000 },
+            async ({ browser, server }) => {
+  const page = await browser.newPage();
+  await page.goto(linkOf(kRecord, server.url));
+  await page.waitForFunction(() => window.belunaTimes.firstFrame !== null, { timeout: 20000 });
+  assert.equal(await page.$eval('#note', (e) => (e.hidden ? '' : e.textContent)),
+               'Watching a record: Esc stops\nHold Tab to run it faster');
+  const held = Date.now();
+  await page.keyboard.down('Tab');
+  await page.waitForFunction(() => document.getElementById('beluna-result').textContent !== '',
+                             { timeout: 20000, polling: 50 });
+  const watched = Date.now() - held;
+  await page.keyboard.up('Tab');
+  assert.equal((await resultOf(page)).exit, 0);
+  assert.ok(watched < (70 * kTickMs) / 3, `70 ticks watched in ${watched} ms with Tab held`);
   await page.close();
 });
 

@@ -48,6 +48,9 @@ constexpr KeysPage kKeysPages[] = {
     {"anywhere", {"anywhere"}},
 };
 
+// The key table's row of the screenshot key, by what it does.
+constexpr std::string_view kScreenshotBrief = "screenshot";
+
 // How a screen of the key table is headed on its page.
 std::string_view ScreenHeading(std::string_view screen) {
   constexpr std::pair<std::string_view, std::string_view> kHeadings[] = {
@@ -207,7 +210,7 @@ void PlayerMenu::BuildMain() {
     add(Item::Scaling, Kind::Setting, "Scaling", values_.wholeScaling ? "whole" : "sharp");
   }
   add(Item::Speed, Kind::Setting, "Game speed", Percent(values_.speed));
-  add(Item::Controls, Kind::Choice, "Controls", "");
+  if (offer_.controls) add(Item::Controls, Kind::Choice, "Controls", "");
   if (offer_.best) add(Item::Best, Kind::Choice, "Best times", "");
   if (!values_.problems.empty()) {
     const std::size_t n = values_.problems.size();
@@ -230,7 +233,7 @@ void PlayerMenu::BuildKeys() {
           MenuRow{MenuRow::Kind::Heading, {std::string(ScreenHeading(screen)), {}, {}}});
     }
     for (const KeyRow& row : KeyTable()) {
-      if (row.where != screen) continue;
+      if (row.where != screen || (!offer_.screenshots && row.brief == kScreenshotBrief)) continue;
       rows_.push_back(
           MenuRow{MenuRow::Kind::Text,
                   {std::string(row.MenuKey()), std::string(row.brief), std::string(row.pad)}});
@@ -259,10 +262,8 @@ void PlayerMenu::BuildBest() {
   bestRows_.emplace_back(false, SIZE_MAX);
   bool slow = false;
   for (const bool easy : {true, false}) {
-    if (!easy) {
-      rows_.push_back(MenuRow{});
-      bestRows_.emplace_back(easy, SIZE_MAX);
-    }
+    rows_.push_back(MenuRow{});
+    bestRows_.emplace_back(easy, SIZE_MAX);
     rows_.push_back(MenuRow{Kind::Heading, {easy ? "Easy game" : "Hard game", "Gems", "Date"}});
     bestRows_.emplace_back(easy, SIZE_MAX);
     const std::vector<MenuValues::Best>& games = values_.best[easy ? 0 : 1];

@@ -8,12 +8,13 @@
 // feeds it the same way and draws it with menu_picture.hpp.
 //
 // Pages: the main one (Resume, Keys, Sound, Volume, Fullscreen, Pixel shape,
-// Scaling, Game speed, Controls, Best times where the host keeps them,
-// Settings file when it had lines the game could not take, Quit); Keys, the
-// key table a screen at a time; Controls, each game key and machine action
-// with the keys and buttons that give it, rebound by pressing a new one;
-// Best times, each difficulty's fastest games, each chosen to watch again,
-// and whether sessions are kept; and the settings file's problems.
+// Scaling, Game speed, Controls, Best times, Settings file when it had
+// lines the game could not take, Quit; a host offers Scaling, Controls,
+// Best times and Quit only where it has them); Keys, the key table a
+// screen at a time; Controls, each game key and machine action with the
+// keys and buttons that give it, rebound by pressing a new one; Best
+// times, each difficulty's fastest games, each chosen to watch again, and
+// whether sessions are kept; and the settings file's problems.
 #pragma once
 
 #include <array>
@@ -116,9 +117,11 @@ class PlayerMenu {
  public:
   // What a host offers besides the entries every host has.
   struct Offer {
-    bool scaling = true;  // a choice of scaling
-    bool quit = true;     // the program can end itself
-    bool best = false;    // best times kept, and sessions to watch again
+    bool scaling = true;      // a choice of scaling
+    bool quit = true;         // the program can end itself
+    bool controls = true;     // keys and buttons the player may bind
+    bool screenshots = true;  // the screenshot key, which the Keys page lists
+    bool best = false;        // best times kept, and sessions to watch again
   };
   explicit PlayerMenu(Offer offer);
 

@@ -4,8 +4,9 @@
 // run its address asks for, the keys the page keeps, the end of the program
 // and a replay's result, which of its files failed when it does not load,
 // and the service worker that keeps the site for offline visits. The
-// picture, the sound, the bar and the touch controls have modules of their
-// own.
+// picture, the sound, the bar with what the player's menu changes, and the
+// touch controls have modules of their own; the menu itself is the
+// program's, drawn on the picture.
 //
 //   index.html                                    live play
 //   index.html?script=TEXT&start=HH:MM:SS         a replay on the virtual clock,
@@ -44,15 +45,26 @@ const frame = el('frame');
 const canvas = el('screen');
 const picture = new Picture(canvas, frame);
 window.belunaTimes = picture.times;
-const settings = loadSettings();
+const kept = loadSettings();
+const settings = kept.settings;
 const sound = new Sound(el('sound-note'));
 
 let program = null;   // the running program's module
 let running = false;  // from its start to its end
 let stopping = false; // a watched run asked to stop
 let record = null;    // the lines of the run's replay script
+let menuOpen = false; // the player's menu shows over the picture
+// How long the note that a record is watched stays on the picture.
+const kWatchNoteMs = 5000;
 
-const bar = new Bar(settings, sound, picture, canvas);
+// The program is told the page's settings as they change, for its menu
+// and, as it starts, the game speed.
+function tellSettings() {
+  if (!program) return;
+  program._beluna_page_values(settings.mute ? 0 : 1, settings.volume, Bar.fullscreen() ? 1 : 0,
+                              settings.aspect === 'square' ? 1 : 0, settings.speed);
+}
+const bar = new Bar(kept, sound, picture, canvas, tellSettings);
 
 // Sound may start at any key, click or tap; after a touch, browsers allow
 // it only as the finger lifts.
@@ -63,22 +75,27 @@ if (mode !== 'replay') {
 }
 
 // The keys the page keeps, looked at before the program's handler (also on
-// the window, added as the program starts): the bar's sound keys, and Esc,
-// which stops a watched run. A focused control of the page (the bar's, the
-// end panel's) takes its own keys, and Esc gives the keys back to the game;
-// any other key goes on to the program.
+// the window, added as the program starts): the sound keys, and Esc, which
+// stops a watched run unless the menu is open. A focused control of the
+// page (the bar's, the end panel's) takes its own keys, and Esc gives the
+// keys back to the game; F1, the menu's key, and any other key go on to the
+// program, which has the menu.
 window.addEventListener('keydown', (event) => {
   if (bar.soundKey(event)) {
     event.preventDefault();
     return;
   }
-  if (mode === 'watch' && event.key === 'Escape' && running) {
+  if (mode === 'watch' && event.key === 'Escape' && running && !menuOpen) {
     event.preventDefault();
     stopWatching();
     return;
   }
   const focused = document.activeElement;
   if (!focused || focused === document.body || focused === canvas) return;
+  if (event.key === 'F1' && running) {
+    canvas.focus();
+    return;
+  }
   event.stopImmediatePropagation();
   if (event.key === 'Escape') {
     event.preventDefault();
@@ -116,9 +133,15 @@ window.belunaScreen = function () {
 };
 window.belunaRecord = () => (record ? record.join('\n') + '\n' : null);
 
-// Types a key of a replay script's name, as a key press does.
+// Types a key of a replay script's name, as a key press does; "menu" (the
+// touch controls' Menu) opens the player's menu or closes it; while it is
+// open the program takes the keys as the menu's.
 function typeKey(name) {
   if (!running) return;
+  if (name === 'menu') {
+    program._beluna_menu_toggle();
+    return;
+  }
   const stack = program.stackSave();
   const at = program.stackAlloc(name.length + 1);
   for (let i = 0; i < name.length; ++i) program.HEAPU8[at + i] = name.charCodeAt(i);
@@ -132,6 +155,31 @@ function stopWatching() {
   program._beluna_stop();
 }
 el('stop').addEventListener('click', stopWatching);
+el('menu').addEventListener('click', () => {
+  if (running) program._beluna_menu_toggle();
+  canvas.focus();
+});
+
+// The mouse and touch over the open menu, at the picture's 320 x 200: it
+// points, a click or a tap chooses, the right button goes back, the wheel
+// moves the cursor.
+function menuPointer(what, event) {
+  if (!menuOpen || !running) return;
+  const box = canvas.getBoundingClientRect();
+  const x = Math.floor(((event.clientX - box.left) * kWidth) / box.width);
+  const y = Math.floor(((event.clientY - box.top) * kHeight) / box.height);
+  program._beluna_menu_pointer(what, x, y);
+}
+canvas.addEventListener('pointermove', (event) => {
+  if (event.pointerType === 'mouse') menuPointer(0, event);
+});
+canvas.addEventListener('click', (event) => menuPointer(1, event));
+canvas.addEventListener('contextmenu', (event) => menuPointer(2, event));
+canvas.addEventListener('wheel', (event) => {
+  if (!menuOpen || event.deltaY === 0) return;
+  event.preventDefault();
+  menuPointer(event.deltaY < 0 ? 3 : 4, event);
+}, { passive: false });
 
 function timeOfDay(seconds) {
   return [seconds / 3600, (seconds / 60) % 60, seconds % 60]
@@ -155,18 +203,26 @@ const page = {
   key(tick, name) {
     record.push(`${tick} key ${name}`);
   },
+  recordLine(line) {
+    record.push(line);
+  },
   present: (rgba) => picture.present(rgba),
   sound: (samples) => sound.play(samples),
   hold(held) {
     sound.hold(held);
     frame.classList.toggle('held', held);
-    el('paused').hidden = !held;
   },
+  menu(open) {
+    menuOpen = open;
+    document.body.classList.toggle('menu-open', open);
+  },
+  setting: (section, name, value) => bar.apply(section, name, value),
   shot(name, pixels, palette) {
     shots.set(name, shotOf(pixels, palette));
   },
   ended(status) {
     running = false;
+    page.menu(false);
     el('stop').hidden = true;
     if (mode !== 'live') showResult(status);
     const how = status === 0 ? '.' : ` with status ${status}.`;
@@ -269,6 +325,7 @@ async function start() {
     onRuntimeInitialized() {
       program = module;
       running = true;
+      tellSettings();
     },
     onAbort(what) {
       running = false;
@@ -297,6 +354,7 @@ if (mode === 'live') {
   el('watch-again').hidden = false;
   el('help').hidden = true;
   el('watching').hidden = false;
+  bar.note('Watching a record: Esc stops\nHold Tab to run it faster', kWatchNoteMs);
 }
 
 // The site kept for offline visits, where the browser allows service

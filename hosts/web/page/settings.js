@@ -1,22 +1,29 @@
 // SPDX-FileCopyrightText: 2026 The BELUNA developers
 // SPDX-License-Identifier: MIT
 // The page's settings, kept in the browser's local storage: the sound's
-// mute and volume (per cent) and the pixels' shape.
+// mute and volume (per cent), the pixels' shape and the game speed (per
+// cent of the game's own pace). `fresh` says that none were kept yet: the
+// page's first start.
 const kSettingsKey = 'beluna.settings';
+export const kGameSpeeds = [100, 90, 80, 70, 60, 50];
 
 export function loadSettings() {
-  const settings = { mute: false, volume: 100, aspect: '4:3' };
+  const settings = { mute: false, volume: 100, aspect: '4:3', speed: 100 };
+  let fresh = true;
   try {
-    const saved = JSON.parse(localStorage.getItem(kSettingsKey) || '{}');
+    const kept = localStorage.getItem(kSettingsKey);
+    fresh = kept === null;
+    const saved = JSON.parse(kept || '{}');
     if (typeof saved.mute === 'boolean') settings.mute = saved.mute;
     if (Number.isInteger(saved.volume) && saved.volume >= 0 && saved.volume <= 100) {
       settings.volume = saved.volume;
     }
     if (saved.aspect === '4:3' || saved.aspect === 'square') settings.aspect = saved.aspect;
+    if (kGameSpeeds.includes(saved.speed)) settings.speed = saved.speed;
   } catch (e) {
     // Damaged or unreadable settings keep their defaults.
   }
-  return settings;
+  return { settings, fresh };
 }
 
 export function saveSettings(settings) {

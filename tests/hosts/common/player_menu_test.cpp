@@ -99,6 +99,23 @@ TEST(PlayerMenu, TheKeyTableFitsItsColumns) {
   }
 }
 
+// A host without screenshots leaves their key out of the Keys page, and
+// only that row.
+TEST(PlayerMenu, TheKeysPageListsTheScreenshotKeyWhereTheHostHasOne) {
+  const auto anywhere = [](PlayerMenu::Offer offer) {
+    PlayerMenu menu = Opened({}, offer);
+    Press(menu, "down choose right right");
+    EXPECT_EQ(menu.Title(), "Keys anywhere (3/3)");
+    std::vector<std::string> does;
+    for (const MenuRow& row : menu.Rows().subspan(1)) does.push_back(row.cells[1]);
+    return does;
+  };
+  std::vector<std::string> all = anywhere({});
+  ASSERT_EQ(all.back(), "screenshot");
+  all.pop_back();
+  EXPECT_EQ(anywhere({.screenshots = false}), all);
+}
+
 TEST(PlayerMenu, ResumeEscAndTheMenuKeyCloseItAndQuitEndsTheProgram) {
   const struct {
     const char* keys;
@@ -228,9 +245,16 @@ TEST(PlayerMenu, EntriesFollowTheHostAndTheSettingsFile) {
     for (const MenuRow& row : menu.Rows()) all += (all.empty() ? "" : ", ") + row.cells[0];
     return all;
   };
-  PlayerMenu page = Opened({}, PlayerMenu::Offer{false, false});
-  EXPECT_EQ(labels(page),
-            "Resume, Keys, Sound, Volume, Fullscreen, Pixel shape, Game speed, Controls");
+  const struct {
+    PlayerMenu::Offer offer;
+    std::string_view labels;
+  } offers[] = {
+      {{.scaling = false, .quit = false},
+       "Resume, Keys, Sound, Volume, Fullscreen, Pixel shape, Game speed, Controls"},
+      {{.scaling = false, .quit = false, .controls = false},
+       "Resume, Keys, Sound, Volume, Fullscreen, Pixel shape, Game speed"},
+  };
+  for (const auto& c : offers) EXPECT_EQ(labels(Opened({}, c.offer)), c.labels);
   MenuValues damaged;
   damaged.problems = {"line 3: width wants a number of pixels from 320 to 16384, not '200'"};
   PlayerMenu menu = Opened(damaged);
@@ -284,14 +308,14 @@ TEST(PlayerMenu, TheBestTimesPageWatchesAGameAgain) {
   for (const MenuRow& row : Opened(values).Rows()) {
     EXPECT_NE(row.cells[0], "Best times") << "not where the host keeps none";
   }
-  PlayerMenu menu = Opened(values, PlayerMenu::Offer{true, true, true});
+  PlayerMenu menu = Opened(values, PlayerMenu::Offer{.best = true});
   while (AtCursor(menu) != "Best times") Press(menu, "down");
   Press(menu, "choose");
   ASSERT_EQ(menu.Page(), MenuPage::Best);
   std::vector<std::string> shown;
   for (const MenuRow& row : menu.Rows()) shown.push_back(row.cells[0] + "|" + row.cells[1]);
   EXPECT_EQ(shown,
-            (std::vector<std::string>{"Keep sessions|on", "Easy game|Gems", "1.  1:06.5|15",
+            (std::vector<std::string>{"Keep sessions|on", "|", "Easy game|Gems", "1.  1:06.5|15",
                                       "2.  1:10.8*|15", "3.  1:17.1|15", "|", "Hard game|Gems",
                                       "1.  1:35.1|15", "|", "* played below 100% speed|"}));
   EXPECT_EQ(Changes(Press(menu, "right")), (std::vector<std::string>{"[game] keep_records = no"}));
@@ -311,11 +335,11 @@ TEST(PlayerMenu, TheBestTimesPageWatchesAGameAgain) {
   EXPECT_FALSE(watch.easy);
   EXPECT_EQ(watch.place, 0u);
   // With none kept yet, each table says so.
-  PlayerMenu empty = Opened({}, PlayerMenu::Offer{true, true, true});
+  PlayerMenu empty = Opened({}, PlayerMenu::Offer{.best = true});
   while (AtCursor(empty) != "Best times") Press(empty, "down");
   Press(empty, "choose");
-  EXPECT_EQ(empty.Rows()[2].cells[0], "  none yet");
-  EXPECT_EQ(empty.Rows().size(), 6u);
+  EXPECT_EQ(empty.Rows()[3].cells[0], "  none yet");
+  EXPECT_EQ(empty.Rows().size(), 7u);
 }
 
 }  // namespace

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string_view>
+#include <utility>
+
 #include "platform/services/keyboard.hpp"
 
 namespace beluna {
@@ -46,6 +50,39 @@ TEST(BrowserKeys, GameKeysAndTheBrowsersOwn) {
   for (const Case& c : cases) {
     EXPECT_EQ(KeyStringForBrowserKey(c.press), c.want) << c.press.key << " / " << c.press.code;
   }
+}
+
+TEST(BrowserKeys, WhatKeysDoInThePlayersMenu) {
+  struct Case {
+    BrowserKey press;
+    std::optional<MenuKey> want;
+  };
+  const Case cases[] = {
+      {{"ArrowUp", "Numpad8"}, MenuKey::Up},
+      {{"ArrowRight", "ArrowRight"}, MenuKey::Right},
+      {{"Enter", "NumpadEnter"}, MenuKey::Choose},
+      {{" ", "Space"}, MenuKey::Choose},
+      {{"Escape", "Escape"}, MenuKey::Back},
+      {{"Backspace", "Backspace"}, MenuKey::Back},
+      {{"F1", "F1"}, MenuKey::Close},
+      {{"ContextMenu", "ContextMenu"}, MenuKey::Close},
+      // Keys the menu has no use for, and the browser's shortcuts.
+      {{"a", "KeyA"}, std::nullopt},
+      {{"F10", "F10"}, std::nullopt},
+      {{"Tab", "Tab"}, std::nullopt},
+      {{"F1", "F1", true}, std::nullopt},
+      {{"ArrowUp", "ArrowUp", false, true}, std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(MenuKeyOfBrowserKey(c.press), c.want) << c.press.key;
+}
+
+TEST(BrowserKeys, WhatTheTouchControlsDoInThePlayersMenu) {
+  const std::pair<std::string_view, std::optional<MenuKey>> cases[] = {
+      {"up", MenuKey::Up},    {"right", MenuKey::Right}, {"enter", MenuKey::Choose},
+      {"esc", MenuKey::Back}, {"space", std::nullopt},   {"1", std::nullopt},
+      {"f10", std::nullopt},  {"Up", std::nullopt},
+  };
+  for (const auto& [name, want] : cases) EXPECT_EQ(MenuKeyOfKeyName(name), want) << name;
 }
 
 }  // namespace

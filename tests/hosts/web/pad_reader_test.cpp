@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <vector>
 
 #include "hosts/common/keys/key_names.hpp"
 
@@ -94,6 +96,26 @@ TEST(PadReader, ShortStatesAndAxesOutOfRange) {
   reader.Look(1, StandardPadState(buttons, 0, axes, 2), keys);
   EXPECT_EQ(StandardPadState(buttons, 0, axes, 2).stickX, -kStickFull);
   EXPECT_EQ(Keys(keys), "space 3 left ");
+}
+
+// What the machine acts on itself while its menu is open, or for the Guide
+// button, which types no key: the inputs newly pressed at each look.
+TEST(PadReader, PressedAnswersTheInputsNewlyPressed) {
+  PadReader reader;
+  const auto pressed = [&reader](const PadState& state) {
+    std::vector<PadInput> inputs;
+    const auto edges = reader.Pressed(0, state);
+    for (int i = 0; i < kPadInputs; ++i) {
+      if (edges[static_cast<std::size_t>(i)]) inputs.push_back(static_cast<PadInput>(i));
+    }
+    return inputs;
+  };
+  EXPECT_EQ(pressed(Standard({16})), std::vector<PadInput>{PadInput::Guide});
+  EXPECT_EQ(pressed(Standard({16, 13})), std::vector<PadInput>{PadInput::DpadDown});
+  EXPECT_EQ(pressed(Standard({}, 0, -80)), std::vector<PadInput>{PadInput::LeftStickUp});
+  EXPECT_EQ(pressed(Standard({}, 0, -80)), std::vector<PadInput>{});
+  EXPECT_EQ(reader.Mapping().ActionFor(PadInput::Guide), MachineAction::Menu);
+  EXPECT_EQ(reader.Pressed(PadReader::kPads, Standard({0})), (std::array<bool, kPadInputs>{}));
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The BELUNA developers
 # SPDX-License-Identifier: MIT
 # A session kept without asking: a lost Easy game played in the window,
-# standing still until the end panel, after a while on the menu. Its kept
+# standing still until the end panel (a gem may come to her), after a
+# while on the menu. Its kept
 # record notes the game, beluna --best --all lists it, and the record
 # replays headless to the same end panel and the same line of --results.
 # Watched again with --from-game 1 the window starts in the game itself,
@@ -40,12 +41,12 @@ kept=("$records"/session-*.txt)
 record="${kept[0]}"
 note="$(grep '^# game=' "$record")" || fail "the record notes no game: $(cat "$record")"
 case "$note" in
-  "# game=1 result=lost difficulty=easy gems=0 ticks="*" date="????-??-??T??:??) ;;
+  "# game=1 result=lost difficulty=easy gems="*" ticks="*" date="????-??-??T??:??) ;;
   *) fail "the game's note: $note" ;;
 esac
 
 "$program" --best --all >"$work/best" 2>"$work/best.err" || fail "--best --all: status $?"
-grep -q "^  game  1  lost     easy   *[0-9]:[0-9][0-9]\.[0-9]   0 gems  ....-..-.. ..:..$" "$work/best" \
+grep -q "^  game  1  lost     easy   *[0-9]:[0-9][0-9]\.[0-9]  *[0-9]* gems  ....-..-.. ..:..$" "$work/best" \
   || fail "--best --all lacks the game: $(cat "$work/best")"
 grep -q "^Hard game$" "$work/best" || fail "--best lacks the Hard table"
 
@@ -86,6 +87,33 @@ kill "$game_pid"
 wait "$game_pid" 2>/dev/null || true
 game_pid=""
 
+# From the menu's Best times: a best of that record (written here as the
+# table has it) watched again in a window of its own beside the session.
+best="$XDG_STATE_HOME/beluna/best-times.txt"
+echo "${note#\# } record=$(basename "$record")" | sed 's/result=lost/result=won/' >"$best"
+start_game "$program" --data "$data"
+sleep 1
+press space
+sleep 0.3
+press F1 Up Up Return  # Best times, above Quit
+sleep 0.3
+press Down Return      # its first game
+watcher=""
+for _ in $(seq 100); do
+  watcher="$(xdotool search --name "Watching a record" 2>/dev/null | head -1 || true)"
+  [ -n "$watcher" ] && break
+  sleep 0.1
+done
+[ -n "$watcher" ] || fail "no window watches the best again: $(cat "$work/stderr")"
+grep -qF "watching game 1 of $record" "$work/stderr" || fail "the record is not named: $(cat "$work/stderr")"
+grep -q "its link: http://127.0.0.1:8080/?watch=1&start=" "$work/stderr" || fail "no link"
+xdotool windowfocus --sync "$watcher" key Escape
+sleep 0.5
+xdotool search --name "Watching a record" >/dev/null 2>&1 && fail "Esc did not stop the watching"
+xdotool windowfocus --sync "$window" key Escape
+wait_exit 5
+rm "$best"
+
 # Kept no more: a given-up game leaves no record.
 printf '[game]\nkeep_records = no\n' >"$settings"
 start_game "$program" --data "$data"
@@ -100,4 +128,4 @@ press Escape
 wait_exit 5
 kept=("$records"/session-*.txt)
 [ "${#kept[@]}" = 1 ] || fail "keep_records = no still kept: ${kept[*]}"
-echo "ok: the lost game kept, listed and replayed; watched from its first frame; keeping off"
+echo "ok: the lost game kept, listed and replayed; watched from its first frame and from the menu; keeping off"

@@ -15,6 +15,7 @@
 #include "gfx/frame_counter.hpp"
 #include "gfx/image_block.hpp"
 #include "gfx/sprite_bank.hpp"
+#include "platform/services/game_end.hpp"
 #include "platform/services/services.hpp"
 
 namespace beluna {
@@ -167,8 +168,9 @@ namespace {
 
 // Runs frames until the end delay runs out or Esc quits.
 void RunFrames() {
-  for (;;) {
+  for (bool first = true;; first = false) {
     FrameStartTime = ReadClock();
+    if (first) TellGameBegun();
     ComposePlayFrame();
     if (!StepPlayFrame(&PollKey)) return;
     while (ReadClock() == FrameStartTime) Idle();
@@ -212,6 +214,7 @@ void PlayGame() {
   ResetFrameCounter();
   RunFrames();
   ShowEndPanel(Outcome);
+  TellGameEnded(Outcome, PlayMode == 1, BonusesTaken);
   WaitForSpace();
 }
 

@@ -74,6 +74,12 @@ printf '\x01[sound]\r\nvolume = 100\r\nmute = no\r\n[keys]\r\nLeft Ctrl = space\
 printf '\x03; mine\n[gamepad]\na = space\n  leftx- : left\n[video\nx\n[keys]\n; key = game key\n' \
   > "$seeds/settings_fuzz/damaged"
 
+# Best-times tables: both difficulties, a slow game, a kept line, damage.
+printf '# x\n# Easy\ngame=1 result=won difficulty=easy gems=15 ticks=1212 time=1:06.5 first-tick=5 date=2027-01-04T18:30 record=session-20270104-183000.txt\n# Hard\ngame=2 result=won difficulty=hard gems=15 ticks=1500 time=1:22.3 first-tick=900 speed=70\n' \
+  > "$seeds/best_times_fuzz/table"
+printf 'game=1 result=lost difficulty=easy gems=3 ticks=9 first-tick=5\r\njunk\r\ngame=1 result=won difficulty=easy gems=15 ticks=1 first-tick=0\r\n' \
+  > "$seeds/best_times_fuzz/damaged"
+
 # user-dirs.dirs as xdg-user-dirs writes it, with CRLF lines, escapes and
 # damage.
 printf '# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR="$HOME/Desktop"\nXDG_PICTURES_DIR="$HOME/Pictures"\n' \

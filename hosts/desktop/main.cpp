@@ -21,6 +21,9 @@
 #include "hosts/common/command_line/help_text.hpp"
 #include "hosts/common/messages/printable.hpp"
 #include "hosts/common/replay/script_file.hpp"
+#include "hosts/common/results/best_file.hpp"
+#include "hosts/common/results/kept_records.hpp"
+#include "hosts/common/results/results_report.hpp"
 #include "hosts/common/shots/shot_folder.hpp"
 #include "hosts/headless/headless_machine.hpp"
 #include "hosts/headless/run_options.hpp"
@@ -71,6 +74,7 @@ beluna::WindowOptions WindowRun(const beluna::CommandLine& command) {
   window.font = beluna::LoadedFont();
   window.recordPath = command.recordPath;
   window.dataDirectory = command.dataDirectory;
+  window.stateFolder = beluna::StateFolder();
   return window;
 }
 
@@ -90,6 +94,7 @@ bool PlayedScript(const beluna::CommandLine& command, beluna::WindowOptions& win
     window.playStart = *script.recordStart;
   }
   window.play = std::move(script);
+  window.fromGame = command.fromGame;
   return true;
 }
 
@@ -113,6 +118,21 @@ bool OpenShotFolder(const beluna::CommandLine& command, const beluna::ReplayScri
     }
   }
   return true;
+}
+
+// --best [--all]: the tables on standard output, status 0; a damaged
+// best-times file is said on standard error.
+int PrintBestTimes(bool all) {
+  const std::string state = beluna::StateFolder();
+  const std::string path = beluna::BestTimesPath(state);
+  std::string told;
+  const beluna::BestTable best = beluna::LoadBestTable(path, told);
+  if (!told.empty()) std::fprintf(stderr, "beluna: %s\n", told.c_str());
+  const std::string records = beluna::RecordsFolder(state);
+  std::string out = beluna::BestTimesReport(best, path, records);
+  if (all) out += "\n" + beluna::KeptGamesReport(records);
+  std::fputs(out.c_str(), stdout);
+  return 0;
 }
 
 }  // namespace
@@ -139,6 +159,7 @@ int main(int argc, char** argv) {
     std::fputs(kNoCoprocessorReport, stdout);
     return kNoCoprocessorStatus;
   }
+  if (command.best) return PrintBestTimes(command.all);
   SetFilePlaces(ChooseFilePlaces(command.dataDirectory, DataSearchDirectories()));
 
   if (!command.headless) {

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "hosts/common/results/game_row.hpp"
 #include "platform/services/errors.hpp"
 #include "platform/sound/speaker_player.hpp"
 
@@ -44,6 +45,21 @@ void HeadlessMachine::AdvanceSpeaker() {
 void HeadlessMachine::AudioFailed() {
   std::fprintf(stderr, "beluna: %s\n", wav_.Error().c_str());
   throw ProgramExit{kReplayErrorStatus};
+}
+
+void HeadlessMachine::GameBegun() {
+  ++games_;
+  gameBegun_ = tick_;
+}
+
+void HeadlessMachine::GameEnded(const GameEnd& end) {
+  if (!options_.results) return;
+  GameRow row;
+  row.game = games_;
+  row.end = end;
+  row.firstTick = gameBegun_;
+  std::printf("%s\n", GameRowText(row).c_str());
+  std::fflush(stdout);
 }
 
 bool HeadlessMachine::FinishAudio() {

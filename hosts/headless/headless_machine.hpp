@@ -25,6 +25,7 @@ struct HeadlessOptions {
   std::uint32_t startSeconds = 12 * 3600;  // time of day of tick 0
   std::uint64_t maxTicks = 200000;
   std::string audioPath;  // empty: no audio capture
+  bool results = false;   // --results: each game's line on standard output
 };
 
 // Exit status of a run that reached --max-ticks.
@@ -45,6 +46,10 @@ class HeadlessMachine : public Machine {
   // written. A file not finished here is finished, silently, as the machine
   // goes.
   bool FinishAudio();
+  // With --results, the line of each game as its end panel appears
+  // (hosts/common/results/game_row.hpp).
+  void GameBegun() override;
+  void GameEnded(const GameEnd& end) override;
 
  private:
   // Reports the audio file's failure and ends the run.
@@ -57,6 +62,8 @@ class HeadlessMachine : public Machine {
   ScriptFeed feed_;
   SpeakerTicks speaker_;
   WavWriter wav_;
+  int games_ = 0;                // begun so far
+  std::uint64_t gameBegun_ = 0;  // the tick of the last one's first frame
 };
 
 }  // namespace beluna

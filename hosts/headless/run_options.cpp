@@ -13,6 +13,7 @@ bool HeadlessRunOptions(const CommandLine& command, HeadlessOptions& options) {
   options.audioPath = command.audioPath;
   if (command.startSeconds) options.startSeconds = *command.startSeconds;
   if (command.maxTicks) options.maxTicks = *command.maxTicks;
+  options.results = command.results;
   if (command.scriptPath.empty()) return true;
   options.script = ReadScriptFile(command.scriptPath);
   if (!options.script.ok()) {

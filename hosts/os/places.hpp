@@ -19,6 +19,11 @@ struct SettingsPlace {
 };
 SettingsPlace SettingsFilePlace();
 
+// The folder of what the game keeps for the player (the kept records, the
+// best times): $XDG_STATE_HOME/beluna or ~/.local/state/beluna;
+// %LOCALAPPDATA%\BELUNA on Windows. "" when the system names no place.
+std::string StateFolder();
+
 // Where the screenshot key writes; "" when the system names no such folder,
 // for the reason kNoPicturesFolder gives.
 std::string PicturesFolder();

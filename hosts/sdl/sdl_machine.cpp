@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <initializer_list>
 #include <optional>
 #include <string_view>
@@ -30,7 +31,13 @@
 #include "hosts/common/replay/script_feed.hpp"
 #include "hosts/common/replay/session_record.hpp"
 #include "hosts/common/replay/shot_name.hpp"
+#include "hosts/common/results/game_keeper.hpp"
+#include "hosts/common/results/kept_records.hpp"
+#include "hosts/common/results/watch_link.hpp"
+#include "hosts/os/launch.hpp"
+#include "hosts/os/local_time.hpp"
 #include "hosts/os/places.hpp"
+#include "hosts/os/small_file.hpp"
 #include "hosts/sdl/audio/audio.hpp"
 #include "hosts/sdl/display_check.hpp"
 #include "hosts/sdl/input/gamepad.hpp"
@@ -44,6 +51,7 @@
 #include "platform/services/errors.hpp"
 #include "platform/services/run.hpp"
 #include "platform/services/services.hpp"
+#include "system/utf8_path.hpp"
 
 namespace beluna {
 namespace {
@@ -78,7 +86,9 @@ class SdlMachine final : public Machine, private LiveHost {
         settings_(options_.settings),
         picture_(options_.font),
         clock_(*this, options_.play ? options_.playStart : LocalTimeOfDaySeconds(),
-               PlayedFeed(options_)) {
+               PlayedFeed(options_)),
+        // A watched record is not the player's session: nothing of it is kept.
+        keeper_(clock_.PlaysScript() ? "" : options_.stateFolder, settings_.keepRecords) {
     pads_.Apply(settings_.buttons);
   }
 
@@ -90,7 +100,12 @@ class SdlMachine final : public Machine, private LiveHost {
     return record_.Open(options_.recordPath,
                         RecordedRun{clock_.StartSeconds(), options_.dataDirectory}, error);
   }
+  // The session is kept besides, unless the settings say not to: taken
+  // once the window is up, so that a window that never opens leaves none.
   bool StartRecord(std::string& error) {
+    keeper_.Open(RecordedRun{clock_.StartSeconds(), options_.dataDirectory},
+                 LocalTime(std::time(nullptr)));
+    keeper_.Start();
     return options_.recordPath.empty() || record_.Start(error);
   }
   // The window did not open: the record is left as it was.
@@ -103,6 +118,7 @@ class SdlMachine final : public Machine, private LiveHost {
     SaveOwnSize();
     saver_.Finish();
     record_.End(clock_.Tick());
+    keeper_.Finish(clock_.Tick());
     SayIfTheRecordStopped();
     return record_.Failure();
   }
@@ -146,6 +162,10 @@ class SdlMachine final : public Machine, private LiveHost {
     // A watched record keeps its own speed, unless this run is given one.
     if (!clock_.PlaysScript() || options_.speedGiven) clock_.SetSpeed(settings_.speed);
     clock_.Start(SDL_GetPerformanceFrequency());
+    if (clock_.PlaysScript() && options_.fromGame > 0) {
+      clock_.SetRushing(true);
+      audio_.Silence(true);
+    }
     clock_.EnterKeys();  // a played script's of tick 0
     NoteTheSpeed();
     StartNote();
@@ -173,6 +193,31 @@ class SdlMachine final : public Machine, private LiveHost {
 
   // The window is the console: the fatal report waits there for a key.
   bool InteractiveConsole() override { return true; }
+
+  void GameBegun() override {
+    keeper_.GameBegun(clock_.Tick(), clock_.Speed());
+    overlay_.banner.clear();
+    if (++gamesBegun_ == options_.fromGame) EndRush();
+  }
+
+  // The watching begins: at the game --from-game names, or where the
+  // script ends without it.
+  void EndRush() {
+    if (!clock_.Rushing()) return;
+    clock_.SetRushing(false);
+    audio_.Silence(false);
+    Redraw();
+  }
+
+  // A new best says so over the end panel until the game leaves it.
+  void GameEnded(const GameEnd& end) override {
+    const std::string best =
+        keeper_.GameEnded(end, clock_.Tick(), LocalTime(std::time(nullptr)), &record_);
+    SayIfTheRecordStopped();
+    if (best.empty()) return;
+    overlay_.banner = best;
+    Redraw();
+  }
 
  private:
   static bool IgnoreShot(const std::string&, const Screen&, std::string&) { return true; }
@@ -233,11 +278,27 @@ class SdlMachine final : public Machine, private LiveHost {
   }
 
   void KeyEntered(std::uint64_t tick, std::string_view key) override {
-    record_.Key(tick, key);
+    EachRecord([&](SessionRecord& record) { record.Key(tick, key); });
+    // Space leaves the end panel.
+    if (key == " " && !overlay_.banner.empty()) {
+      overlay_.banner.clear();
+      Redraw();
+    }
+  }
+
+  // --record's and the kept one alike; a stop is said at once.
+  template <typename Line>
+  void EachRecord(const Line& line) {
+    line(record_);
+    if (SessionRecord* kept = keeper_.Record()) line(*kept);
     SayIfTheRecordStopped();
   }
 
   void TickBegun(std::uint64_t tick) override {
+    if (clock_.Rushing() && clock_.ScriptDone()) {
+      EndRush();
+      ShowNote("The record has no game " + std::to_string(options_.fromGame), kStartNoteMs);
+    }
     TakeScreenshot();
     audio_.PlayUpTo(tick);
     SayIfASaveFailed();
@@ -271,6 +332,7 @@ class SdlMachine final : public Machine, private LiveHost {
 
   // The game's screen, with what lies over it when anything does.
   void Show() {
+    if (clock_.Rushing()) return;  // nothing is seen before the watching begins
     const Screen& screen = TheScreen();
     video_.Present(overlay_.Shown() ? picture_.Compose(screen, overlay_) : screen);
   }
@@ -289,18 +351,26 @@ class SdlMachine final : public Machine, private LiveHost {
       return;
     }
     std::fprintf(stderr, "beluna: screenshot %s\n", Printable(file.path).c_str());
-    record_.Shot(clock_.Tick(), RecordedShotName(file.path, SystemNameRules()));
+    EachRecord([&](SessionRecord& record) {
+      record.Shot(clock_.Tick(), RecordedShotName(file.path, SystemNameRules()));
+    });
     ShowNote("Screenshot saved");
-    SayIfTheRecordStopped();
   }
 
   // A record the disk stopped taking is said once, on standard error and in
   // the window; the game plays on.
   void SayIfTheRecordStopped() {
-    if (recordStopSaid_ || record_.Failure().empty()) return;
-    recordStopSaid_ = true;
-    std::fprintf(stderr, "beluna: %s\n", record_.Failure().c_str());
-    ShowNote("Recording stopped");
+    if (!recordStopSaid_ && !record_.Failure().empty()) {
+      recordStopSaid_ = true;
+      std::fprintf(stderr, "beluna: %s\n", record_.Failure().c_str());
+      ShowNote("Recording stopped");
+    }
+    const SessionRecord* kept = keeper_.Record();
+    if (!keptStopSaid_ && kept != nullptr && !kept->Failure().empty()) {
+      keptStopSaid_ = true;
+      std::fprintf(stderr, "beluna: %s\n", kept->Failure().c_str());
+      ShowNote("Keeping the session stopped");
+    }
   }
 
   // The first thing the window says: what reading the settings met, that a
@@ -376,13 +446,56 @@ class SdlMachine final : public Machine, private LiveHost {
   void NoteTheSpeed() {
     if (clock_.Speed() == recordedSpeed_) return;
     recordedSpeed_ = clock_.Speed();
-    record_.Speed(clock_.Tick(), recordedSpeed_);
-    SayIfTheRecordStopped();
+    keeper_.SpeedChanged(recordedSpeed_);
+    EachRecord([&](SessionRecord& record) { record.Speed(clock_.Tick(), recordedSpeed_); });
   }
 
   MenuValues MenuValuesNow() const {
-    return WindowMenuValues(settings_, video_.Fullscreen(), clock_.Speed(), keyboard_, pads_,
-                            options_.settingsPath, options_.read);
+    MenuValues values = WindowMenuValues(settings_, video_.Fullscreen(), clock_.Speed(), keyboard_,
+                                         pads_, options_.settingsPath, options_.read);
+    values.keepRecords = settings_.keepRecords;
+    for (const bool easy : {true, false}) {
+      for (const GameRow& row : keeper_.Best().Of(easy)) {
+        values.best[easy ? 0 : 1].push_back({GameTimeText(row.end.ticks), row.end.gems,
+                                             row.date.substr(0, 10), row.slowest < 100,
+                                             !KeptRecordPath(row).empty()});
+      }
+    }
+    return values;
+  }
+
+  // The kept record that holds a best game, "" when it is not there.
+  std::string KeptRecordPath(const GameRow& row) const {
+    const std::string folder = RecordsFolder(options_.stateFolder);
+    if (row.record.empty() || folder.empty()) return "";
+    const std::string path =
+        system::Utf8(system::PathFromUtf8(folder) / system::PathFromUtf8(row.record));
+    std::error_code error;
+    return std::filesystem::is_regular_file(system::PathFromUtf8(path), error) ? path : "";
+  }
+
+  // A best game watched again in a window of its own, beside the session,
+  // which holds meanwhile as the focus goes; where its record is and its
+  // link to the page are said on standard error, to share it.
+  void WatchAgain(bool easy, std::size_t place) {
+    const std::vector<GameRow>& rows = keeper_.Best().Of(easy);
+    if (place >= rows.size()) return;
+    const std::string path = KeptRecordPath(rows[place]);
+    if (path.empty()) return ShowNote("Its record is no longer kept");
+    std::vector<std::string> arguments = {"--play", path, "--from-game",
+                                          std::to_string(rows[place].game)};
+    if (!options_.dataDirectory.empty()) {
+      arguments.insert(arguments.begin(), {"--data", options_.dataDirectory});
+    }
+    if (const std::string failed = StartThisProgram(arguments); !failed.empty()) {
+      std::fprintf(stderr, "beluna: cannot watch %s: %s\n", Printable(path).c_str(),
+                   failed.c_str());
+      return ShowNote("Cannot watch it: " + failed);
+    }
+    const WholeFile record = ReadWholeFile(path, kKeptRecordLimit);
+    std::fprintf(stderr, "beluna: watching game %d of %s\nbeluna: its link: %s\n", rows[place].game,
+                 Printable(path).c_str(),
+                 record.read == WholeRead::Read ? WatchLink(record.bytes).c_str() : "none");
   }
 
   // The menu opens where the note pointing at it stood.
@@ -410,7 +523,11 @@ class SdlMachine final : public Machine, private LiveHost {
       case MenuAction::Kind::None: return;
       case MenuAction::Kind::Redraw: Redraw(); return;
       case MenuAction::Kind::Close: CloseMenu(); return;
-      case MenuAction::Kind::Quit: record_.Quit(clock_.Tick()); throw ProgramExit{0};
+      case MenuAction::Kind::Quit: Quit();
+      case MenuAction::Kind::Watch:
+        CloseMenu();
+        WatchAgain(action.easy, action.place);
+        return;
       case MenuAction::Kind::Change:
         for (const SettingChange& change : action.Changes()) Apply(change);
         Save(action.Changes());
@@ -550,9 +667,14 @@ class SdlMachine final : public Machine, private LiveHost {
     }
   }
 
+  [[noreturn]] void Quit() {
+    EachRecord([&](SessionRecord& record) { record.Quit(clock_.Tick()); });
+    throw ProgramExit{0};
+  }
+
   void Handle(const SDL_Event& event) {
     switch (event.type) {
-      case SDL_QUIT: record_.Quit(clock_.Tick()); throw ProgramExit{0};
+      case SDL_QUIT: Quit();
       case SDL_WINDOWEVENT:
         switch (event.window.event) {
           case SDL_WINDOWEVENT_RESIZED: resized_ = true; [[fallthrough]];
@@ -604,10 +726,13 @@ class SdlMachine final : public Machine, private LiveHost {
   PadMapping pads_;
   KeyboardInput keyboard_;
   SessionRecord record_;
-  PlayerMenu menu_{PlayerMenu::Offer{}};
+  // Best times for the player's own sessions, not in a watched record's
+  // window (its script is still in options_: the clock below takes it).
+  PlayerMenu menu_{PlayerMenu::Offer{.best = !options_.stateFolder.empty() && !options_.play}};
   Overlay overlay_;
   OverlayPicture picture_;
-  LiveClock clock_;       // with the script --play plays
+  LiveClock clock_;  // with the script --play plays
+  GameKeeper keeper_;
   Uint64 noteUntil_ = 0;  // SDL_GetTicks64's, when the note goes
   int recordedSpeed_ = 100;
   bool focused_ = true;
@@ -615,6 +740,8 @@ class SdlMachine final : public Machine, private LiveHost {
   bool screenshotWanted_ = false;
   bool resized_ = false;  // by the player, since the window opened
   bool recordStopSaid_ = false;
+  bool keptStopSaid_ = false;
+  int gamesBegun_ = 0;
   SDL_Rect mouseRange_{0, 0, 639, 199};
 };
 

@@ -24,12 +24,17 @@ struct WindowOptions {
   std::string settingsPath;   // where changes made in the game are saved ("" : nowhere)
   std::string recordPath;     // --record: the replay script to write ("" : none)
   std::string dataDirectory;  // --data as given, for the record's first line
+  // Where the player's sessions and best times are kept ("" : nowhere).
+  std::string stateFolder;
   // --play: the script the window plays at the game's pace, keys typed
   // meanwhile ignored but Esc (which stops it) and F10 (which holds it and
   // lets it go on); its shots are not written. None for the player's own
   // session.
   std::optional<ReplayScript> play;
   std::uint32_t playStart = 12 * 3600;  // the time of day the played script starts at
+  // --from-game: the played script's ticks before its game N's first frame
+  // run at once, unseen and unheard; the watching begins there (0: at once).
+  int fromGame = 0;
   // --speed: the game speed of this run, over a played record's own.
   bool speedGiven = false;
   // The font the game loads, which the menu and the notes write with.

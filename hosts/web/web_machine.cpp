@@ -302,7 +302,8 @@ class WebMachine final : public Machine, private LiveHost {
       case MenuAction::Kind::None: return;
       case MenuAction::Kind::Redraw: Redraw(); return;
       case MenuAction::Kind::Close: CloseMenu(); return;
-      case MenuAction::Kind::Quit: return;  // not offered: the page cannot end itself
+      case MenuAction::Kind::Quit: return;   // not offered: the page cannot end itself
+      case MenuAction::Kind::Watch: return;  // not offered: the page keeps no best times yet
       case MenuAction::Kind::Change:
         for (const SettingChange& change : action.Changes()) {
           const std::string section(change.section), name(change.name);

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/services/game_end.hpp"
 #include "platform/services/keyboard.hpp"
 #include "platform/services/screen_size.hpp"
 
@@ -58,6 +59,11 @@ class Machine {
   // True when the screen is a console a person reads: the fatal report then
   // waits there for a key before the program ends.
   virtual bool InteractiveConsole() { return false; }
+  // A game's first frame has begun, and a game has ended with its end panel
+  // on the screen (game_end.hpp). A machine may keep or show them; they
+  // change nothing the game does.
+  virtual void GameBegun() {}
+  virtual void GameEnded(const GameEnd& /*end*/) {}
 };
 
 // The machine the services run on, and the state they share with it.

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The BELUNA developers
 // SPDX-License-Identifier: MIT
-// Display, palette, keys, clock, random numbers, free memory and program
-// exit: the state the services keep and the calls the game makes.
+// Display, palette, keys, clock, random numbers, free memory, program exit
+// and how each game goes, told to the machine: the state the services keep
+// and the calls the game makes.
 #include "platform/services/services.hpp"
 
 #include <algorithm>
@@ -28,6 +29,11 @@ std::string g_echoLine;  // printed since the last line end, while echoing
 constexpr std::uint32_t kSeedAtStart = 0x50000;
 std::uint32_t g_seed = kSeedAtStart;
 
+// The ticks the game's clock read last, and at the current game's first
+// frame: the game's own measure of a game's length.
+std::uint32_t g_clockTicks = 0;
+std::uint32_t g_gameBegunTicks = 0;
+
 // Stable "addresses" of the statements that can fail here.
 constexpr std::uint16_t kSitePutBlock = 0x0110;
 constexpr std::uint16_t kSitePaletteRegister = 0x0120;
@@ -46,6 +52,7 @@ void ResetServices() {
   g_keys.Clear();
   g_console.Home();
   g_seed = kSeedAtStart;
+  g_clockTicks = g_gameBegunTicks = 0;
   EchoPrintedLines(false);
 }
 
@@ -106,7 +113,28 @@ void DiscardWaitingKeys() {
   g_keys.Clear();
 }
 
-Single ReadClock() { return ClockValueAt(g_machine->Ticks()); }
+Single ReadClock() {
+  g_clockTicks = g_machine->Ticks();
+  return ClockValueAt(g_clockTicks);
+}
+
+void TellGameBegun() {
+  g_gameBegunTicks = g_clockTicks;
+  g_machine->GameBegun();
+}
+
+// The end panel follows the last frame's clock read within the same tick,
+// so that read is the end's.
+void TellGameEnded(int outcome, bool easy, int gems) {
+  GameEnd end;
+  end.result = outcome == 1   ? GameResult::Won
+               : outcome == 0 ? GameResult::Lost
+                              : GameResult::GivenUp;
+  end.easy = easy;
+  end.gems = gems;
+  end.ticks = (g_clockTicks + kTicksPerDay - g_gameBegunTicks) % kTicksPerDay;
+  g_machine->GameEnded(end);
+}
 
 void Idle() { g_machine->Idle(); }
 

@@ -27,9 +27,9 @@ fail() {
   exit 1
 }
 
-# A home of the test's own: the settings and the pictures folder are never
+# A home of the test's own: the settings, the kept sessions and the pictures folder are never
 # the user's.
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_STATE_HOME="$work/home/.local/state"
 mkdir -p "$HOME"
 settings="$XDG_CONFIG_HOME/beluna/settings.ini"
 mkdir -p "$(dirname "$settings")"

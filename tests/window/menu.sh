@@ -33,10 +33,12 @@ sleep 0.3
 press Menu        # the keyboard's own menu key
 sleep 0.5
 menu_shown "$work/menukey.png" || fail "the Menu key did not open the menu"
-# The mouse: a click on Resume, the first entry, closes it.
+# The mouse: a click on Resume, the first entry, closes it. The box is as
+# tall as its eleven entries (Best times among them) and stands in the
+# middle: Resume's row is rows 40 to 51 of the 200.
 geometry="$(xdotool getwindowgeometry "$window" | awk '/Geometry/ { print $2 }')"
 width="${geometry%x*}" height="${geometry#*x}"
-xdotool mousemove --window "$window" $((width * 100 / 320)) $((height * 52 / 200))
+xdotool mousemove --window "$window" $((width * 100 / 320)) $((height * 46 / 200))
 sleep 0.3
 xdotool click --window "$window" 1
 sleep 0.5

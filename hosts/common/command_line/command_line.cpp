@@ -82,6 +82,10 @@ class Reader {
   // An option given to the other kind of run than its own.
   std::string WrongRun() const {
     const CommandLine& line = read_.line;
+    if (line.all && !line.best) return "--all belongs to --best";
+    if (line.best && (line.headless || firstWindowOption_ != nullptr)) {
+      return "--best prints the best times and ends: it takes --all only";
+    }
     if (line.headless) {
       return firstWindowOption_ == nullptr
                  ? ""
@@ -93,6 +97,9 @@ class Reader {
     }
     if (!line.playPath.empty() && !line.recordPath.empty()) {
       return "--record belongs to the player's own sessions, not to --play ones";
+    }
+    if (line.fromGame != 0 && line.playPath.empty()) {
+      return "--from-game belongs to --play runs";
     }
     if (line.startSeconds && line.playPath.empty()) {
       return "--start belongs to --headless and --play runs, not to the player's own sessions";

@@ -22,6 +22,7 @@ struct CommandLine {
   std::string shotsDirectory;                 // --shots: "" for the working directory
   std::optional<std::uint32_t> startSeconds;  // --start, as seconds since midnight (--play's too)
   std::optional<std::uint64_t> maxTicks;
+  bool results = false;  // --results
 
   // Window runs: what this run takes instead of the settings file's.
   std::optional<bool> fullscreen;  // --fullscreen, --window (the last one given)
@@ -30,6 +31,11 @@ struct CommandLine {
   std::optional<int> speed;  // --speed, per cent
   std::string recordPath;    // --record
   std::string playPath;      // --play: a record or script the window plays
+  int fromGame = 0;          // --from-game: the game of the played record to start at (0: all)
+
+  // --best [--all]: the best times printed, and every kept game.
+  bool best = false;
+  bool all = false;
 };
 
 // Reads the options of `argv` into `options`. Returns the status to end with

@@ -56,6 +56,13 @@ bool TakeStart(std::string_view value, OptionsRead& read) {
   return true;
 }
 
+bool TakeFromGame(std::string_view value, OptionsRead& read) {
+  std::uint64_t game = 0;
+  if (!ParseNumber(value, 1u << 20, game) || game == 0) return false;
+  read.line.fromGame = static_cast<int>(game);
+  return true;
+}
+
 bool TakeMaxTicks(std::string_view value, OptionsRead& read) {
   std::uint64_t ticks = 0;
   if (!ParseNumber(value, UINT64_MAX, ticks) || ticks == 0) return false;
@@ -80,6 +87,12 @@ constexpr Option kOptions[] = {
      "a file to write the session to", &TakeText<&CommandLine::recordPath>},
     {"--play", "", "FILE", "Play the record or replay script FILE in the window", Runs::Window,
      "a record or script to play", &TakeText<&CommandLine::playPath>},
+    {"--from-game", "", "N", "With --play: start at the record's game N, its ticks before at once",
+     Runs::Window, "a game's number from 1", &TakeFromGame},
+    {"--best", "", "", "Print the best times, and how to watch and share each, and exit",
+     Runs::Both, "", &Flag<&CommandLine::best>},
+    {"--all", "", "", "With --best: every game of the kept sessions too", Runs::Both, "",
+     &Flag<&CommandLine::all>},
     {"--headless", "", "", "Run without a window, from a script", Runs::Headless, "",
      &Flag<&CommandLine::headless>},
     {"--script", "", "FILE", "Play the replay script FILE", Runs::Headless, "a script file",
@@ -92,6 +105,8 @@ constexpr Option kOptions[] = {
      "a time of day HH:MM:SS", &TakeStart},
     {"--max-ticks", "", "N", "End with status 3 at tick N (200000)", Runs::Headless,
      "a count of ticks", &TakeMaxTicks},
+    {"--results", "", "", "Print a line for each game as its end panel appears", Runs::Headless, "",
+     &Flag<&CommandLine::results>},
 };
 
 }  // namespace

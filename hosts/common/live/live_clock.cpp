@@ -23,7 +23,7 @@ void LiveClock::Idle() {
   if (pause_.Idled(!TheKeys().Empty())) host_.GamePauseChanged(pause_.Paused());
   host_.Idling(pacer_.Ticks() + 1);
   Screen& screen = TheScreen();
-  if (screen.changed) {
+  if (screen.changed && !rushing_) {
     screen.changed = false;
     host_.Present(screen);
   }
@@ -50,6 +50,7 @@ void LiveClock::WaitForTheNextTick() {
       host_.SleepHeld();
       continue;
     }
+    if (rushing_) return;
     const std::uint64_t now = host_.Now();
     const std::uint64_t deadline = pacer_.NextDeadline();
     if (now >= deadline) return;
@@ -81,6 +82,12 @@ void LiveClock::SetSpeed(int percent) {
   chosen_ = true;
   speed_ = percent;
   UpdatePace();
+}
+
+void LiveClock::SetRushing(bool on) {
+  if (rushing_ == on) return;
+  rushing_ = on;
+  if (!on && started_) pacer_.Rebase(host_.Now());
 }
 
 void LiveClock::SetFast(bool on) {

@@ -131,6 +131,13 @@ class LiveClock {
   int Speed() const { return speed_; }
   // While on, a played script runs kFastWatchFactor times the game's pace.
   void SetFast(bool on);
+  // While on, ticks are taken at once and nothing is presented: a played
+  // script runs ahead to where the watching begins. Off, the pace goes on
+  // from that moment and the screen is shown.
+  void SetRushing(bool on);
+  bool Rushing() const { return rushing_; }
+  // True once a played script has given all its commands.
+  bool ScriptDone() const { return feed_ && feed_->Done(); }
   // True while the game waits in its own F10 pause.
   bool GamePaused() const { return pause_.Paused(); }
 
@@ -151,6 +158,7 @@ class LiveClock {
   bool chosen_ = false;  // the player chose the speed
   bool fast_ = false;
   bool started_ = false;
+  bool rushing_ = false;
 };
 
 }  // namespace beluna

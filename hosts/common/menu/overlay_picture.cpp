@@ -77,6 +77,7 @@ const Screen& OverlayPicture::Compose(const Screen& game, const Overlay& overlay
   } else {
     picture_.pixels = game.pixels;
   }
+  if (!overlay.banner.empty()) Banner(overlay.banner);
   if (overlay.menu != nullptr && overlay.menu->IsOpen()) {
     Menu(*overlay.menu);
   } else if (!overlay.label.empty()) {
@@ -168,6 +169,16 @@ void OverlayPicture::Note(std::string_view note) {
   Box(4, 4, static_cast<int>(widest) * 8 + 14, count * 10 + 10, 3);
   for (int i = 0; i < count; ++i)
     Text(11, 10 + 10 * i, lines[static_cast<std::size_t>(i)], inks_.text);
+}
+
+// Under the end panel, as wide as its box (x 70 to 250, ending at screen
+// row 150) unless the text needs more, over the field's lowest lane.
+void OverlayPicture::Banner(std::string_view banner) {
+  constexpr int kTop = 156, kHeight = 22, kPanelWidth = 180;
+  const int textW = static_cast<int>(banner.size()) * 8;
+  const int w = std::max(textW + 20, kPanelWidth);
+  Box((kScreenWidth - w) / 2, kTop, w, kHeight, 3);
+  Text((kScreenWidth - textW) / 2, kTop + 7, banner, inks_.accent);
 }
 
 void OverlayPicture::Menu(const PlayerMenu& menu) {

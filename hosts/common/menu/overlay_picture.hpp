@@ -29,8 +29,11 @@ struct Overlay {
   std::string_view label;     // in the middle, large ("" for none)
   std::string_view subLabel;  // under it
   std::string note;           // top left ("" for none); '\n' ends a line
+  std::string banner;         // under the end panel: a new best ("" for none)
   const PlayerMenu* menu = nullptr;
-  bool Shown() const { return dimmed || !label.empty() || !note.empty() || menu != nullptr; }
+  bool Shown() const {
+    return dimmed || !label.empty() || !note.empty() || !banner.empty() || menu != nullptr;
+  }
 };
 
 class OverlayPicture {
@@ -60,6 +63,7 @@ class OverlayPicture {
   void Triangle(int x, int y, bool up, std::uint8_t colour);
   void Label(std::string_view label, std::string_view subLabel);
   void Note(std::string_view note);
+  void Banner(std::string_view banner);
   void Menu(const PlayerMenu& menu);
 
   std::span<const std::uint8_t> font_;

@@ -5,7 +5,9 @@
 #include "hosts/common/menu/player_menu.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
+#include <tuple>
 #include <utility>
 
 #include "hosts/common/keys/key_table.hpp"
@@ -186,6 +188,7 @@ void PlayerMenu::Build() {
     case MenuPage::Main: BuildMain(); break;
     case MenuPage::Keys: BuildKeys(); break;
     case MenuPage::Controls: BuildControls(); break;
+    case MenuPage::Best: BuildBest(); break;
     case MenuPage::Problems: BuildProblems(); break;
   }
 }
@@ -208,6 +211,7 @@ void PlayerMenu::BuildMain() {
   }
   add(Item::Speed, Kind::Setting, "Game speed", Percent(values_.speed));
   if (offer_.controls) add(Item::Controls, Kind::Choice, "Controls", "");
+  if (offer_.best) add(Item::Best, Kind::Choice, "Best times", "");
   if (!values_.problems.empty()) {
     const std::size_t n = values_.problems.size();
     add(Item::Problems, Kind::Choice, values_.settingsName,
@@ -249,6 +253,42 @@ void PlayerMenu::BuildControls() {
   rows_.push_back(MenuRow{MenuRow::Kind::Choice, {"Back to the defaults", {}, {}}});
 }
 
+void PlayerMenu::BuildBest() {
+  title_ = "Best times";
+  bestRows_.clear();
+  using Kind = MenuRow::Kind;
+  rows_.push_back(
+      MenuRow{Kind::Setting, {"Keep sessions", values_.keepRecords ? "on" : "off", {}}});
+  bestRows_.emplace_back(false, SIZE_MAX);
+  bool slow = false;
+  for (const bool easy : {true, false}) {
+    rows_.push_back(MenuRow{});
+    bestRows_.emplace_back(easy, SIZE_MAX);
+    rows_.push_back(MenuRow{Kind::Heading, {easy ? "Easy game" : "Hard game", "Gems", "Date"}});
+    bestRows_.emplace_back(easy, SIZE_MAX);
+    const std::vector<MenuValues::Best>& games = values_.best[easy ? 0 : 1];
+    if (games.empty()) {
+      rows_.push_back(MenuRow{Kind::Aside, {"  none yet", {}, {}}});
+      bestRows_.emplace_back(easy, SIZE_MAX);
+    }
+    for (std::size_t i = 0; i < games.size(); ++i) {
+      const MenuValues::Best& game = games[i];
+      std::string place = std::to_string(i + 1) + ".";
+      place.resize(4, ' ');
+      rows_.push_back(MenuRow{
+          game.watchable ? Kind::Choice : Kind::Text,
+          {place + game.time + (game.slow ? "*" : ""), std::to_string(game.gems), game.date}});
+      bestRows_.emplace_back(easy, i);
+      slow = slow || game.slow;
+    }
+  }
+  if (slow) {
+    rows_.push_back(MenuRow{});
+    rows_.push_back(MenuRow{Kind::Aside, {"* played below 100% speed", {}, {}}});
+    bestRows_.insert(bestRows_.end(), 2, {false, SIZE_MAX});
+  }
+}
+
 void PlayerMenu::BuildProblems() {
   title_ = values_.settingsName;
   for (const std::string& problem : values_.problems) {
@@ -282,6 +322,7 @@ MenuGeometry PlayerMenu::Geometry() const {
     switch (page_) {
       case MenuPage::Keys: g.columns = {11, 129, 231}; break;
       case MenuPage::Controls: g.columns = {11, 97, 221}; break;
+      case MenuPage::Best: g.columns = {28, 176, 224}; break;
       default: g.columns = {20, 0, 0}; break;
     }
   }
@@ -301,6 +342,9 @@ std::string_view PlayerMenu::Hint() const {
     case MenuPage::Controls:
       if (refused_) return "That one cannot be bound. Esc: keep";
       return capturing_ ? "The new key or button?  Esc: keep" : "Enter: new key   Esc: back";
+    case MenuPage::Best:
+      if (rows_[cursor_].kind == MenuRow::Kind::Setting) return "Left/Right: from the next session";
+      return "Enter: watch it again   Esc: back";
     case MenuPage::Problems:
       return rows_.size() > Geometry().visible ? "Up/Down: more   Esc: back" : "Esc: back";
   }
@@ -364,6 +408,13 @@ MenuAction PlayerMenu::Choose() {
   switch (page_) {
     case MenuPage::Keys: return Adjust(1, true);
     case MenuPage::Problems: Show(MenuPage::Main); return Redraw();
+    case MenuPage::Best: {
+      if (rows_[cursor_].kind == MenuRow::Kind::Setting) return Adjust(1, true);
+      MenuAction action{MenuAction::Kind::Watch};
+      std::tie(action.easy, action.place) = bestRows_[cursor_];
+      Close();
+      return action;
+    }
     case MenuPage::Controls:
       if (cursor_ < kControlCount) {
         capturing_ = true;
@@ -384,6 +435,7 @@ MenuAction PlayerMenu::Choose() {
       Show(MenuPage::Keys);
       return Redraw();
     case Item::Controls: Show(MenuPage::Controls); return Redraw();
+    case Item::Best: Show(MenuPage::Best); return Redraw();
     case Item::Problems: Show(MenuPage::Problems); return Redraw();
     case Item::Quit: Close(); return {MenuAction::Kind::Quit};
     case Item::Speed: return Adjust(-1, true);
@@ -397,6 +449,11 @@ MenuAction PlayerMenu::Adjust(int step, bool wrap) {
     keysPage_ = (keysPage_ + n + static_cast<std::size_t>(step + static_cast<int>(n))) % n;
     Build();
     return Redraw();
+  }
+  if (page_ == MenuPage::Best && rows_[cursor_].kind == MenuRow::Kind::Setting) {
+    values_.keepRecords = !values_.keepRecords;
+    Build();
+    return Change({"game", "keep_records", YesNo(values_.keepRecords)});
   }
   if (page_ != MenuPage::Main || rows_[cursor_].kind != MenuRow::Kind::Setting) return {};
   MenuAction action;

@@ -8,11 +8,13 @@
 // feeds it the same way and draws it with menu_picture.hpp.
 //
 // Pages: the main one (Resume, Keys, Sound, Volume, Fullscreen, Pixel shape,
-// Scaling, Game speed, Controls, Settings file when it had lines the game
-// could not take, Quit; a host offers Scaling, Controls and Quit only where
-// it has them); Keys, the key table a screen at a time; Controls,
-// each game key and machine action with the keys and buttons that give it,
-// rebound by pressing a new one; and the settings file's problems.
+// Scaling, Game speed, Controls, Best times, Settings file when it had
+// lines the game could not take, Quit; a host offers Scaling, Controls,
+// Best times and Quit only where it has them); Keys, the key table a
+// screen at a time; Controls, each game key and machine action with the
+// keys and buttons that give it, rebound by pressing a new one; Best
+// times, each difficulty's fastest games, each chosen to watch again, and
+// whether sessions are kept; and the settings file's problems.
 #pragma once
 
 #include <array>
@@ -52,9 +54,20 @@ struct MenuValues {
   std::array<std::string, kControlCount> pads;
   std::string settingsName = "settings.ini";
   std::vector<std::string> problems;  // the settings file's lines not taken
+  // The best times as the host keeps them, [0] easy and [1] hard, fastest
+  // first, and whether it keeps the player's sessions.
+  struct Best {
+    std::string time;  // "1:06.5"
+    int gems = 0;
+    std::string date;        // "2027-01-04", or ""
+    bool slow = false;       // played below 100 % speed
+    bool watchable = false;  // its session is kept
+  };
+  std::array<std::vector<Best>, 2> best;
+  bool keepRecords = true;
 };
 
-enum class MenuPage : std::uint8_t { Main, Keys, Controls, Problems };
+enum class MenuPage : std::uint8_t { Main, Keys, Controls, Best, Problems };
 
 // What moves the menu: cursor keys, Enter (Choose), Esc (Back), and the
 // menu's own key (Close).
@@ -66,8 +79,11 @@ std::optional<MenuKey> MenuKeyOfPad(PadInput input);
 
 // What the host is to do after an input.
 struct MenuAction {
-  enum class Kind : std::uint8_t { None, Redraw, Close, Quit, Change };
+  enum class Kind : std::uint8_t { None, Redraw, Close, Quit, Change, Watch };
   Kind kind = Kind::None;
+  // Watch: the game of the Best times page to watch again.
+  bool easy = false;
+  std::size_t place = 0;  // from 0, the fastest
   std::array<SettingChange, 2> changes{};
   std::size_t count = 0;
   std::span<const SettingChange> Changes() const { return {changes.data(), count}; }
@@ -105,6 +121,7 @@ class PlayerMenu {
     bool quit = true;         // the program can end itself
     bool controls = true;     // keys and buttons the player may bind
     bool screenshots = true;  // the screenshot key, which the Keys page lists
+    bool best = false;        // best times kept, and sessions to watch again
   };
   explicit PlayerMenu(Offer offer);
 
@@ -151,6 +168,7 @@ class PlayerMenu {
     Scaling,
     Speed,
     Controls,
+    Best,
     Problems,
     Quit,
     Defaults,
@@ -160,6 +178,7 @@ class PlayerMenu {
   void BuildMain();
   void BuildKeys();
   void BuildControls();
+  void BuildBest();
   void BuildProblems();
   void Move(int step);
   void Scroll();
@@ -181,6 +200,8 @@ class PlayerMenu {
   std::size_t first_ = 0;
   std::size_t mainCursor_ = 0;  // where the main page's cursor stood
   std::string captured_;        // the name of the input last bound
+  // The Best times page's game rows: the difficulty and place of each row.
+  std::vector<std::pair<bool, std::size_t>> bestRows_;
 };
 
 }  // namespace beluna

@@ -51,6 +51,12 @@ void TickPacer::Resume(std::uint64_t now) {
   if (now > heldAt_) origin_ += now - heldAt_;
 }
 
+void TickPacer::Rebase(std::uint64_t now) {
+  origin_ = now;
+  originBeat_ = ticks_ + missed_;
+  heldAt_ = now;
+}
+
 void TickPacer::SetPace(int percent, std::uint64_t now) {
   percent = std::max(percent, 1);
   if (percent == pace_) return;

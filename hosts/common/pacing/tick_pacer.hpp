@@ -34,6 +34,9 @@ class TickPacer {
   // From `now` on, a beat lasts 100 / `percent` tick periods (percent at
   // least 1); the next tick falls due that long after the last one did.
   void SetPace(int percent, std::uint64_t now);
+  // The next tick falls due one beat after `now`, however many ticks were
+  // taken before their beats (a replay run ahead at full speed).
+  void Rebase(std::uint64_t now);
   int Pace() const { return pace_; }
 
  private:

@@ -38,6 +38,8 @@ class ScriptFeed {
   // The speed a record noted last by clock tick `tick`, once: none when no
   // note has come since the last call.
   std::optional<int> SpeedDue(std::uint64_t tick);
+  // True once every command has acted.
+  bool Done() const { return next_ >= script_.commands.size(); }
 
  private:
   ReplayScript script_;

@@ -147,6 +147,9 @@ void SessionRecord::Line(std::uint64_t tick, const std::string& command) {
 
 void SessionRecord::Write(std::uint64_t tick, const std::string& line) {
   if (fd_ < 0 || size_ == 0) return;
+  if (line.size() > limit_ - size_) {
+    return Stop("it reached its bound of " + std::to_string(limit_ / 1024) + " KiB");
+  }
   if (!WriteAt(fd_, line, size_)) return Stop(std::strerror(errno));
   size_ += line.size();
   if (!MarkTicks(tick + 1)) Stop(std::strerror(errno));
@@ -166,6 +169,10 @@ void SessionRecord::Quit(std::uint64_t tick) { Line(tick, "quit"); }
 
 void SessionRecord::Speed(std::uint64_t tick, int percent) {
   Write(tick, SpeedNoteLine({tick, percent}) + "\n");
+}
+
+void SessionRecord::Note(std::uint64_t tick, std::string_view text) {
+  Write(tick, "# " + std::string(text) + "\n");
 }
 
 void SessionRecord::End(std::uint64_t tick) {

@@ -52,6 +52,13 @@ class SessionRecord {
   void Quit(std::uint64_t tick);
   // The game speed is `percent` from `tick` on ("# speed P% from tick T").
   void Speed(std::uint64_t tick, int percent);
+  // A comment of tick `tick`, "# TEXT", which a replay passes over (a
+  // game's line: hosts/common/results/game_row.hpp).
+  void Note(std::uint64_t tick, std::string_view text);
+  // The record stops, as on a full disk, before a line would take it past
+  // `bytes` (none by default).
+  void Limit(std::uint64_t bytes) { limit_ = bytes; }
+  const std::string& Path() const { return path_; }
   // The session ended at `tick`.
   void End(std::uint64_t tick);
   // Why the record stopped, "" while every line has reached the file. A
@@ -72,6 +79,7 @@ class SessionRecord {
   std::string first_;             // the first line, written by Start
   std::uint64_t size_ = 0;        // the bytes of the whole lines written
   std::uint64_t ticksField_ = 0;  // where the --max-ticks value stands
+  std::uint64_t limit_ = UINT64_MAX;
   std::string path_;
   std::string failure_;
 };

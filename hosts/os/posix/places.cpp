@@ -39,6 +39,14 @@ std::string ConfigFolder() {
   return home.empty() ? "" : home + "/.config";
 }
 
+// $XDG_STATE_HOME, or ~/.local/state, by the same rule.
+std::string StateHome() {
+  const std::string xdg = Environment("XDG_STATE_HOME");
+  if (IsAbsolute(xdg)) return xdg;
+  const std::string home = Home();
+  return home.empty() ? "" : home + "/.local/state";
+}
+
 // XDG_PICTURES_DIR of user-dirs.dirs, read as a bounded plain file (a pipe
 // or a device there is refused without waiting for it).
 std::string FromUserDirs() {
@@ -62,6 +70,11 @@ SettingsPlace SettingsFilePlace() {
   return {config.empty() ? "" : (fs::path(config) / "beluna" / "settings.ini").string(),
           "from $XDG_CONFIG_HOME/beluna or else ~/.config/beluna",
           "none (neither XDG_CONFIG_HOME nor HOME is an absolute path)"};
+}
+
+std::string StateFolder() {
+  const std::string state = StateHome();
+  return state.empty() ? "" : state + "/beluna";
 }
 
 std::string PicturesFolder() {

@@ -50,6 +50,11 @@ SettingsPlace SettingsFilePlace() {
           "none (Windows names no application data folder)"};
 }
 
+std::string StateFolder() {
+  const std::string local = KnownFolder(FOLDERID_LocalAppData);
+  return local.empty() ? "" : local + "\\BELUNA";
+}
+
 std::string PicturesFolder() {
   const std::string pictures = KnownFolder(FOLDERID_Pictures);
   if (!pictures.empty()) return pictures;

@@ -88,6 +88,7 @@ void AudioOutput::PlayUpTo(std::uint64_t tick) {
 }
 
 void AudioOutput::Take(const std::int16_t* samples, std::size_t count) {
+  if (silent_) return;
   const bool audible = level_ != 0 && !AllZero(samples, count);
   quietSamples_ = audible ? 0 : quietSamples_ + static_cast<std::uint32_t>(count);
   if (device_ != 0) {

@@ -53,6 +53,9 @@ class AudioOutput {
   // The clock's pace, in per cent of the game's own: each tick's sound lasts
   // as long as the tick, at its own pitch.
   void SetPace(int percent) { speaker_.SetPace(percent); }
+  // While on, the sound is rendered, so that the speaker keeps its place,
+  // and dropped: a replay run ahead is not heard.
+  void Silence(bool on) { silent_ = on; }
 
  private:
   // Queues samples on an open device, or opens one for them when they can
@@ -69,6 +72,7 @@ class AudioOutput {
   bool ready_ = false;   // SDL's audio started
   bool failed_ = false;  // a device failed to open: the run goes on silent
   bool held_ = false;
+  bool silent_ = false;
   SDL_AudioDeviceID device_ = 0;
   std::uint32_t quietSamples_ = 0;           // inaudible samples since the last sound
   int level_ = 256;                          // of 256

@@ -31,6 +31,7 @@ struct Settings {
   bool mute = false;
   bool pauseOnFocusLoss = true;
   int speed = 100;               // [game]: the game speed, per cent
+  bool keepRecords = true;       // [game] keep_records: every session kept in the state folder
   std::vector<Binding> keys;     // [keys]: physical key name = game key or machine action
   std::vector<Binding> buttons;  // [gamepad]: button or stick direction = the same
 };

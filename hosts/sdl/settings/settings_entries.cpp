@@ -109,6 +109,7 @@ constexpr Entry kEntries[] = {
     {"sound", "volume", "a number from 0 to 100", &SetNumber<&Settings::volume, 0, 100>},
     {"sound", "mute", "yes or no", &SetYesNo<&Settings::mute>},
     {"game", "speed", "100, 90, 80, 70, 60 or 50 (per cent)", &SetSpeed},
+    {"game", "keep_records", "yes or no", &SetYesNo<&Settings::keepRecords>},
 };
 
 // [keys] and [gamepad]: an input the window knows bound to a game key or a

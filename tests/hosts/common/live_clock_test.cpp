@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "hosts/common/replay/replay_script.hpp"
+#include "hosts/common/replay/script_feed.hpp"
 #include "platform/services/errors.hpp"
 #include "platform/services/services.hpp"
 #include "platform/services/ticks.hpp"
@@ -329,6 +331,37 @@ TEST_F(LiveClockTest, TicksCountFromTheStartTimeAndWrapAtMidnight) {
     EXPECT_EQ(clock.Ticks(), c.ticks);
     EXPECT_EQ(clock.Tick(), static_cast<std::uint64_t>(c.idles));
   }
+}
+
+// A played script run ahead: its ticks are taken without a sleep and
+// nothing is shown, its keys entering at their ticks all the same; once
+// the rush ends the screen shows at the next idle and the tick after it
+// falls due one whole beat later.
+TEST_F(LiveClockTest, ARushTakesTicksAtOnceUnseenThenPacesFromThere) {
+  ReplayScript script = ParseReplayScript("3 key a\n");
+  ASSERT_TRUE(script.ok());
+  LiveClock clock(host, 12 * 3600, ScriptFeed(std::move(script), nullptr));
+  clock.Start(kFrequency);
+  clock.SetRushing(true);
+  for (int i = 0; i < 5; ++i) {
+    TheScreen().changed = true;
+    clock.Idle();
+  }
+  EXPECT_EQ(host.sleeps, 0);
+  EXPECT_EQ(host.now, 0u);
+  EXPECT_EQ(clock.Tick(), 5u);
+  EXPECT_EQ(std::count(host.log.begin(), host.log.end(), "present"), 0);
+  EXPECT_EQ(host.entered, (std::vector<Entered>{{3, "a"}}));
+  EXPECT_TRUE(clock.ScriptDone());
+
+  host.now = 10 * kTick;  // the rush took real time
+  clock.SetRushing(false);
+  host.log.clear();
+  clock.Idle();
+  EXPECT_EQ(host.now, 11 * kTick) << "one beat after the rush ended";
+  EXPECT_EQ(host.log, (std::vector<std::string>{"idling 6", "present", "gather", "tick 6"}));
+  clock.Idle();
+  EXPECT_EQ(host.now, 12 * kTick);
 }
 
 }  // namespace

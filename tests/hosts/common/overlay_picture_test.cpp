@@ -73,5 +73,28 @@ TEST(OverlayPicture, WritesWithTheGamesFontOnceItIsLoaded) {
   EXPECT_NE(Level(blocks, 27, 12), 63);
 }
 
+// A new best stands under the end panel (its box ends at row 150), as
+// wide as it, and nowhere else.
+TEST(OverlayPicture, ANewBestStandsUnderTheEndPanel) {
+  const Screen game = GreyScreen();
+  OverlayPicture picture;
+  Overlay overlay;
+  overlay.banner = "A new best: 1:06.5";
+  const Screen& shown = picture.Compose(game, overlay);
+  int top = kScreenHeight, bottom = 0, left = kScreenWidth, right = 0;
+  for (int y = 0; y < kScreenHeight; ++y) {
+    for (int x = 0; x < kScreenWidth; ++x) {
+      const std::size_t i = static_cast<std::size_t>(y * kScreenWidth + x);
+      if (shown.pixels[i] == game.pixels[i]) continue;
+      top = std::min(top, y), bottom = std::max(bottom, y);
+      left = std::min(left, x), right = std::max(right, x);
+    }
+  }
+  EXPECT_GT(top, 150);
+  EXPECT_LT(bottom, kScreenHeight - 10);
+  EXPECT_EQ(left, 70);
+  EXPECT_EQ(right, 249);
+}
+
 }  // namespace
 }  // namespace beluna

@@ -295,5 +295,52 @@ TEST(PlayerMenu, TheGamepadMovesChoosesAndGoesBack) {
   }
 }
 
+// The Best times page, where the host offers it: each difficulty's games
+// in order, a kept one chosen to watch again (the page then closes), one
+// whose session is gone only read, the mark of a slow game explained, and
+// keeping sessions turned off.
+TEST(PlayerMenu, TheBestTimesPageWatchesAGameAgain) {
+  MenuValues values;
+  values.best[0] = {{"1:06.5", 15, "2027-01-04", false, true},
+                    {"1:10.8", 15, "2027-01-03", true, false},
+                    {"1:17.1", 15, "2027-01-02", false, true}};
+  values.best[1] = {{"1:35.1", 15, "2027-01-04", false, true}};
+  for (const MenuRow& row : Opened(values).Rows()) {
+    EXPECT_NE(row.cells[0], "Best times") << "not where the host keeps none";
+  }
+  PlayerMenu menu = Opened(values, PlayerMenu::Offer{.best = true});
+  while (AtCursor(menu) != "Best times") Press(menu, "down");
+  Press(menu, "choose");
+  ASSERT_EQ(menu.Page(), MenuPage::Best);
+  std::vector<std::string> shown;
+  for (const MenuRow& row : menu.Rows()) shown.push_back(row.cells[0] + "|" + row.cells[1]);
+  EXPECT_EQ(shown,
+            (std::vector<std::string>{"Keep sessions|on", "|", "Easy game|Gems", "1.  1:06.5|15",
+                                      "2.  1:10.8*|15", "3.  1:17.1|15", "|", "Hard game|Gems",
+                                      "1.  1:35.1|15", "|", "* played below 100% speed|"}));
+  EXPECT_EQ(Changes(Press(menu, "right")), (std::vector<std::string>{"[game] keep_records = no"}));
+  EXPECT_EQ(menu.Rows()[0].cells[1], "off");
+  // Down skips the game that cannot be watched.
+  Press(menu, "down down");
+  EXPECT_EQ(AtCursor(menu), "3.  1:17.1");
+  MenuAction watch = Press(menu, "choose");
+  EXPECT_EQ(watch.kind, Kind::Watch);
+  EXPECT_TRUE(watch.easy);
+  EXPECT_EQ(watch.place, 2u);
+  EXPECT_FALSE(menu.IsOpen());
+  menu.Open(values);
+  while (AtCursor(menu) != "Best times") Press(menu, "down");
+  watch = Press(menu, "choose up choose");
+  EXPECT_EQ(watch.kind, Kind::Watch);
+  EXPECT_FALSE(watch.easy);
+  EXPECT_EQ(watch.place, 0u);
+  // With none kept yet, each table says so.
+  PlayerMenu empty = Opened({}, PlayerMenu::Offer{.best = true});
+  while (AtCursor(empty) != "Best times") Press(empty, "down");
+  Press(empty, "choose");
+  EXPECT_EQ(empty.Rows()[3].cells[0], "  none yet");
+  EXPECT_EQ(empty.Rows().size(), 7u);
+}
+
 }  // namespace
 }  // namespace beluna

@@ -239,6 +239,31 @@ TEST(SessionRecord, AFullDiskEndsTheRecordWithAWholeLine) {
   EXPECT_NE(text.find(MaxTicks(static_cast<int>(last) + 1)), std::string::npos) << text;
 }
 
+// A record given a bound stops before a line would pass it, as on a full
+// disk, its notes (a replay's comments) counted too.
+TEST(SessionRecord, ABoundStopsTheRecordBeforeALinePassesIt) {
+  TempDir dir;
+  const std::string path = (dir / "bound.rec").string();
+  std::string error;
+  SessionRecord record;
+  ASSERT_TRUE(record.Open(path, {0, ""}, error) && record.Start(error)) << error;
+  const std::uint64_t first = ReadFile(path).size();
+  record.Limit(first + 2048);
+  record.Note(3, "game=1 result=lost");
+  int tick = 10;
+  for (; tick < 10000 && record.Failure().empty(); ++tick) record.Key(tick, "x");
+  EXPECT_EQ(record.Failure(), "the record " + path + " stopped: it reached its bound of " +
+                                  std::to_string((first + 2048) / 1024) + " KiB");
+  const std::string text = ReadFile(path);
+  EXPECT_LE(text.size(), first + 2048);
+  EXPECT_GT(text.size(), first + 2048 - 12) << "it stops only at the bound";
+  EXPECT_NE(text.find("\n# game=1 result=lost\n10 key x\n"), std::string::npos);
+  const ReplayScript script = ParseReplayScript(text);
+  ASSERT_TRUE(script.ok()) << script.error;
+  EXPECT_NE(text.find(MaxTicks(static_cast<int>(script.commands.back().tick) + 1)),
+            std::string::npos);
+}
+
 class RecordProgram : public testing::ProgramTest {};
 
 // A record that cannot be written, or that another run holds, ends the

@@ -115,6 +115,30 @@ TEST(Places, ARelativeOrMissingHomeNamesNoPlace) {
   }
 }
 
+// The kept records and the best times go under XDG_STATE_HOME, by the rule
+// of the settings' XDG_CONFIG_HOME.
+TEST(Places, TheStateFolderFollowsXdgStateHome) {
+  const struct {
+    const char* xdg;  // null: unset
+    const char* home;
+    const char* state;
+  } cases[] = {
+      {nullptr, "/home/p", "/home/p/.local/state/beluna"},
+      {"/xdg", "/home/p", "/xdg/beluna"},
+      {"relative", "/home/p", "/home/p/.local/state/beluna"},
+      {nullptr, "relative/home", ""},
+      {nullptr, nullptr, ""},
+      {"/xdg", nullptr, "/xdg/beluna"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("XDG_STATE_HOME=") + (c.xdg ? c.xdg : "(unset)") +
+                 " HOME=" + (c.home ? c.home : "(unset)"));
+    const Variable xdg("XDG_STATE_HOME", c.xdg);
+    const Variable homeVariable("HOME", c.home);
+    EXPECT_EQ(StateFolder(), c.state);
+  }
+}
+
 // user-dirs.dirs is read as a bounded plain file, at once whatever stands
 // there: a pipe (which would hold the screenshot key up for ever), a
 // folder, a file too large; the folder it names is taken as it is.

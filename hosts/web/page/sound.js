@@ -15,6 +15,10 @@ const kSampleRate = 48000;
 // Sound queued ahead of the first after a quiet spell, so that the next
 // tick's samples always arrive in time.
 const kCushionSeconds = 0.08;
+// How far ahead of the audio clock a buffer after a silence may lie before
+// its stretch is anchored again: far more than an audio device takes to
+// start, so only a drift of the two clocks over a long run does it.
+const kMostAheadSeconds = 1;
 // The buffers' schedule kept for the tests and the benchmark: the first
 // ones of the page's run.
 const kScheduleKept = 4096;
@@ -78,7 +82,7 @@ export class Sound {
     }
     let when = this.origin + at / kSampleRate;
     const late = this.origin === null || when < ctx.currentTime;
-    const farAhead = at !== this.end && when > ctx.currentTime + 2 * kCushionSeconds;
+    const farAhead = at !== this.end && when > ctx.currentTime + kMostAheadSeconds;
     if (late || farAhead) {
       this.origin = ctx.currentTime + kCushionSeconds - at / kSampleRate;
       when = ctx.currentTime + kCushionSeconds;

@@ -28,6 +28,18 @@ mergeInto(LibraryManager.library, {
   beluna_page_record: function (line) {
     Module.page.recordLine(UTF8ToString(line));
   },
+  beluna_page_game_ended: function (tick) {
+    Module.page.gameEnded(tick >>> 0);
+  },
+  beluna_page_best: function (table) {
+    Module.page.best(UTF8ToString(table));
+  },
+  beluna_page_kept: function (name) {
+    return Module.page.kept(UTF8ToString(name)) ? 1 : 0;
+  },
+  beluna_page_watch: function (name, game) {
+    Module.page.watch(UTF8ToString(name), game);
+  },
   beluna_page_shown: function () {
     return !document.hidden && document.hasFocus() ? 1 : 0;
   },

@@ -33,6 +33,15 @@ void beluna_page_setting(const char* section, const char* name, const char* valu
 // A line of the record of the run that is not a key's (the game speed's
 // note).
 void beluna_page_record(const char* line);
+// A game of the live run ended at clock tick `tick`, its line noted in the
+// record (beluna_page_record): the page keeps the session as it stands.
+void beluna_page_game_ended(unsigned tick);
+// The best times changed: `table` is their file's text, for the page to keep.
+void beluna_page_best(const char* table);
+// True when the page still keeps the session record `name`.
+int beluna_page_kept(const char* name);
+// The player chose to watch game `game` of the kept record `name` again.
+void beluna_page_watch(const char* name, int game);
 // True while the page has the focus and shows.
 int beluna_page_shown();
 // Sleeps up to `ms` milliseconds (with no timer, until woken, when `ms` is

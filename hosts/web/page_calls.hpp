@@ -23,9 +23,17 @@ void beluna_type_key(const char* name);
 // Ends a live or watched run at its next tick, with status 0.
 void beluna_stop();
 // The page's settings as they are now, for the player's menu to show: the
-// sound on, its volume in per cent, fullscreen, square pixels, and the game
-// speed in per cent, which a live run takes as it starts.
-void beluna_page_values(int sound, int volume, int fullscreen, int square, int speed);
+// sound on, its volume in per cent, fullscreen, square pixels, the game
+// speed in per cent, which a live run takes as it starts, and whether the
+// page keeps the player's sessions.
+void beluna_page_values(int sound, int volume, int fullscreen, int square, int speed, int keep);
+// What the page keeps of the player's games, given before a live run
+// starts: the best times' text as the page stored it, and the name of the
+// record the page keeps this session in ("" when it keeps none).
+void beluna_page_results(const char* best, const char* record);
+// The watch link of the record `record` on the site at `site`, as the
+// window prints it; valid until the next call.
+const char* beluna_watch_link(const char* record, const char* site);
 // The page's Menu buttons: the player's menu opens, or closes when open.
 void beluna_menu_toggle();
 // The pointer over the picture while the menu is open, at (x, y) of its 320

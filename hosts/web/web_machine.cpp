@@ -6,7 +6,10 @@
 // buttons, the page's settings and the end of a watched run through the
 // page's calls (page_calls.hpp). Over the picture the program draws what
 // the window draws (hosts/common/menu): "Paused" while the game holds or
-// waits in its F10 pause, and the player's menu.
+// waits in its F10 pause, a new best under the end panel, and the player's
+// menu. Each game of a live run is noted in its record as it ends and a
+// won one entered in the best times, which the page keeps (the window's
+// files, as text in the browser's storage).
 #include "hosts/web/web_machine.hpp"
 
 #include <emscripten/emscripten.h>
@@ -16,6 +19,7 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <ctime>
 #include <optional>
 #include <string>
 #include <utility>
@@ -28,6 +32,11 @@
 #include "hosts/common/pacing/time_of_day.hpp"
 #include "hosts/common/replay/replay_script.hpp"
 #include "hosts/common/replay/script_feed.hpp"
+#include "hosts/common/results/best_times.hpp"
+#include "hosts/common/results/game_keeper.hpp"
+#include "hosts/common/results/game_row.hpp"
+#include "hosts/common/results/watch_link.hpp"
+#include "hosts/os/local_time.hpp"
 #include "hosts/web/browser_keys.hpp"
 #include "hosts/web/pad_reader.hpp"
 #include "hosts/web/page_bridge.hpp"
@@ -53,7 +62,7 @@ constexpr int kMenuPadLookMs = 50;
 // key bindings to change, no screenshot key (F12 is the browser's), and the
 // page cannot close itself.
 constexpr PlayerMenu::Offer kPageOffer{
-    .scaling = false, .quit = false, .controls = false, .screenshots = false};
+    .scaling = false, .quit = false, .controls = false, .screenshots = false, .best = true};
 // The touch controls' keys that may wait for their tick; more are lost.
 constexpr int kTouchKeysWaiting = 4;
 // A watched script that does not quit ends this many ticks (about two
@@ -97,6 +106,10 @@ WebMachine* running = nullptr;
 unsigned shownTick = 0;
 // The page's settings as it last told them (beluna_page_values).
 MenuValues pageValues;
+// The best times and the name of the session's kept record as the page
+// last told them (beluna_page_results).
+BestTable pageBest;
+std::string pageRecord;
 
 // The speed of a setting's value, or none when it is not one.
 std::optional<int> SpeedOf(std::string_view value) {
@@ -115,9 +128,10 @@ BrowserKey BrowserKeyOf(const EmscriptenKeyboardEvent& event) {
 
 class WebMachine final : public Machine, private LiveHost {
  public:
-  // Watching when `feed` is given, live play otherwise.
-  WebMachine(std::uint32_t startSeconds, std::optional<ScriptFeed> feed)
-      : speaker_(ThePlayer()), clock_(*this, startSeconds, std::move(feed)) {}
+  // Watching when `feed` is given, live play otherwise; a watched run
+  // from game `fromGame` (from 1; 0 from its start).
+  WebMachine(std::uint32_t startSeconds, std::optional<ScriptFeed> feed, int fromGame = 0)
+      : speaker_(ThePlayer()), clock_(*this, startSeconds, std::move(feed)), fromGame_(fromGame) {}
 
   ~WebMachine() override {
     running = nullptr;
@@ -136,6 +150,8 @@ class WebMachine final : public Machine, private LiveHost {
     // A watched record keeps its own speed until the player chooses one.
     if (!clock_.PlaysScript()) clock_.SetSpeed(pageValues.speed);
     clock_.Start(kMicroseconds);
+    // The ticks before the game to watch run at once, unseen and unheard.
+    if (clock_.PlaysScript() && fromGame_ > 0) clock_.SetRushing(true);
     beluna_page_started(clock_.StartSeconds());
     NoteTheSpeed();
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, &KeyDown);
@@ -148,6 +164,41 @@ class WebMachine final : public Machine, private LiveHost {
   }
 
   void Idle() override { clock_.Idle(); }
+
+  void GameBegun() override {
+    overlay_.banner.clear();
+    if (clock_.PlaysScript()) {
+      if (++gamesBegun_ == fromGame_) EndRush();
+      return;
+    }
+    ++gamesBegun_;
+    begun_ = clock_.Tick();
+    slowest_ = clock_.Speed();
+  }
+
+  // A live game's line goes into the record, and a won one into the best
+  // times; the fastest of its difficulty says so under the end panel until
+  // the game leaves it.
+  void GameEnded(const GameEnd& end) override {
+    if (clock_.PlaysScript()) return;
+    GameRow row;
+    row.game = gamesBegun_;
+    row.end = end;
+    row.firstTick = begun_;
+    row.slowest = slowest_;
+    row.date = LocalDateText(LocalTime(std::time(nullptr)));
+    beluna_page_record(("# " + GameRowText(row)).c_str());
+    beluna_page_game_ended(static_cast<unsigned>(clock_.Tick()));
+    if (end.result != GameResult::Won) return;
+    row.record = pageRecord;
+    const std::vector<GameRow>& rows = pageBest.Of(end.easy);
+    const bool fastest = rows.empty() || end.ticks < rows.front().end.ticks;
+    if (EnterBest(pageBest, row) == 0) return;
+    beluna_page_best(BestTableText(pageBest).c_str());
+    if (!fastest) return;
+    overlay_.banner = "A new best: " + GameTimeText(end.ticks);
+    Redraw();
+  }
 
   void PumpInput() override { clock_.PumpInput(); }
 
@@ -188,7 +239,7 @@ class WebMachine final : public Machine, private LiveHost {
   // the open menu shows them.
   void ValuesChanged() {
     if (!menu_.IsOpen()) return;
-    menu_.Update(pageValues);
+    menu_.Update(MenuValuesNow());
     Redraw();
   }
 
@@ -229,11 +280,20 @@ class WebMachine final : public Machine, private LiveHost {
 
   void PaceChanged(int percent) override { speaker_.SetPace(percent); }
 
+  // The watching begins: at the game to watch, or where the script ends
+  // without it.
+  void EndRush() {
+    if (!clock_.Rushing()) return;
+    clock_.SetRushing(false);
+    Redraw();
+  }
+
   void GamePauseChanged(bool) override { Redraw(); }
 
   void Idling(std::uint64_t next) override { shownTick = static_cast<unsigned>(next); }
 
   void Present(const Screen& screen) override {
+    if (clock_.Rushing()) return;  // nothing is seen before the watching begins
     presenter_.Present(overlay_.Shown() ? picture_.Compose(screen, overlay_) : screen);
   }
 
@@ -248,14 +308,21 @@ class WebMachine final : public Machine, private LiveHost {
 
   void KeyEntered(std::uint64_t tick, std::string_view key) override {
     beluna_page_key(static_cast<unsigned>(tick), KeyName(key).c_str());
+    // Space leaves the end panel.
+    if (key == " " && !overlay_.banner.empty()) {
+      overlay_.banner.clear();
+      Redraw();
+    }
   }
 
   void TickBegun(std::uint64_t tick) override {
+    if (clock_.Rushing() && clock_.ScriptDone()) EndRush();
     speaker_.RenderUpTo(tick, [this](const std::int16_t* samples, std::size_t count) {
       // The silence while the speaker is off is not sent (the page plays
       // silence whenever nothing is queued), but the stream moves on by it,
       // so that the next sound starts where it belongs.
-      if (!speaker_.Off() || !Silent(samples, count)) {
+      // Nothing is heard while the watching has not begun.
+      if (!clock_.Rushing() && (!speaker_.Off() || !Silent(samples, count))) {
         beluna_page_sound(samples, static_cast<int>(count), static_cast<double>(soundAt_));
       }
       soundAt_ += count;
@@ -278,9 +345,29 @@ class WebMachine final : public Machine, private LiveHost {
     Present(TheScreen());
   }
 
+  // The page's settings, with the best times and which of them the page
+  // still keeps the session of.
+  static MenuValues MenuValuesNow() {
+    MenuValues values = pageValues;
+    for (const bool easy : {true, false}) {
+      for (const GameRow& row : pageBest.Of(easy)) {
+        values.best[easy ? 0 : 1].push_back(
+            {GameTimeText(row.end.ticks), row.end.gems, row.date.substr(0, 10), row.slowest < 100,
+             !row.record.empty() && beluna_page_kept(row.record.c_str()) != 0});
+      }
+    }
+    return values;
+  }
+
+  // The page watches a best game again in place of this run.
+  static void WatchAgain(bool easy, std::size_t place) {
+    const std::vector<GameRow>& rows = pageBest.Of(easy);
+    if (place < rows.size()) beluna_page_watch(rows[place].record.c_str(), rows[place].game);
+  }
+
   void OpenMenu() {
     if (menu_.IsOpen()) return;
-    menu_.Open(pageValues);
+    menu_.Open(MenuValuesNow());
     beluna_page_menu(1);
     clock_.Hold(HoldReason::Menu, true);
     Redraw();
@@ -302,8 +389,8 @@ class WebMachine final : public Machine, private LiveHost {
       case MenuAction::Kind::None: return;
       case MenuAction::Kind::Redraw: Redraw(); return;
       case MenuAction::Kind::Close: CloseMenu(); return;
-      case MenuAction::Kind::Quit: return;   // not offered: the page cannot end itself
-      case MenuAction::Kind::Watch: return;  // not offered: the page keeps no best times yet
+      case MenuAction::Kind::Quit: return;  // not offered: the page cannot end itself
+      case MenuAction::Kind::Watch: return WatchAgain(action.easy, action.place);
       case MenuAction::Kind::Change:
         for (const SettingChange& change : action.Changes()) {
           const std::string section(change.section), name(change.name);
@@ -312,7 +399,7 @@ class WebMachine final : public Machine, private LiveHost {
             if (const std::optional<int> speed = SpeedOf(change.value)) clock_.SetSpeed(*speed);
           }
         }
-        menu_.Update(pageValues);
+        menu_.Update(MenuValuesNow());
         Redraw();
         return;
     }
@@ -323,6 +410,7 @@ class WebMachine final : public Machine, private LiveHost {
   void NoteTheSpeed() {
     if (clock_.Speed() == recordedSpeed_) return;
     recordedSpeed_ = clock_.Speed();
+    slowest_ = std::min(slowest_, recordedSpeed_);
     beluna_page_record(SpeedNoteLine({clock_.Tick(), recordedSpeed_}).c_str());
   }
 
@@ -445,6 +533,10 @@ class WebMachine final : public Machine, private LiveHost {
   LiveClock clock_;  // with the watched script
   int recordedSpeed_ = 100;
   bool stopWanted_ = false;
+  int fromGame_ = 0;         // the watched game, from 1, or 0
+  int gamesBegun_ = 0;       // in this run
+  std::uint64_t begun_ = 0;  // the tick of the live game's first frame
+  int slowest_ = 100;        // its slowest speed
 };
 
 }  // namespace
@@ -453,10 +545,11 @@ std::unique_ptr<Machine> CreateWebMachine() {
   return std::make_unique<WebMachine>(LocalTimeOfDaySeconds(), std::nullopt);
 }
 
-std::unique_ptr<Machine> CreateWatchMachine(HeadlessOptions options) {
+std::unique_ptr<Machine> CreateWatchMachine(HeadlessOptions options, int fromGame) {
   QuitAfterTheEnd(options.script);
   return std::make_unique<WebMachine>(
-      options.startSeconds, ScriptFeed(std::move(options.script), std::move(options.shot)));
+      options.startSeconds, ScriptFeed(std::move(options.script), std::move(options.shot)),
+      fromGame);
 }
 
 }  // namespace beluna
@@ -472,13 +565,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE void beluna_stop() {
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void beluna_page_values(int sound, int volume, int fullscreen,
-                                                        int square, int speed) {
+                                                        int square, int speed, int keep) {
   beluna::MenuValues& values = beluna::pageValues;
   values.sound = sound != 0;
   values.volume = std::clamp(volume, 0, 100);
   values.fullscreen = fullscreen != 0;
   values.squarePixels = square != 0;
   values.speed = beluna::IsGameSpeed(speed) ? speed : 100;
+  values.keepRecords = keep != 0;
   if (beluna::running != nullptr) beluna::running->ValuesChanged();
 }
 
@@ -488,4 +582,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE void beluna_menu_toggle() {
 
 extern "C" EMSCRIPTEN_KEEPALIVE void beluna_menu_pointer(int what, int x, int y) {
   if (beluna::running != nullptr) beluna::running->MenuPointer(what, x, y);
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void beluna_page_results(const char* best, const char* record) {
+  beluna::pageBest = beluna::ReadBestTable(best);
+  beluna::pageRecord = beluna::IsRecordName(record) ? record : "";
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* beluna_watch_link(const char* record,
+                                                              const char* site) {
+  static std::string link;
+  link = beluna::WatchLink(record, site);
+  return link.c_str();
 }

@@ -24,7 +24,8 @@ std::unique_ptr<Machine> CreateWebMachine();
 // the game's own pace and with its sound, as a window showed the session.
 // The browser's keys and gamepads do not reach the game; the tick limit is
 // not used. A script that does not quit ends a short while after its last
-// line, as if it did.
-std::unique_ptr<Machine> CreateWatchMachine(HeadlessOptions options);
+// line, as if it did. From game `fromGame` (from 1), the ticks before that
+// game's first frame run at once, unseen and unheard; 0 watches it all.
+std::unique_ptr<Machine> CreateWatchMachine(HeadlessOptions options, int fromGame);
 
 }  // namespace beluna

@@ -4,12 +4,14 @@
 // or for a replay with the options of a --headless run, the query's script
 // written to a file of the program's own:
 //   --headless --script FILE [--start=HH:MM:SS] [--max-ticks=N]
-// and to watch a recorded run with the page's own word before those:
-//   --watch --headless --script FILE [--start=HH:MM:SS]
+// and to watch a recorded run with the page's own word before those, which
+// may name the game to watch from (from 1):
+//   --watch[=GAME] --headless --script FILE [--start=HH:MM:SS]
 // It reads the data directory packed into the page at /data, and tells the
 // page how it ended.
 #include <emscripten/emscripten.h>
 
+#include <charconv>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,8 +33,21 @@ namespace {
 
 using namespace beluna;
 
+// The game a --watch=GAME names, 0 for none or one out of its range.
+int WatchedGame(std::string_view word) {
+  int game = 0;
+  if (word.size() > 8) {
+    const std::string_view digits = word.substr(8);
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), game);
+    if (error != std::errc() || end != digits.data() + digits.size() || game < 0) game = 0;
+  }
+  return game;
+}
+
 int Run(int argc, char** argv) {
-  const bool watch = argc > 1 && std::string_view(argv[1]) == "--watch";
+  const std::string_view first = argc > 1 ? argv[1] : "";
+  const bool watch = first == "--watch" || first.starts_with("--watch=");
+  const int fromGame = watch ? WatchedGame(first) : 0;
   if (watch) {
     argv[1] = argv[0];
     ++argv;
@@ -50,7 +65,7 @@ int Run(int argc, char** argv) {
   if (!HeadlessRunOptions(command, options)) return kReplayErrorStatus;
   options.shot = PageShots();
   const std::unique_ptr<Machine> machine =
-      watch ? CreateWatchMachine(std::move(options))
+      watch ? CreateWatchMachine(std::move(options), fromGame)
             : std::make_unique<PageReplayMachine>(std::move(options));
   return RunProgram(*machine, &ProgramEntry);
 }

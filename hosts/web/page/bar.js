@@ -90,6 +90,7 @@ export class Bar {
       this.picture.setAspect(value);
     }
     if (entry === 'game.speed' && kGameSpeeds.includes(Number(value))) settings.speed = Number(value);
+    if (entry === 'game.keep_records') settings.keep = value === 'yes';
     if (entry === 'window.fullscreen') this.setFullscreen(value === 'yes');
     this.applySound();
   }

@@ -6,14 +6,18 @@
 // (each checked against the build's list of hashes), and the service worker
 // that keeps the site for offline visits and says when a new build is
 // ready. The picture, the sound, the bar with what the player's menu
-// changes, and the touch controls have modules of their own; the menu
-// itself is the program's, drawn on the picture.
+// changes, the touch controls and the player's kept games and best times
+// have modules of their own; the menu itself is the program's, drawn on the
+// picture.  Watching a best game again from the menu, the page copies its
+// watch link, then watches that game of its kept record.
 //
 //   index.html                                    live play
 //   index.html?script=TEXT&start=HH:MM:SS         a replay on the virtual clock,
 //     (&max-ticks=N)                              its result in #beluna-result
 //   index.html?watch=1&script=TEXT&start=...      the script watched at the game's
 //                                                 pace, with its sound
+//   index.html?watch=1&kept=NAME&game=N           the kept record NAME watched from
+//     (&copied=yes|no)                            its game N's first frame
 // The same may follow a '#' instead of the '?', so that the script never
 // reaches the server.
 //
@@ -24,6 +28,7 @@
 // picture's times (picture.js); window.belunaSound the sound's schedule
 // (sound.js).
 import { Bar } from './bar.js';
+import { KeptGames } from './kept.js';
 import { Picture, kHeight, kWidth } from './picture.js';
 import { loadSettings } from './settings.js';
 import { Sound } from './sound.js';
@@ -37,7 +42,14 @@ function readAddress() {
   return query;
 }
 const query = readAddress();
-const mode = !query.has('script') ? 'live' : query.has('watch') ? 'watch' : 'replay';
+const keptGames = new KeptGames();
+const mode = query.has('watch') && query.has('kept') ? 'watch'
+  : !query.has('script') ? 'live' : query.has('watch') ? 'watch' : 'replay';
+// The script of a replay or a watched run: the address's, or a kept record.
+const scriptText = query.has('kept') ? keptGames.text(query.get('kept')) ?? '' : query.get('script');
+// A kept record's snapshot ends this many ticks (two seconds) after its
+// last game's end panel, so that a watching of it shows the panel.
+const kKeptTailTicks = 36;
 // A browser goes to an address that differs from the page's only after its
 // '#' without loading the page again: the run is the address's, so load it.
 window.addEventListener('hashchange', () => location.reload());
@@ -61,6 +73,7 @@ let menuOpen = false; // the player's menu shows over the picture
 const kWatchNoteMs = 5000;
 let keyEntered = false; // a key has entered the run's game
 let padCame = false;  // a gamepad connected since the program last asked
+let keptName = '';    // the kept record of this live session, '' for none
 
 // The program looks at the gamepads only once one has come.
 window.addEventListener('gamepadconnected', () => { padCame = true; });
@@ -70,7 +83,48 @@ window.addEventListener('gamepadconnected', () => { padCame = true; });
 function tellSettings() {
   if (!program) return;
   program._beluna_page_values(settings.mute ? 0 : 1, settings.volume, Bar.fullscreen() ? 1 : 0,
-                              settings.aspect === 'square' ? 1 : 0, settings.speed);
+                              settings.aspect === 'square' ? 1 : 0, settings.speed, settings.keep ? 1 : 0);
+}
+
+// Calls the program's `fn` with `texts` as C strings of its own memory.
+function withStrings(texts, fn) {
+  const at = texts.map((text) => program.stringToNewUTF8(text));
+  try {
+    return fn(...at);
+  } finally {
+    at.forEach((pointer) => program._free(pointer));
+  }
+}
+
+// The program is given the kept best times and this session's record name.
+function tellResults() {
+  withStrings([keptGames.best(), keptName], (best, name) => program._beluna_page_results(best, name));
+}
+
+// The watch link of a record's text, on this site, made by the program as
+// the window makes it.
+function watchLink(text) {
+  const site = location.origin + location.pathname;
+  return withStrings([text, site], (record, at) => program.UTF8ToString(program._beluna_watch_link(record, at)));
+}
+
+// Watches game `game` of the kept record `name` in place of this run,
+// once its watch link is copied to share.
+async function watchKept(name, game) {
+  const text = keptGames.text(name);
+  if (text === null) {
+    bar.note('Its record is no longer kept');
+    return;
+  }
+  let copied = 'no';
+  try {
+    await navigator.clipboard.writeText(watchLink(text));
+    copied = 'yes';
+  } catch {
+    // no clipboard here (an insecure site, or refused): watched all the same
+  }
+  const address = new URLSearchParams({ watch: '1', kept: name, game: String(game), copied });
+  location.assign(`${location.pathname}?${address}`);
 }
 const bar = new Bar(kept, sound, picture, canvas, tellSettings);
 
@@ -215,6 +269,20 @@ const page = {
   recordLine(line) {
     record.push(line);
   },
+  // A game ended: the session is kept as it stands, until its bound.
+  gameEnded(tick) {
+    if (!keptName) return;
+    const text = `${record.join('\n')}\n${tick + kKeptTailTicks} quit\n`;
+    if (keptGames.keep(keptName, text)) return;
+    keptName = '';
+    tellResults();
+    bar.note('Keeping the session stopped');
+  },
+  best: (table) => keptGames.saveBest(table),
+  kept: (name) => keptGames.has(name),
+  watch(name, game) {
+    watchKept(name, game);
+  },
   padCame() {
     const came = padCame;
     padCame = false;
@@ -263,12 +331,16 @@ function showEnd(text) {
 // native program refuses any value with more than its own characters.
 function programArguments() {
   if (mode === 'live') return [];
-  const args = mode === 'watch' ? ['--watch'] : [];
+  const game = Number(query.get('game'));
+  const args = mode !== 'watch' ? [] : Number.isInteger(game) && game > 0 ? [`--watch=${game}`] : ['--watch'];
   args.push('--headless', '--script', kScriptFile);
   const options = mode === 'watch' ? ['start'] : ['start', 'max-ticks'];
   for (const name of options) {
     if (query.has(name)) args.push(`--${name}=${query.get(name).replaceAll('\0', '\\0')}`);
   }
+  // A kept record starts where its first line says.
+  const start = /--start[ =](\d\d:\d\d:\d\d)/.exec(scriptText.split('\n', 1)[0]);
+  if (query.has('kept') && start) args.push(`--start=${start[1]}`);
   return args;
 }
 
@@ -354,6 +426,8 @@ async function start() {
   record = null;
   stopping = false;
   keyEntered = false;
+  // A watched record is not the player's session: nothing of it is kept.
+  keptName = mode === 'live' && settings.keep ? keptGames.newName(new Date()) : '';
   let create, wasm, data;
   try {
     [create, wasm, data] = await programFiles;
@@ -374,13 +448,14 @@ async function start() {
       return {};
     },
     getPreloadedPackage: (name, size) => dataPackage(data, size),
-    preRun: [() => { if (mode !== 'live') module.FS.writeFile(kScriptFile, query.get('script')); }],
+    preRun: [() => { if (mode !== 'live') module.FS.writeFile(kScriptFile, scriptText); }],
     print: (line) => console.log(line),
     printErr: (line) => { log.push(line); console.warn(line); },
     onRuntimeInitialized() {
       program = module;
       running = true;
       tellSettings();
+      tellResults();
     },
     onAbort(what) {
       running = false;
@@ -411,7 +486,10 @@ if (mode === 'live') {
   el('help').hidden = true;
   el('touch-help').hidden = true;
   el('watching').hidden = false;
-  bar.note('Watching a record: Esc stops\nHold Tab to run it faster', kWatchNoteMs);
+  // Watched from the kept list: whether its link was copied to share it.
+  const copied = { yes: 'Its watch link is copied to share\n', no: 'Its link could not be copied\n' };
+  bar.note(`${copied[query.get('copied')] ?? ''}Watching a record: Esc stops\nHold Tab to run it faster`,
+           kWatchNoteMs);
 }
 
 // A new build the site's worker has taken while this page runs on the old

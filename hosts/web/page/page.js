@@ -86,9 +86,16 @@ function tellSettings() {
                               settings.aspect === 'square' ? 1 : 0, settings.speed, settings.keep ? 1 : 0);
 }
 
-// Calls the program's `fn` with `texts` as C strings of its own memory.
+// Calls the program's `fn` with `texts` as C strings (UTF-8) of its own
+// memory.
 function withStrings(texts, fn) {
-  const at = texts.map((text) => program.stringToNewUTF8(text));
+  const at = texts.map((text) => {
+    const bytes = new TextEncoder().encode(text);
+    const pointer = program._malloc(bytes.length + 1);
+    program.HEAPU8.set(bytes, pointer);
+    program.HEAPU8[pointer + bytes.length] = 0;
+    return pointer;
+  });
   try {
     return fn(...at);
   } finally {
@@ -105,7 +112,10 @@ function tellResults() {
 // the window makes it.
 function watchLink(text) {
   const site = location.origin + location.pathname;
-  return withStrings([text, site], (record, at) => program.UTF8ToString(program._beluna_watch_link(record, at)));
+  return withStrings([text, site], (record, at) => {
+    const link = program._beluna_watch_link(record, at);
+    return new TextDecoder().decode(program.HEAPU8.subarray(link, program.HEAPU8.indexOf(0, link)));
+  });
 }
 
 // Watches game `game` of the kept record `name` in place of this run,

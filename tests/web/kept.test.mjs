@@ -4,7 +4,8 @@
 // panel is kept with its line, and its kept record replays natively to the
 // same end; the menu's Best times page lists a kept best, and its Watch
 // copies the run's watch link and starts that game at its first frame; the
-// copied link plays in the page. The bound on kept sessions is the page's
+// copied link plays in the page; its Keep sessions is a setting the page
+// keeps. The bound on kept sessions is the page's
 // storage module's, run here on a storage of the test's own.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
@@ -181,5 +182,17 @@ browserTest("the Best times page's Watch copies the run's link and starts its ga
   await page.goto(link);
   await page.waitForFunction(() => (window.belunaScreen()?.tick ?? 0) > 20, { timeout: 20000 });
   assert.ok(await page.$eval('#stop', (e) => !e.hidden), 'the link is watched');
+  await page.close();
+});
+
+browserTest("Keep sessions on the Best times page is kept in the page's settings across a reload",
+            { timeout: 60000 }, async (suite) => {
+  const page = await openBestTimes(suite, { width: 844, height: 390, isMobile: true, hasTouch: true });
+  await page.keyboard.press('ArrowRight');
+  await sleep(200);
+  assert.equal(await page.evaluate(() => JSON.parse(localStorage.getItem('beluna.settings')).keep), false);
+  await page.reload();
+  await page.waitForFunction(() => window.belunaTimes.firstFrame !== null, { timeout: 20000 });
+  assert.equal(await page.evaluate(() => JSON.parse(localStorage.getItem('beluna.settings')).keep), false);
   await page.close();
 });

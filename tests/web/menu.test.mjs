@@ -148,7 +148,7 @@ browserTest('each entry\'s change is kept in the page\'s settings and read back 
   const steps = ['ArrowDown', 'ArrowDown', 'ArrowDown', 'ArrowLeft', 'ArrowLeft', 'ArrowUp', 'Enter',
                  'ArrowDown', 'ArrowDown', 'ArrowDown', 'Enter', 'ArrowDown', ...Array(5).fill('ArrowLeft')];
   for (const key of steps) await page.keyboard.press(key);
-  assert.deepEqual(await keptSettings(page), { mute: true, volume: 80, aspect: 'square', speed: 50 });
+  assert.deepEqual(await keptSettings(page), { mute: true, volume: 80, aspect: 'square', speed: 50, keep: true });
   assert.ok(Math.abs((await aspect()) - 1.6) < 0.01, 'square pixels at once');
   // The menu as it opens with the changed settings.
   await page.keyboard.press('Escape');
@@ -160,7 +160,7 @@ browserTest('each entry\'s change is kept in the page\'s settings and read back 
   await page.reload();
   await toTheGamesMenu(page);
   assert.ok(!(await page.$eval('body', (e) => e.classList.contains('first-start'))), 'only at the first start');
-  assert.deepEqual(await keptSettings(page), { mute: true, volume: 80, aspect: 'square', speed: 50 });
+  assert.deepEqual(await keptSettings(page), { mute: true, volume: 80, aspect: 'square', speed: 50, keep: true });
   assert.ok(Math.abs((await aspect()) - 1.6) < 0.01, 'square pixels after the reload');
   await page.keyboard.press('F1');
   await page.waitForSelector('body.menu-open');

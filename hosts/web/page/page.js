@@ -8,7 +8,7 @@
 // ready. The picture, the sound, the bar with what the player's menu
 // changes, the touch controls and the player's kept games and best times
 // have modules of their own; the menu itself is the program's, drawn on the
-// picture.  Watching a best game again from the menu, the page copies its
+// picture. Watching a best game again from the menu, the page copies its
 // watch link, then watches that game of its kept record.
 //
 //   index.html                                    live play
@@ -497,8 +497,8 @@ if (mode === 'live') {
   el('touch-help').hidden = true;
   el('watching').hidden = false;
   // Watched from the kept list: whether its link was copied to share it.
-  const copied = { yes: 'Its watch link is copied to share\n', no: 'Its link could not be copied\n' };
-  bar.note(`${copied[query.get('copied')] ?? ''}Watching a record: Esc stops\nHold Tab to run it faster`,
+  const copied = new Map([['yes', 'Its watch link is copied to share\n'], ['no', 'Its link could not be copied\n']]);
+  bar.note(`${copied.get(query.get('copied')) ?? ''}Watching a record: Esc stops\nHold Tab to run it faster`,
            kWatchNoteMs);
 }
 

@@ -15,6 +15,7 @@ start_display
 start_game "$program" --data "$data" --record "$work/record.txt"
 sleep 1
 press space  # leave the intro
+spaced=$EPOCHREALTIME
 sleep 1
 shoot "$work/menu.png"
 
@@ -22,12 +23,15 @@ xmessage -name other "another program" &
 other_pid=$!
 other="$(timeout 10 xdotool search --sync --name '^other$' | head -1)"
 xdotool windowfocus --sync "$other"
+lost=$EPOCHREALTIME
 sleep 1
 shoot "$work/paused.png"
 sleep 2
 xdotool windowfocus --sync "$window"
+regained=$EPOCHREALTIME
 sleep 1
 press Down
+downed=$EPOCHREALTIME
 sleep 0.5
 press Escape  # Esc on the menu ends the program
 wait_exit 5
@@ -41,11 +45,17 @@ awk -v m="$(brightness "$work/menu.png")" -v p="$(brightness "$work/paused.png")
 convert "$work/paused.png" -gravity center -crop 30%x10%+0+0 -format '%[fx:maxima]' info: |
   awk '{ exit !($1 > 0.9) }' || fail "no Paused label"
 
-# About 1.5 s of play lie between Space and Down; the 3 s held do not count.
+# About 1.5 s of play lie between Space and Down; the 3 s or more held do
+# not count: the ticks are at most those of the real time between the keys
+# less the time away (a second's slack for the keys' and the focus' way
+# in), however slowly a loaded machine ran the steps between.
 space_tick="$(awk '$2 == "key" && $3 == "space" { print $1; exit }' "$work/record.txt")"
 down_tick="$(awk '$2 == "key" && $3 == "down" { print $1; exit }' "$work/record.txt")"
 [ -n "$space_tick" ] && [ -n "$down_tick" ] || fail "keys missing from the record: $(cat "$work/record.txt")"
 held=$((down_tick - space_tick))
-[ "$held" -lt 70 ] || fail "$held ticks between the keys: the clock ran on while held"
+most="$(awk -v a="$spaced" -v l="$lost" -v r="$regained" -v d="$downed" \
+  'BEGIN { printf "%d", ((d - a) - (r - l)) * 18.2065 + 18 }')"
+[ "$held" -le "$most" ] ||
+  fail "$held ticks between the keys, at most $most had the clock held: it ran on while held"
 [ "$held" -gt 20 ] || fail "only $held ticks between the keys"
 echo "ok: held while unfocused ($held ticks between keys 4.5 s apart), dimmed, resumed"

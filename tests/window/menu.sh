@@ -19,16 +19,20 @@ start_display -screen 0 960x720x24
 start_game "$program" --data "$data" --record "$work/first.txt"
 sleep 1
 press space       # leave the intro
+spaced=$EPOCHREALTIME
 sleep 1
 press F1          # open the menu
+opened=$EPOCHREALTIME
 sleep 0.5
 menu_shown "$work/f1.png" || fail "F1 did not open the menu"
 press a 1 x       # typed into the menu: nothing reaches the game
 sleep 2.5
 press Escape      # and closed
+closed=$EPOCHREALTIME
 sleep 0.5
 menu_shown "$work/closed.png" && fail "Esc did not close the menu"
 press Down        # the title menu's wand
+downed=$EPOCHREALTIME
 sleep 0.3
 press Menu        # the keyboard's own menu key
 sleep 0.5
@@ -71,13 +75,18 @@ for entry in 'volume = 80' 'mute = yes' 'aspect = square' 'scaling = whole' 'spe
   grep -qxF "$entry" "$settings" || fail "'$entry' is not in the settings: $(cat "$settings")"
 done
 
-# Held: about a second of play between Space and Down, not the 3.5 s the
-# menu was open; nothing typed in it was recorded.
+# Held: the ticks between Space and Down are those of the real time
+# between them less the 3 s or more the menu was open (with a second's
+# slack for the keys' way in), however slowly a loaded machine ran the
+# steps between; nothing typed in the menu was recorded.
 space="$(awk '$3 == "space" { print $1; exit }' "$work/first.txt")"
 down="$(awk '$3 == "down" { print $1; exit }' "$work/first.txt")"
 [ -n "$space" ] && [ -n "$down" ] || fail "keys missing from the record: $(cat "$work/first.txt")"
 ticks=$((down - space))
-[ "$ticks" -lt 40 ] || fail "$ticks ticks between the keys: the clock ran on while the menu was open"
+most="$(awk -v a="$spaced" -v o="$opened" -v c="$closed" -v d="$downed" \
+  'BEGIN { printf "%d", ((d - a) - (c - o)) * 18.2065 + 18 }')"
+[ "$ticks" -le "$most" ] ||
+  fail "$ticks ticks between the keys, at most $most had the clock held: it ran on while the menu was open"
 [ "$ticks" -gt 10 ] || fail "only $ticks ticks between the keys"
 grep -Eq ' key (a|1|x)$' "$work/first.txt" && fail "keys typed into the menu reached the game"
 

@@ -24,6 +24,7 @@
 #include <string_view>
 
 #include "hosts/common/live/live_clock.hpp"
+#include "hosts/common/menu/overlay_holds.hpp"
 #include "hosts/common/menu/overlay_picture.hpp"
 #include "hosts/common/menu/player_menu.hpp"
 #include "hosts/common/messages/printable.hpp"
@@ -317,16 +318,7 @@ class SdlMachine final : public Machine, private LiveHost {
   // What lies over the picture follows the holds, the game's own pause and
   // the menu; the picture shows again with it.
   void Redraw() {
-    const bool menu = menu_.IsOpen();
-    const bool gamePaused = clock_.GamePaused();
-    overlay_.dimmed = clock_.Held() || gamePaused;
-    overlay_.menu = menu ? &menu_ : nullptr;
-    overlay_.label = overlay_.dimmed && !menu ? "Paused" : "";
-    // How it goes on; a watched record's own pause goes on by itself.
-    overlay_.subLabel = menu || clock_.HeldFor(HoldReason::Away) ? ""
-                        : clock_.HeldFor(HoldReason::Watcher)    ? "F10 plays on"
-                        : gamePaused && !clock_.PlaysScript()    ? "Any key plays on"
-                                                                 : "";
+    FollowHolds(overlay_, clock_, menu_);
     Show();
   }
 

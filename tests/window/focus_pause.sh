@@ -47,14 +47,12 @@ convert "$work/paused.png" -gravity center -crop 30%x10%+0+0 -format '%[fx:maxim
 
 # About 1.5 s of play lie between Space and Down; the 3 s or more held do
 # not count: the ticks are at most those of the real time between the keys
-# less the time away (a second's slack for the keys' and the focus' way
-# in), however slowly a loaded machine ran the steps between.
+# less the time away.
 space_tick="$(awk '$2 == "key" && $3 == "space" { print $1; exit }' "$work/record.txt")"
 down_tick="$(awk '$2 == "key" && $3 == "down" { print $1; exit }' "$work/record.txt")"
 [ -n "$space_tick" ] && [ -n "$down_tick" ] || fail "keys missing from the record: $(cat "$work/record.txt")"
 held=$((down_tick - space_tick))
-most="$(awk -v a="$spaced" -v l="$lost" -v r="$regained" -v d="$downed" \
-  'BEGIN { printf "%d", ((d - a) - (r - l)) * 18.2065 + 18 }')"
+most="$(ticks_unheld "$spaced" "$downed" "$lost" "$regained")"
 [ "$held" -le "$most" ] ||
   fail "$held ticks between the keys, at most $most had the clock held: it ran on while held"
 [ "$held" -gt 20 ] || fail "only $held ticks between the keys"

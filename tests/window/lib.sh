@@ -75,6 +75,15 @@ press() {
   xdotool windowfocus --sync "$window" key --delay 80 "$@"
 }
 
+# The most clock ticks that can lie between two keys sent at the real
+# times $1 and $2 ($EPOCHREALTIME) when the clock was held from $3 to $4:
+# the ticks of the time not held, and a second's slack for the keys' way
+# in, however slowly a loaded machine ran the steps between.
+ticks_unheld() {
+  awk -v a="$1" -v b="$2" -v from="$3" -v to="$4" \
+    'BEGIN { printf "%d", ((b - a) - (to - from)) * 18.2065 + 18 }'
+}
+
 # True while the game runs.
 running() {
   kill -0 "$game_pid" 2>/dev/null

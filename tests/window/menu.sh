@@ -76,15 +76,13 @@ for entry in 'volume = 80' 'mute = yes' 'aspect = square' 'scaling = whole' 'spe
 done
 
 # Held: the ticks between Space and Down are those of the real time
-# between them less the 3 s or more the menu was open (with a second's
-# slack for the keys' way in), however slowly a loaded machine ran the
-# steps between; nothing typed in the menu was recorded.
+# between them less the 3 s or more the menu was open; nothing typed in the
+# menu was recorded.
 space="$(awk '$3 == "space" { print $1; exit }' "$work/first.txt")"
 down="$(awk '$3 == "down" { print $1; exit }' "$work/first.txt")"
 [ -n "$space" ] && [ -n "$down" ] || fail "keys missing from the record: $(cat "$work/first.txt")"
 ticks=$((down - space))
-most="$(awk -v a="$spaced" -v o="$opened" -v c="$closed" -v d="$downed" \
-  'BEGIN { printf "%d", ((d - a) - (c - o)) * 18.2065 + 18 }')"
+most="$(ticks_unheld "$spaced" "$downed" "$opened" "$closed")"
 [ "$ticks" -le "$most" ] ||
   fail "$ticks ticks between the keys, at most $most had the clock held: it ran on while the menu was open"
 [ "$ticks" -gt 10 ] || fail "only $ticks ticks between the keys"
